@@ -1,0 +1,93 @@
+// qxsim: a simulated ZARN instrument served on a pseudo-terminal.
+//
+// The simulator is the other end of the wire: it reads command lines from the
+// host, answers the way the instrument does, and records every byte it got so
+// that tests can check the traffic. It runs on its own thread; every public
+// member may be called from any thread while it serves.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "qxsim/faults.h"
+#include "qxsim/records.h"
+
+namespace qxsim {
+
+struct Options {
+    // "QX50", or a family model: "QX61", "QX62", "QX63", "QX64", "QX61-R15", "QX62-R15".
+    std::string model = "QX50";
+    // Same content as a --fixture file (format in sim/README.md); null: defaults.
+    nlohmann::json fixture;
+    // Each byte, in both directions, takes 10 bits at the rate the host set on the port.
+    bool pace = false;
+    // Replies end with CR LF when true, with LF alone when false.
+    bool crlf = true;
+    // Fills the memory with a plausible random content (applied after the fixture's memory).
+    std::optional<uint32_t> randomMemorySeed;
+    // Faults active from the start, in addition to those of the fixture.
+    std::vector<Fault> faults;
+};
+
+// Throws std::invalid_argument for an unknown model or a malformed fixture.
+class Simulator {
+public:
+    explicit Simulator(Options options);
+    ~Simulator();  // stops
+    Simulator(const Simulator&) = delete;
+    Simulator& operator=(const Simulator&) = delete;
+
+    // Opens the pseudo-terminal and serves it on a thread. Throws std::system_error.
+    void start();
+    void stop();
+    // The slave device the host opens, e.g. "/dev/pts/7"; empty before start().
+    std::string devicePath() const;
+
+    // Traffic seen so far.
+    std::string received() const;               // every byte the host sent, in order
+    std::vector<std::string> commands() const;  // each received line, without its LF (a CR is kept)
+    std::string sent() const;                   // every byte the simulator wrote
+    void clearReceived();                       // forgets received, commands and sent
+    // Waits until at least `count` lines have been received since the last clearReceived().
+    bool waitForLines(std::size_t count, std::chrono::milliseconds timeout) const;
+    // Waits until the simulator is idle: every complete line received so far has been answered.
+    bool waitIdle(std::chrono::milliseconds timeout) const;
+
+    // Fault injection.
+    void addFault(const Fault& fault);
+    void clearFaults();
+    // The device disappears at once: the master side is closed, the host sees EIO / hang-up.
+    void vanish();
+
+    // Instrument state (QX50; the family models have an identity and an error list only).
+    Identity identity() const;
+    void setIdentity(const Identity& identity);
+    bool remote() const;                   // after "REM", until "LOC"
+    std::vector<int> errors() const;       // the error list, oldest first
+    void pushError(int number);            // as if a command had raised it
+
+    Memory memory() const;
+    void setMemory(const Memory& memory);
+    ProgrammingState programming() const;
+    void setProgramming(const ProgrammingState& state);
+    bool keypadLocked() const;
+    void setKeypadLocked(bool locked);
+    AdjustmentReport adjustmentReport() const;
+    void setAdjustmentReport(const AdjustmentReport& report);
+    Measurement measurement() const;
+    void setMeasurement(const Measurement& measurement);
+
+    struct Impl;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qxsim

@@ -1,0 +1,79 @@
+#include "common/string_table.h"
+
+#include <array>
+#include <utility>
+
+namespace {
+
+// Texts stand exactly as the program has always shown them, spelling included.
+constexpr std::array kStrings{
+    std::pair<int, std::string_view>{126, "Kelvane for QX50"},
+    std::pair<int, std::string_view>{127, "Kelvane for QX6x"},
+    std::pair<int, std::string_view>{128, "\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document"},
+    std::pair<int, std::string_view>{131, " Ohm"},
+    std::pair<int, std::string_view>{132, "mOhm"},
+    std::pair<int, std::string_view>{133, "Unselfic"},
+    std::pair<int, std::string_view>{134, "Selfic"},
+    std::pair<int, std::string_view>{135, "Auto"},
+    std::pair<int, std::string_view>{136, "Object "},
+    std::pair<int, std::string_view>{138, "Test"},
+    std::pair<int, std::string_view>{141, "Measurment type error!"},
+    std::pair<int, std::string_view>{142, "OFF"},
+    std::pair<int, std::string_view>{143, "ON "},
+    std::pair<int, std::string_view>{146, "Set"},
+    std::pair<int, std::string_view>{147, "Measured"},
+    std::pair<int, std::string_view>{149, "Err"},
+    std::pair<int, std::string_view>{150, "Copper"},
+    std::pair<int, std::string_view>{151, "Alu"},
+    std::pair<int, std::string_view>{152, "Other"},
+    std::pair<int, std::string_view>{153, "Metal type Error !"},
+    std::pair<int, std::string_view>{154, "Measure"},
+    std::pair<int, std::string_view>{155, "Unit"},
+    std::pair<int, std::string_view>{156, "Type"},
+    std::pair<int, std::string_view>{157, "Threshold 1"},
+    std::pair<int, std::string_view>{158, "Threshold  2"},
+    std::pair<int, std::string_view>{159, "Tref"},
+    std::pair<int, std::string_view>{160, "Tamb"},
+    std::pair<int, std::string_view>{161, "Mode"},
+    std::pair<int, std::string_view>{162, "Metal"},
+    std::pair<int, std::string_view>{163, "Alpha"},
+    std::pair<int, std::string_view>{164, "Low"},
+    std::pair<int, std::string_view>{165, "High"},
+    std::pair<int, std::string_view>{167, "Invalide operation."},
+    std::pair<int, std::string_view>{169, "Comment"},
+    std::pair<int, std::string_view>{171, "Way"},
+    std::pair<int, std::string_view>{172, "Threshold 1: "},
+    std::pair<int, std::string_view>{173, "Threshold 2: "},
+    std::pair<int, std::string_view>{175, "Obj/Test"},
+    std::pair<int, std::string_view>{200, "Instrument not connected.\nDo you want connect ?"},
+    std::pair<int, std::string_view>{201, "Object number"},
+    std::pair<int, std::string_view>{202, "Tests number"},
+    std::pair<int, std::string_view>{203, "Do you want to delete object %d  from memory ?"},
+    std::pair<int, std::string_view>{204, "Do you want to delete all object from memory ? "},
+    std::pair<int, std::string_view>{205, "No selected object."},
+    std::pair<int, std::string_view>{206, "Element deleting confirmation  ?"},
+    std::pair<int, std::string_view>{207, "Objet name"},
+    std::pair<int, std::string_view>{208, "Threshold number error "},
+    std::pair<int, std::string_view>{215, "QX50 memories reading. "},
+    std::pair<int, std::string_view>{216, "QX50 memories deleting. "},
+    std::pair<int, std::string_view>{217, "End"},
+    std::pair<int, std::string_view>{218, "New Object"},
+    std::pair<int, std::string_view>{219, "&[Page]"},
+    std::pair<int, std::string_view>{220, "&[Pages]"},
+    std::pair<int, std::string_view>{221, "&[Date]"},
+    std::pair<int, std::string_view>{222, "&[Time]"},
+    std::pair<int, std::string_view>{223, "&[File]"},
+    std::pair<int, std::string_view>{224, "&[Object]"},
+    std::pair<int, std::string_view>{225, "Footer"},
+    std::pair<int, std::string_view>{226, "Heading"},
+};
+
+}  // namespace
+
+std::string_view LoadString(int id)
+{
+    for (const auto &[number, text] : kStrings)
+        if (number == id)
+            return text;
+    return {};
+}

@@ -66,6 +66,19 @@ constexpr std::array kStrings{
     std::pair<int, std::string_view>{224, "&[Object]"},
     std::pair<int, std::string_view>{225, "Footer"},
     std::pair<int, std::string_view>{226, "Heading"},
+    std::pair<int, std::string_view>{179, "Error : Communication already established. "},
+    std::pair<int, std::string_view>{180, "Invalid pass code.\nPlease refer to maintenance manual for acces code."},
+    std::pair<int, std::string_view>{190, "Error communication already off. "},
+    std::pair<int, std::string_view>{193, "Version"},
+    std::pair<int, std::string_view>{363, "This new instrument type will be effective after application restart\nDo you want to exit now ?"},
+    std::pair<int, std::string_view>{365, "The type of the connected instrument cannot be resolved!\n\nExpected type: \"%s\"\nConnected instrument reference: \"%s\"\n\nPlease confirm that it is of the expected type ?"},
+    std::pair<int, std::string_view>{366, "The connected instrument has not the expected type.\n\nExpected type: \"%s\"\nFound type: \"%s\"\n\nDo you want to continue with this instrument ?"},
+    std::pair<int, std::string_view>{378, "Manufacturer : "},
+    std::pair<int, std::string_view>{379, "Model : "},
+    std::pair<int, std::string_view>{380, "Serial Number : "},
+    std::pair<int, std::string_view>{381, "Version : "},
+    std::pair<int, std::string_view>{382, "About the instrument"},
+    std::pair<int, std::string_view>{57344, "Kelvane"},
 };
 
 }  // namespace

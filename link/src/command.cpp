@@ -1,0 +1,91 @@
+#include "command.h"
+
+#include "errors.h"
+#include "numbers.h"
+#include "session.h"
+#include "text.h"
+
+namespace qx50 {
+
+namespace {
+
+constexpr std::size_t maxCallerText = 64;
+
+}  // namespace
+
+CommandText &CommandText::word(std::string_view literal)
+{
+    text_ += literal;
+    return *this;
+}
+
+CommandText &CommandText::callerText(const char *text)
+{
+    if (text == nullptr) {
+        valid_ = false;
+        return *this;
+    }
+    std::string_view view(text);
+    if (view.size() > maxCallerText) {
+        valid_ = false;
+        return *this;
+    }
+    for (char c : view)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
+            valid_ = false;
+    text_ += view;
+    return *this;
+}
+
+CommandText &CommandText::integer(long long value)
+{
+    text_ += std::to_string(value);
+    return *this;
+}
+
+CommandText &CommandText::fixed(double value)
+{
+    text_ += formatFixed(value);
+    return *this;
+}
+
+int32_t sendCommand(std::string_view command)
+{
+    Session &session = Session::instance();
+    session.purge();
+    return session.output(command);
+}
+
+int32_t readReply(std::string &reply, uint16_t timeoutSeconds, long maxLength)
+{
+    int32_t rc = Session::instance().input(reply, maxLength, timeoutSeconds);
+    reply.resize(untilNul(reply).size());
+    return rc;
+}
+
+int32_t query(std::string_view command, std::string &reply, uint16_t timeoutSeconds, long maxLength)
+{
+    reply.clear();
+    int32_t rc = sendCommand(command);
+    if (rc != Ok)
+        return rc;
+    return readReply(reply, timeoutSeconds, maxLength);
+}
+
+int32_t errorOrFailure(int32_t failure)
+{
+    int32_t error = checkError(true, 3);
+    return error != Ok ? error : failure;
+}
+
+int32_t sendSetting(const CommandText &command)
+{
+    Session::instance().purge();
+    if (!command.valid())
+        return BadArgument;
+    if (sendCommand(command.str()) != Ok)
+        return NotSent;
+    return checkError(true, 3);
+}
+
+}  // namespace qx50

@@ -1,0 +1,42 @@
+// Remote and local operation, re-initialisation and the factory test.
+#include <string>
+
+#include "command.h"
+#include "errors.h"
+#include "qx50com.h"
+#include "session.h"
+
+using namespace qx50;
+
+extern "C" {
+
+// The instrument's keypad is given back or taken without touching the error list or the last
+// command, so this may run at any moment, even with no port open.
+int32_t QX50RemLoc(int32_t remote)
+{
+    Session::instance().writeRaw(remote != 0 ? "REM\n" : "LOC\n");
+    return Ok;
+}
+
+int32_t QX50Reinit(void)
+{
+    return sendCommand("REINIT");
+}
+
+int32_t QX50ReinitStr(const char *first, const char *second)
+{
+    CommandText command("REINIT ");
+    command.callerText(first).word(",").callerText(second).word(",0");
+    return sendSetting(command);
+}
+
+int32_t QX50TestFab(int32_t, int32_t)
+{
+    std::string reply;
+    int32_t rc = query("TESTFAB 1", reply);
+    if (rc != Ok)
+        return rc;
+    return checkError(true, 3);
+}
+
+}  // extern "C"

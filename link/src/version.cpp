@@ -1,0 +1,53 @@
+// What the library says about itself.
+#include <dlfcn.h>
+#include <string>
+
+#include "qx50com.h"
+#include "text.h"
+
+namespace {
+
+constexpr const char *productVersion = "B.03";
+constexpr uint32_t fileVersionHigh = (2u << 16) | 3u;  // 2.3
+constexpr uint32_t fileVersionLow = (0u << 16) | 0u;   // .0.0
+
+Dl_info libraryInfo()
+{
+    Dl_info info{};
+    dladdr(reinterpret_cast<void *>(&QX50ComGetDllName), &info);
+    return info;
+}
+
+}  // namespace
+
+extern "C" {
+
+char *QX50ComGetDllName(char *buffer, int32_t maxLength)
+{
+    Dl_info info = libraryInfo();
+    std::string path = info.dli_fname != nullptr ? info.dli_fname : "";
+    std::size_t slash = path.rfind('/');
+    qx50::copyOut(buffer, maxLength, slash == std::string::npos ? path : path.substr(slash + 1));
+    return buffer;
+}
+
+char *QX50ComGetDllRev(char *buffer, int32_t maxLength)
+{
+    qx50::copyOut(buffer, maxLength, productVersion);
+    return buffer;
+}
+
+void QX50ComGetDllRevBin(uint32_t *high, uint32_t *low)
+{
+    if (high != nullptr)
+        *high = fileVersionHigh;
+    if (low != nullptr)
+        *low = fileVersionLow;
+}
+
+void *QX50ComGetDllInstance(void)
+{
+    return libraryInfo().dli_fbase;
+}
+
+}  // extern "C"

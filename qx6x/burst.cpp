@@ -1,0 +1,218 @@
+#include "qx6x/burst.h"
+
+#include "common/archive.h"
+#include "common/number_text.h"
+#include "qx6x/format_text.h"
+#include "qx6x/value_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+using namespace qx6x;
+
+namespace {
+
+constexpr std::uint32_t kRef15Bit = 0x80000000u;
+// One measurement on file: value, unit, decimals.
+constexpr std::size_t kStoredMeasurementBytes = 10;
+// Decimals come from the instrument's text and files hold 0..255 of them, but a format
+// width has one digit.
+constexpr int kMaxShownDecimals = 9;
+
+// Ohms into the unit the instrument showed the value in.
+double ScaleToUnit(double ohms, std::uint32_t unit)
+{
+    switch (unit) {
+    case UnitKOhm:
+        return ohms * 0.001;
+    case UnitMOhm:
+        return ohms * 1000.0;
+    case UnitUOhm:
+        return ohms * 1000000.0;
+    default:
+        return ohms;
+    }
+}
+
+}  // namespace
+
+void CBurst::SetMeasurements(std::vector<double> values, std::vector<std::uint8_t> units,
+                             std::vector<std::uint8_t> decimals)
+{
+    if (values.size() != units.size() || values.size() != decimals.size())
+        throw std::invalid_argument("a burst needs a unit and decimals for every measurement");
+    if (values.size() > static_cast<std::size_t>(INT32_MAX))
+        throw std::invalid_argument("a burst holds at most 2^31-1 measurements");
+    m_values = std::move(values);
+    m_valueUnits = std::move(units);
+    m_valueDecimals = std::move(decimals);
+    displayUnit = m_valueUnits.empty() ? 0 : *std::max_element(m_valueUnits.begin(), m_valueUnits.end());
+}
+
+void CBurst::Serialize(ArchiveWriter &ar) const
+{
+    CObjQX6x::Serialize(ar);
+    ar.writeU32(number);
+    ar.writeI32(Count());
+    ar.writeU32((measType & ~kRef15Bit) | (ref15 ? kRef15Bit : 0));
+    ar.writeDouble(r0);
+    ar.writeU32(current);
+    ar.writeDouble(rRef);
+    ar.writeU32(mode);
+    ar.writeDouble(measDelay);
+    ar.writeDouble(minimum);
+    ar.writeDouble(maximum);
+    ar.writeDouble(average);
+    ar.writeDouble(ambientTemp);
+    ar.writeDouble(tc);
+    ar.writeDouble(heating);
+    ar.writeU8(r0Unit);
+    ar.writeU8(rRefUnit);
+    ar.writeU8(minUnit);
+    ar.writeU8(maxUnit);
+    ar.writeU8(avgUnit);
+    ar.writeU32(displayUnit);
+    ar.reserve(ar.bytes().size() + m_values.size() * kStoredMeasurementBytes);
+    for (std::size_t i = 0; i < m_values.size(); ++i) {
+        ar.writeDouble(m_values[i]);
+        ar.writeU8(m_valueUnits[i]);
+        ar.writeU8(m_valueDecimals[i]);
+    }
+}
+
+void CBurst::Serialize(ArchiveReader &ar, int depth)
+{
+    CObjQX6x::Serialize(ar, depth);
+    number = ar.readU32();
+    const std::int32_t count = ar.readI32();
+    if (count < 0)
+        throw ArchiveError("burst \"" + name + "\" has a negative measurement count (" + std::to_string(count) + ")");
+    const std::uint32_t typeWord = ar.readU32();
+    measType = typeWord & ~kRef15Bit;
+    ref15 = (typeWord & kRef15Bit) ? 1 : 0;
+    r0 = ar.readDouble();
+    current = ar.readU32();
+    rRef = ar.readDouble();
+    mode = ar.readU32();
+    measDelay = ar.readDouble();
+    minimum = ar.readDouble();
+    maximum = ar.readDouble();
+    average = ar.readDouble();
+    ambientTemp = ar.readDouble();
+    tc = ar.readDouble();
+    heating = ar.readDouble();
+    r0Unit = ar.readU8();
+    rRefUnit = ar.readU8();
+    minUnit = ar.readU8();
+    maxUnit = ar.readU8();
+    avgUnit = ar.readU8();
+    displayUnit = ar.readU32();
+
+    ar.requireItems(static_cast<std::uint64_t>(count), kStoredMeasurementBytes, "measurements");
+    std::vector<double> values(static_cast<std::size_t>(count));
+    std::vector<std::uint8_t> units(values.size());
+    std::vector<std::uint8_t> decimals(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        values[i] = ar.readDouble();
+        units[i] = ar.readU8();
+        decimals[i] = ar.readU8();
+    }
+    m_values = std::move(values);
+    m_valueUnits = std::move(units);
+    m_valueDecimals = std::move(decimals);
+}
+
+double CBurst::DisplayValueAt(std::size_t i) const
+{
+    return ValueAt(i) / UnitMultiplier(displayUnit);
+}
+
+std::string CBurst::DisplayUnitText() const
+{
+    return UnitText(displayUnit);
+}
+
+std::string CBurst::CycleText() const
+{
+    return FormatText("%d measurements - Delay between measurements: %.1f s", Count(), measDelay);
+}
+
+std::string CBurst::CurrentText() const
+{
+    if (current == kExternalCurrent)
+        return FormatText("Extern - Rref = %g Ohm", rRef);
+    return FormatText("%s - %s - Rref= %g Ohm", qx6x::CurrentText(current).c_str(), BurstModeText(mode).c_str(),
+                      rRef);
+}
+
+std::string CBurst::TypeText() const
+{
+    switch (measType) {
+    case 0:
+    case 1:
+        return FormatText("Absolutes - R0 = %g Ohm", r0);
+    case 2:
+        return ref15 ? FormatText("R @ 15\xB0" "C - Tc = %g %%/\xB0" "C", tc)
+                     : FormatText("R @ 20\xB0" "C - Tc = %g %%/\xB0" "C", tc);
+    case 3:
+        return FormatText("Heating measurement - Rt = %g Ohm", r0);
+    default:
+        return {};
+    }
+}
+
+std::string CBurst::ValueText(std::size_t i, char separator) const
+{
+    const double shown = ScaleToUnit(ValueAt(i), ValueUnitAt(i));
+    const int decimals = std::min<int>(ValueDecimalsAt(i), kMaxShownDecimals);
+    const std::string number = std::isfinite(shown) ? FormatFixed(shown, 8, decimals, false) : std::string("Err");
+    return number + separator + UnitText(ValueUnitAt(i));
+}
+
+std::string CBurst::StatisticText(double ohms, std::uint32_t unit, char separator)
+{
+    const double shown = ScaleToUnit(ohms, unit);
+    const std::string number = std::isfinite(shown) ? FormatWidth8(shown, false) : std::string("Err");
+    return number + separator + UnitText(unit);
+}
+
+std::string CBurst::TimeText(std::size_t i) const
+{
+    const double seconds = TimeAt(i);
+    return (std::isfinite(seconds) ? FormatFixed(seconds, 8, 1, false) : std::string("Err")) + " s";
+}
+
+std::string CBurst::GetSummary() const
+{
+    return FormatText("%s - Current: %s", CycleText().c_str(), CurrentText().c_str()) + "\"";
+}
+
+std::string CBurst::GetDescription(InstrumentType) const
+{
+    std::string out;
+    auto row = [&out](const std::string &label, const std::string &value) {
+        out += label;
+        out += '\t';
+        out += value;
+        out += "\r\n";
+    };
+    row("Burst", name);
+    out += "\r\n";
+    row("Measurements Cycle:", CycleText());
+    row("Current:", CurrentText());
+    row("Measurements type:", TypeText());
+    if (measType == 2)
+        row("Ambiant Temp\xE9" "rature:", FormatText("%.1f \xB0" "C", ambientTemp));
+    if (measType == 3)
+        row("Heating:", FormatText("%.1f \xB0" "C", heating));
+    out += "\r\n";
+    row("Maximum:", StatisticText(maximum, maxUnit, ' '));
+    row("Minimum:", StatisticText(minimum, minUnit, ' '));
+    row("Average:", StatisticText(average, avgUnit, ' '));
+    out += "\r\n";
+    row("Measurements List:", "");
+    for (std::size_t i = 0; i < m_values.size(); ++i)
+        row(TimeText(i), ValueText(i, '\t'));
+    return out;
+}

@@ -1,0 +1,151 @@
+#include "qx6x/qx6x_doc.h"
+
+#include "common/archive.h"
+#include "common/safe_file.h"
+#include "qx6x/clipboard.h"
+#include "qx6x/qx6x.h"
+
+#include <algorithm>
+
+namespace {
+
+int DepthBelow(const CRep &from, const CRep *target, int depth)
+{
+    if (&from == target)
+        return depth;
+    for (std::size_t i = 0; i < from.GetCount(); ++i)
+        if (const auto *sub = dynamic_cast<const CRep *>(from.GetAt(i)))
+            if (int found = DepthBelow(*sub, target, depth + 1); found >= 0)
+                return found;
+    return -1;
+}
+
+}  // namespace
+
+CQX6xDoc::CQX6xDoc() = default;
+
+int CQX6xDoc::AddObserver(Observer observer)
+{
+    const int id = m_nextObserver++;
+    m_observers.emplace(id, std::move(observer));
+    return id;
+}
+
+void CQX6xDoc::RemoveObserver(int id)
+{
+    m_observers.erase(id);
+}
+
+void CQX6xDoc::UpdateAllViews() const
+{
+    for (const auto &[id, observer] : m_observers)
+        observer();
+}
+
+std::string CQX6xDoc::SaveToBytes() const
+{
+    ArchiveWriter ar;
+    m_root.Serialize(ar);
+    return ar.takeBytes();
+}
+
+void CQX6xDoc::LoadFromBytes(std::string_view bytes)
+{
+    ArchiveReader ar(bytes);
+    CRep root;
+    root.Serialize(ar, 0);
+    m_root = std::move(root);
+    m_modified = false;
+}
+
+bool CQX6xDoc::Load(const std::string &path, std::string &error)
+{
+    std::string bytes;
+    if (!ReadFileBytes(path, bytes, error))
+        return false;
+    try {
+        LoadFromBytes(bytes);
+    } catch (const ArchiveError &e) {
+        error = "\"" + path + "\" is not a readable QX6x document: " + e.what();
+        return false;
+    }
+    UpdateAllViews();
+    return true;
+}
+
+bool CQX6xDoc::Save(const std::string &path, std::string &error)
+{
+    std::string bytes;
+    try {
+        bytes = SaveToBytes();
+    } catch (const ArchiveError &e) {
+        error = "\"" + path + "\" was not saved: " + e.what();
+        return false;
+    }
+    if (!WriteFileSafely(path, bytes, error))
+        return false;
+    m_modified = false;
+    return true;
+}
+
+int CQX6xDoc::DepthOf(const CRep *folder) const
+{
+    return DepthBelow(m_root, folder, 0);
+}
+
+CRep *CQX6xDoc::NewFolder(CRep &current)
+{
+    if (DepthOf(&current) >= CRep::kMaxDepth)
+        return nullptr;
+    auto *folder = static_cast<CRep *>(current.Add(std::make_unique<CRep>()));
+    SetModifiedFlag();
+    UpdateAllViews();
+    return folder;
+}
+
+CQX6x *CQX6xDoc::NewConfiguration(CRep &current)
+{
+    auto *config = static_cast<CQX6x *>(current.Add(std::make_unique<CQX6x>()));
+    SetModifiedFlag();
+    UpdateAllViews();
+    return config;
+}
+
+bool CQX6xDoc::DeleteElements(const std::vector<const CObjQX6x *> &elements)
+{
+    bool removed = false;
+    for (const CObjQX6x *element : elements) {
+        if (element == &m_root)
+            continue;
+        if (CRep *parent = m_root.ParentOf(element))
+            removed = parent->Remove(element) != nullptr || removed;
+    }
+    if (removed) {
+        SetModifiedFlag();
+        UpdateAllViews();
+    }
+    return removed;
+}
+
+bool CQX6xDoc::Paste(std::string_view payload, CRep &current, std::string &error)
+{
+    std::vector<std::unique_ptr<CObjQX6x>> elements;
+    try {
+        elements = DecodeClipboardElements(payload);
+    } catch (const ArchiveError &e) {
+        error = std::string("The clipboard does not hold readable QX6x elements: ") + e.what();
+        return false;
+    }
+    const int depth = DepthOf(&current);
+    for (const auto &element : elements)
+        if (const auto *folder = dynamic_cast<const CRep *>(element.get()))
+            if (depth + 1 + folder->SubfolderDepth() > CRep::kMaxDepth) {
+                error = "The pasted folders would nest more than " + std::to_string(CRep::kMaxDepth) + " deep.";
+                return false;
+            }
+    for (auto &element : elements)
+        current.Add(std::move(element));
+    SetModifiedFlag();
+    UpdateAllViews();
+    return true;
+}

@@ -40,7 +40,9 @@ struct Fault {
 FaultKind faultKindFromName(const std::string& name);
 Fault faultFromJson(const nlohmann::json& j);
 // "KIND:COMMAND[:VALUE[:TIMES]]", VALUE being the error number, length, delay in
-// milliseconds or reply text as the kind needs; TIMES a count or "always".
+// milliseconds or reply text as the kind needs (in a reply text, \n \r \t \\ and
+// \xHH stand for bytes that the shell or the colon would not let through);
+// TIMES a count or "always".
 Fault faultFromSpec(const std::string& spec);
 
 }  // namespace qxsim

@@ -101,7 +101,7 @@ struct Identity {
     // "SOFT_MINVER?"; none: an older instrument that does not know the query.
     std::optional<std::pair<std::string, std::string>> minVersion = std::pair<std::string, std::string>{"B.01", "B.03"};
     std::string buildDate = "15032019";  // "BUILD_DATE?", DDMMYYYY
-    long long pp = 45150000;             // "PP?"
+    std::optional<long long> pp = 45150000;  // "PP?"; none: the query is unknown
 };
 
 struct Measurement {
@@ -110,7 +110,7 @@ struct Measurement {
     std::string unit = "mOhm";
     // "ADJ_IN? <range>" is answered "<range>,<text>" with this range's text (a
     // number, or "E" and an error number); index as in AdjustmentReport.
-    std::array<std::string, 8> adjustInput{"20.00", "2.0004", "10.002", "100.01", "1000.2", "10.001", "100.02", "1000.1"};
+    std::array<std::string, 8> adjustInput{"107.79", "2.0004", "10.002", "100.01", "1000.2", "10.001", "100.02", "1000.1"};
 };
 
 }  // namespace qxsim

@@ -55,10 +55,9 @@ public:
     std::vector<std::string> commands() const;  // each received line, without its LF (a CR is kept)
     std::string sent() const;                   // every byte the simulator wrote
     void clearReceived();                       // forgets received, commands and sent
-    // Waits until at least `count` lines have been received since the last clearReceived().
+    // Waits until at least `count` lines received since the last clearReceived()
+    // have been carried out and answered; false on time-out.
     bool waitForLines(std::size_t count, std::chrono::milliseconds timeout) const;
-    // Waits until the simulator is idle: every complete line received so far has been answered.
-    bool waitIdle(std::chrono::milliseconds timeout) const;
 
     // Fault injection.
     void addFault(const Fault& fault);

@@ -1,0 +1,100 @@
+#include "instrument.h"
+
+#include <array>
+#include <utility>
+
+namespace qxsim {
+namespace {
+
+// The list keeps the most recent errors; older ones fall off.
+constexpr std::size_t kErrorListSize = 16;
+
+constexpr std::array<std::pair<int, const char*>, 16> kMessages{{
+    {0, "NONE ERROR"},
+    {1, "HEADER UNKNOWN"},
+    {2, "ARGUMENT TOO LONG"},
+    {3, "ARGUMENT NUMBER"},
+    {4, "ARGUMENT OUT OF LIMITS"},
+    {5, "UNKNOWN MNEMONIC"},
+    {7, "ARGUMENT TYPE"},
+    {8, "KEYBOARD ACTIVE"},
+    {11, "ARGUMENT NOT COMPATIBLE"},
+    {12, "NO MEASUREMENT FILE"},
+    {13, "MEMORY READ IMPOSSIBLE"},
+    {14, "MEMORY WRITE IMPOSSIBLE"},
+    {15, "LIMITS CONFIGURATION"},
+    {16, "CORRECTION CONFIGURATION"},
+    {17, "BAD RANGE"},
+    {18, "ADJUSTMENT IMPOSSIBLE"},
+}};
+
+}  // namespace
+
+const char* errorMessage(int number) {
+    for (const auto& [n, text] : kMessages)
+        if (n == number) return text;
+    return "ERROR";
+}
+
+void Instrument::pushError(int number) {
+    errors_.push_back(number);
+    if (errors_.size() > kErrorListSize) errors_.pop_front();
+}
+
+std::optional<Reply> Instrument::handle(const std::string& line) {
+    Command c = parseCommand(line);
+    if (c.header.empty()) return std::nullopt;  // blank lines are ignored
+    try {
+        std::optional<Reply> reply;
+        if (handleCommon(c, reply) || handleModel(c, reply)) return reply;
+        throw Rejected{kUnknownHeader};
+    } catch (const Rejected& r) {
+        pushError(r.error);
+        return std::nullopt;
+    }
+}
+
+// "ERR?" hands over the most recent error and forgets it; "ERR? n" reads entry n
+// (1: the most recent) and leaves the list as it is. An empty entry reads as 0.
+Reply Instrument::errorReply(int entry) {
+    int number = 0;
+    if (entry == 0) {
+        if (!errors_.empty()) {
+            number = errors_.back();
+            errors_.pop_back();
+        }
+    } else if (static_cast<std::size_t>(entry) <= errors_.size()) {
+        number = errors_[errors_.size() - entry];
+    }
+    return line(std::to_string(number) + "," + errorMessage(number));
+}
+
+bool Instrument::handleCommon(const Command& c, std::optional<Reply>& reply) {
+    if (c.header == "REM" || c.header == "LOC") {
+        expectArgs(c, 0);
+        remote_ = c.header == "REM";
+    } else if (c.header == "CL_ERR") {
+        expectArgs(c, 0);
+        errors_.clear();
+    } else if (c.header == "ERR?") {
+        if (c.args.empty()) {
+            reply = errorReply(0);
+        } else {
+            expectArgs(c, 1);
+            reply = errorReply(static_cast<int>(integerArg(c.args[0], 1, static_cast<long>(kErrorListSize))));
+        }
+    } else if (c.header == "*IDN?") {
+        expectArgs(c, 0);
+        const Identity& id = identity_;
+        reply = line(id.unnamed ? ",,," + id.version : id.maker + "," + id.model + "," + id.serialNumber + "," + id.version);
+    } else if (c.header == "PP?" && identity_.pp) {
+        expectArgs(c, 0);
+        reply = line(std::to_string(*identity_.pp));
+    } else {
+        return false;
+    }
+    return true;
+}
+
+}  // namespace qxsim
+

@@ -1,0 +1,86 @@
+#include "app/doc_view/doc_manager.h"
+
+#include "app/doc_view/document.h"
+#include "app/doc_view/mdi_child_frame.h"
+#include "app/mainframe.h"
+#include "app/message_box.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+
+CDocManager::CDocManager(QObject *parent) : QObject(parent), m_recent(4, this) {}
+
+void CDocManager::AddDocTemplate(CDocTemplate *docTemplate)
+{
+    docTemplate->setParent(this);
+    m_templates.push_back(docTemplate);
+    connect(docTemplate, &CDocTemplate::DocumentOpened, &m_recent, &CRecentFileList::Add);
+    connect(docTemplate, &CDocTemplate::DocumentSaved, &m_recent,
+            [this](const QString &path) { m_recent.Add(QFileInfo(path).absoluteFilePath()); });
+}
+
+std::vector<CDocTemplate *> CDocManager::FileTemplates() const
+{
+    std::vector<CDocTemplate *> result;
+    for (CDocTemplate *t : m_templates)
+        if (!t->FileNewName().isEmpty() && !t->FilterExt().isEmpty())
+            result.push_back(t);
+    return result;
+}
+
+CDocument *CDocManager::OnFileNew(CMainFrame &frame)
+{
+    const auto templates = FileTemplates();
+    if (templates.empty())
+        return nullptr;
+    return templates.front()->OpenDocumentFile(QString(), frame);
+}
+
+void CDocManager::OnFileOpen(CMainFrame &frame)
+{
+    QStringList filters;
+    for (CDocTemplate *t : FileTemplates())
+        filters << t->FileFilter();
+    filters << QStringLiteral("All Files (*)");
+    const QString path =
+        QFileDialog::getOpenFileName(&frame, QStringLiteral("Open"), QString(), filters.join(QStringLiteral(";;")));
+    if (!path.isEmpty())
+        OpenDocumentFile(path, frame);
+}
+
+CDocument *CDocManager::OpenDocumentFile(const QString &path, CMainFrame &frame)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    for (QMdiSubWindow *window : frame.MdiArea()->subWindowList()) {
+        auto *child = qobject_cast<CMDIChildFrame *>(window);
+        if (child && QFileInfo(child->GetDocument()->GetPathName()).absoluteFilePath() == absolute) {
+            frame.MdiArea()->setActiveSubWindow(child);
+            return child->GetDocument();
+        }
+    }
+    CDocTemplate *match = nullptr;
+    for (CDocTemplate *t : FileTemplates())
+        if (t->MatchesFile(path))
+            match = t;
+    if (!match) {
+        MessageBoxText(&frame,
+                       QStringLiteral("%1\nThis is not a kind of document that Kelvane can open in this mode.")
+                           .arg(QDir::toNativeSeparators(path)),
+                       0, QMessageBox::Warning);
+        return nullptr;
+    }
+    CDocument *document = match->OpenDocumentFile(absolute, frame);
+    if (!document)
+        m_recent.Remove(absolute);
+    return document;
+}
+
+bool CDocManager::SaveAllModified(QWidget *parent)
+{
+    for (CDocTemplate *t : m_templates)
+        for (CDocument *document : t->Documents())
+            if (!document->SaveModified(parent))
+                return false;
+    return true;
+}

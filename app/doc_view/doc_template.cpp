@@ -1,0 +1,77 @@
+#include "app/doc_view/doc_template.h"
+
+#include "app/doc_view/document.h"
+#include "app/doc_view/mdi_child_frame.h"
+#include "app/mainframe.h"
+#include "app/message_box.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <algorithm>
+
+CDocTemplate::CDocTemplate(int resourceId, const QString &templateString, DocumentFactory makeDocument,
+                           FrameFactory makeFrame, QObject *parent)
+    : QObject(parent), m_resourceId(resourceId), m_fields(templateString.split(u'\n')),
+      m_makeDocument(std::move(makeDocument)), m_makeFrame(std::move(makeFrame))
+{
+}
+
+QString CDocTemplate::Field(int index) const
+{
+    return index < m_fields.size() ? m_fields[index] : QString();
+}
+
+QString CDocTemplate::FileFilter() const
+{
+    const QString ext = FilterExt();
+    if (ext.isEmpty())
+        return {};
+    QString name = Field(3);
+    const qsizetype paren = name.indexOf(u'(');
+    if (paren > 0)
+        name = name.left(paren).trimmed();
+    return QStringLiteral("%1 (*%2 *%3)").arg(name, ext.toLower(), ext.toUpper());
+}
+
+bool CDocTemplate::MatchesFile(const QString &path) const
+{
+    const QString ext = FilterExt();
+    return !ext.isEmpty() && path.endsWith(ext, Qt::CaseInsensitive);
+}
+
+CDocument *CDocTemplate::OpenDocumentFile(const QString &path, CMainFrame &frame)
+{
+    CDocument *document = m_makeDocument();
+    document->SetDocTemplate(this);
+    if (path.isEmpty()) {
+        document->SetTitle(DocName() + QString::number(++m_untitledCount));
+        if (!document->OnNewDocument()) {
+            delete document;
+            return nullptr;
+        }
+    } else {
+        QString error;
+        if (!document->OnOpenDocument(path, error)) {
+            delete document;
+            MessageBoxText(&frame, error, 0, QMessageBox::Warning);
+            return nullptr;
+        }
+        document->SetPathName(path);
+        emit DocumentOpened(QFileInfo(path).absoluteFilePath());
+    }
+    m_documents.push_back(document);
+    connect(document, &QObject::destroyed, this, [this, document] {
+        m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), document), m_documents.end());
+    });
+    CreateNewFrame(document, frame);
+    return document;
+}
+
+CMDIChildFrame *CDocTemplate::CreateNewFrame(CDocument *document, CMainFrame &frame)
+{
+    CMDIChildFrame *child = m_makeFrame(document);
+    frame.MdiArea()->addSubWindow(child);
+    connect(child, &QWidget::windowTitleChanged, &frame, &CMainFrame::UpdateTitle);
+    child->show();
+    return child;
+}

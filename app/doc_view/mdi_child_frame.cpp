@@ -1,0 +1,46 @@
+#include "app/doc_view/mdi_child_frame.h"
+
+#include "app/doc_view/document.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+CMDIChildFrame::CMDIChildFrame(CDocument *document, int toolbarId, QWidget *parent)
+    : QMdiSubWindow(parent), m_document(document), m_toolbarId(toolbarId)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    connect(document, &CDocument::TitleChanged, this, &CMDIChildFrame::UpdateTitle);
+    connect(document, &CDocument::ModifiedChanged, this, &QWidget::setWindowModified);
+    UpdateTitle();
+}
+
+void CMDIChildFrame::UpdateTitle()
+{
+    setWindowTitle(m_document->GetTitle() + QStringLiteral("[*]"));
+    setWindowModified(m_document->IsModified());
+}
+
+bool CMDIChildFrame::IsLastFrameOfDocument() const
+{
+    if (!mdiArea())
+        return true;
+    for (QMdiSubWindow *other : mdiArea()->subWindowList())
+        if (other != this)
+            if (auto *frame = qobject_cast<CMDIChildFrame *>(other); frame && frame->m_document == m_document)
+                return false;
+    return true;
+}
+
+void CMDIChildFrame::closeEvent(QCloseEvent *event)
+{
+    if (!IsLastFrameOfDocument()) {
+        event->accept();
+        return;
+    }
+    if (!m_document->SaveModified(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    m_document->deleteLater();
+}

@@ -1,0 +1,79 @@
+#include "app/doc_view/recent_file_list.h"
+
+#include "app/settings.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+
+const QString kSection = QStringLiteral("Recent File List");
+
+}  // namespace
+
+CRecentFileList::CRecentFileList(int size, QObject *parent) : QObject(parent), m_size(size)
+{
+    Load();
+}
+
+void CRecentFileList::Load()
+{
+    QSettings store(QString::fromLatin1(settings::kCompany), QString::fromLatin1(settings::kApplication));
+    m_files.clear();
+    for (int i = 1; i <= m_size; ++i) {
+        const QString path = store.value(kSection + QStringLiteral("/File%1").arg(i)).toString();
+        if (!path.isEmpty() && !m_files.contains(path))
+            m_files << path;
+    }
+}
+
+void CRecentFileList::Save() const
+{
+    QSettings store(QString::fromLatin1(settings::kCompany), QString::fromLatin1(settings::kApplication));
+    store.remove(kSection);
+    for (int i = 0; i < m_files.size(); ++i)
+        store.setValue(kSection + QStringLiteral("/File%1").arg(i + 1), m_files[i]);
+}
+
+void CRecentFileList::Add(const QString &path)
+{
+    m_files.removeAll(path);
+    m_files.prepend(path);
+    while (m_files.size() > m_size)
+        m_files.removeLast();
+    Save();
+    UpdateMenu();
+}
+
+void CRecentFileList::Remove(const QString &path)
+{
+    if (m_files.removeAll(path) == 0)
+        return;
+    Save();
+    UpdateMenu();
+}
+
+void CRecentFileList::AttachToMenu(QMenu *menu, QAction *anchor)
+{
+    m_menu = menu;
+    m_anchor = anchor;
+    UpdateMenu();
+}
+
+void CRecentFileList::UpdateMenu()
+{
+    if (!m_menu)
+        return;
+    qDeleteAll(m_actions);
+    m_actions.clear();
+    for (int i = 0; i < m_files.size(); ++i) {
+        const QString path = m_files[i];
+        auto *action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), m_menu);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this, [this, path] { emit OpenRequested(path); });
+        m_menu->insertAction(m_anchor, action);
+        m_actions << action;
+    }
+}

@@ -1,0 +1,33 @@
+#include "app/help_window.h"
+
+#include <QPointer>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+CHelpWindow::CHelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser)
+{
+    setWindowTitle(QStringLiteral("Kelvane Help"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_browser->setOpenExternalLinks(true);
+    m_browser->setSearchPaths({QStringLiteral(":/help")});
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_browser);
+    resize(640, 560);
+}
+
+CHelpWindow *CHelpWindow::Show(QWidget *parent, const QString &anchor)
+{
+    static QPointer<CHelpWindow> window;
+    if (!window)
+        window = new CHelpWindow(parent);
+    QUrl url(QStringLiteral("qrc:/help/guide.html"));
+    if (!anchor.isEmpty())
+        url.setFragment(anchor);
+    window->m_browser->setSource(url);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}

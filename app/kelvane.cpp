@@ -1,0 +1,586 @@
+#include "app/kelvane.h"
+
+#include "app/about_dlg.h"
+#include "app/access_code.h"
+#include "app/commands.h"
+#include "app/dlg_connexion.h"
+#include "app/dlg_file_new.h"
+#include "app/dlg_identification.h"
+#include "app/dlg_instr_choix.h"
+#include "app/dlg_menu_demarrage.h"
+#include "app/doc_view/doc_manager.h"
+#include "app/help_window.h"
+#include "app/instrument_session.h"
+#include "app/mainframe.h"
+#include "app/message_box.h"
+#include "app/modal.h"
+#include "app/project_rc_version.h"
+#include "app/settings.h"
+#include "app/strings.h"
+#include "common/number_text.h"
+#include "qx50com.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLocale>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QTimer>
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+CKelvane *g_app = nullptr;
+
+// Fills the "%s" of a message in order.
+QString FormatMessage(QString text, const QStringList &values)
+{
+    qsizetype at = 0;
+    for (const QString &value : values) {
+        at = text.indexOf(QLatin1String("%s"), at);
+        if (at < 0)
+            break;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}
+
+// The user's decimal separator as one byte the cores can use; "." when the locale's is not
+// a single Latin-1 character.
+char UserDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    if (point.size() == 1 && point[0].unicode() > 0x20 && point[0].unicode() < 0x7F)
+        return static_cast<char>(point[0].unicode());
+    return '.';
+}
+
+int SpeedIndex(int baud)
+{
+    switch (baud) {
+    case 4800: return 0;
+    case 9600: return 1;
+    case 19200: return 2;
+    default: return -1;
+    }
+}
+
+}  // namespace
+
+CKelvane *theApp()
+{
+    return g_app;
+}
+
+CKelvane::CKelvane(QObject *parent)
+    : QObject(parent), m_pSession(std::make_unique<CInstrumentSession>()), m_pDocManager(new CDocManager(this))
+{
+    g_app = this;
+}
+
+CKelvane::~CKelvane()
+{
+    delete m_pMainFrame;
+    if (g_app == this)
+        g_app = nullptr;
+}
+
+QPrinter &CKelvane::Printer()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    return *m_pPrinter;
+}
+
+bool CKelvane::InitInstance(const QStringList &files)
+{
+    const char separator = UserDecimalSeparator();
+    SetDecimalSeparator(separator);
+    m_pSession->Call([separator] {
+        QX50ComSetDecimalSeparator(separator);
+        return 0;
+    });
+
+    // A value edited by hand into something that is not a kind behaves like a missing choice.
+    const std::optional<int> stored = settings::ReadIntValue(settings::kPreferences, settings::kInstrument);
+    const bool unreadable = settings::Contains(settings::kPreferences, settings::kInstrument) && !stored;
+    int askUser = settings::ReadInt(settings::kPreferences, settings::kAskUser, 1);
+    m_nInstrument = stored.value_or(kQX50);
+    if (unreadable || !IsStorableInstrument(m_nInstrument)) {
+        m_nInstrument = kQX50;
+        askUser = 1;
+    }
+    if (askUser != 0)
+        SelectInstrument();
+
+    if (m_registrar)
+        m_registrar(*this);
+    if (IsQX6xType(m_nInstrument))
+        m_pSession->Call([] {
+            QX50CommSetTargetQX6x();
+            return 0;
+        });
+
+    CreateMainFrame();
+
+    ProcessShellCommand(files);
+    m_pMainFrame->show();
+
+    m_cfQX50 = QStringLiteral("application/x-kelvane-cf-qx50");
+    m_cfQX6x = QStringLiteral("application/x-kelvane-cf-cqx6x");
+
+    // Only a choice made in the assistant itself brings it up at start-up.
+    if (m_nInstrument == kQX50 && settings::ReadInt(settings::kComm, settings::kAfficherDlg, 0) != 0)
+        OnStartingAssistant();
+
+    m_strHeader = {QString(), AppString(IDS_HEADER_DATE), AppString(IDS_HEADER_OBJECT)};
+    m_strFooter = {QString(), AppString(IDS_HEADER_PAGE), AppString(IDS_HEADER_FILE)};
+    return true;
+}
+
+void CKelvane::ConnectCommand(int id, void (CKelvane::*handler)())
+{
+    QAction *action = m_pMainFrame->Action(id);
+    action->setEnabled(true);
+    connect(action, &QAction::triggered, this, handler);
+}
+
+void CKelvane::CreateMainFrame()
+{
+    m_pMainFrame = new CMainFrame(m_nInstrument);
+    m_pSession->SetDialogParent(m_pMainFrame);
+    ConnectCommand(ID_INSTRUMENT_SELECTION, &CKelvane::OnInstrumentSelection);
+    ConnectCommand(ID_FILE_NEW, &CKelvane::OnFileNew);
+    ConnectCommand(ID_FILE_OPEN, &CKelvane::OnFileOpen);
+    ConnectCommand(ID_FILE_PRINT_SETUP, &CKelvane::OnFilePrintSetup);
+    ConnectCommand(ID_CONNECT, &CKelvane::OnConnect);
+    ConnectCommand(ID_DISCONNECT, &CKelvane::OnDisconnect);
+    ConnectCommand(ID_APP_ABOUT, &CKelvane::OnAppAbout);
+    ConnectCommand(ID_HELP_FINDER, &CKelvane::OnHelpFinder);
+    ConnectCommand(ID_ABOUT_ZARN, &CKelvane::OnAboutZarn);
+    if (m_nInstrument == kQX50) {
+        ConnectCommand(ID_STARTING_ASSISTANT, &CKelvane::OnStartingAssistant);
+        ConnectCommand(ID_READ_MEMORIES, &CKelvane::OnReadMemories);
+        ConnectCommand(ID_DELETE_MEMORIES, &CKelvane::OnDeleteMemories);
+        if (m_qx50Dialogs.programming)
+            ConnectCommand(ID_PROGRAM_QX50, &CKelvane::OnProgramQX50);
+        if (m_qx50Dialogs.adjustment)
+            ConnectCommand(ID_ADJUSTMENT, &CKelvane::OnAdjustment);
+        // Commands whose dialogs this build does not hold are not offered at all.
+        m_pMainFrame->Action(ID_READ_MEMORIES)->setVisible(bool(m_qx50Dialogs.memory));
+        m_pMainFrame->Action(ID_DELETE_MEMORIES)->setVisible(bool(m_qx50Dialogs.memory));
+        m_pMainFrame->Action(ID_PROGRAM_QX50)->setVisible(bool(m_qx50Dialogs.programming));
+        m_pMainFrame->Action(ID_ADJUSTMENT)->setVisible(bool(m_qx50Dialogs.adjustment));
+        m_pMainFrame->Action(ID_MAINTENANCE)->setVisible(bool(m_qx50Dialogs.adjustment));
+    }
+    m_pMainFrame->RestoreToolbar(false);
+
+    m_pDocManager->RecentFiles().AttachToMenu(m_pMainFrame->FileMenu(), m_pMainFrame->RecentFilesAnchor());
+    connect(&m_pDocManager->RecentFiles(), &CRecentFileList::OpenRequested, this,
+            [this](const QString &path) { m_pDocManager->OpenDocumentFile(path, *m_pMainFrame); });
+    connect(m_pMainFrame, &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
+        for (const QString &path : paths)
+            m_pDocManager->OpenDocumentFile(path, *m_pMainFrame);
+    });
+    connect(m_pMainFrame, &CMainFrame::CloseRequested, this,
+            [this](bool *accept) { *accept = m_pDocManager->SaveAllModified(m_pMainFrame); });
+    connect(m_pSession.get(), &CInstrumentSession::PortStateChanged, this, &CKelvane::UpdateCommandUI);
+    UpdateCommandUI();
+}
+
+void CKelvane::UpdateCommandUI()
+{
+    const bool open = m_pSession->IsOpen();
+    m_pMainFrame->Action(ID_CONNECT)->setEnabled(!open);
+    m_pMainFrame->Action(ID_DISCONNECT)->setEnabled(open);
+    for (int id : {ID_PROGRAM_QX50, ID_READ_MEMORIES, ID_DELETE_MEMORIES, ID_MAINTENANCE, ID_ADJUSTMENT})
+        if (m_pMainFrame->HasAction(id))
+            m_pMainFrame->Action(id)->setEnabled(open);
+}
+
+void CKelvane::ProcessShellCommand(const QStringList &files)
+{
+    if (files.isEmpty()) {
+        // In QX50 mode the new-document choice is the first thing the user sees, unless this
+        // build can carry out neither of its choices.
+        if (m_nInstrument == kQX50 ? bool(m_qx50Dialogs.memory) || !m_pDocManager->FileTemplates().empty()
+                                   : !m_pDocManager->FileTemplates().empty())
+            OnFileNew();
+        return;
+    }
+    for (const QString &file : files)
+        m_pDocManager->OpenDocumentFile(file, *m_pMainFrame);
+}
+
+void CKelvane::RequestExit()
+{
+    emit ExitRequested();
+    if (m_pMainFrame)
+        QMetaObject::invokeMethod(m_pMainFrame, &QWidget::close, Qt::QueuedConnection);
+}
+
+bool CKelvane::SelectInstrument()
+{
+    int askUser = settings::ReadInt(settings::kPreferences, settings::kAskUser, 1);
+    if (!IsStorableInstrument(m_nInstrument)) {
+        m_nInstrument = kQX50;
+        askUser = 1;
+    }
+    CDlgInstrChoix dialog(m_pMainFrame);
+    dialog.m_nRadio = m_nInstrument >= kQX61R15 ? m_nInstrument - 1 : m_nInstrument;
+    dialog.m_bDoNotAsk = askUser == 0 ? 1 : 0;
+    if (RunModal(dialog) != QDialog::Accepted || dialog.m_nRadio < 0)
+        return false;
+    m_nInstrument = dialog.m_nRadio >= 5 ? dialog.m_nRadio + 1 : dialog.m_nRadio;
+    settings::WriteInt(settings::kPreferences, settings::kInstrument, m_nInstrument);
+    settings::WriteInt(settings::kPreferences, settings::kAskUser, dialog.m_bDoNotAsk ? 0 : 1);
+    return true;
+}
+
+void CKelvane::OnInstrumentSelection()
+{
+    const InstrumentType old = m_nInstrument;
+    SelectInstrument();
+    if (m_nInstrument == old || IsQX6xType(old) == IsQX6xType(m_nInstrument))
+        return;
+    // The templates, menus and toolbars of the other kind come with the next start.
+    m_nInstrument = old;
+    if (MessageBoxId(m_pMainFrame, IDS_RESTART_NEEDED, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) ==
+        QMessageBox::Yes)
+        RequestExit();
+}
+
+QString CKelvane::PortDevice(int port)
+{
+    const QByteArray environment = qgetenv(QStringLiteral("QX50COM_PORT%1").arg(port).toLatin1().constData());
+    if (!environment.isEmpty())
+        return QString::fromLocal8Bit(environment);
+    const QString chosen = settings::ReadPortDevice(port);
+    if (!chosen.isEmpty())
+        return chosen;
+    return QStringLiteral("/dev/ttyS%1").arg(port - 1);
+}
+
+QString CKelvane::LinkErrorText(int32_t code)
+{
+    QByteArray text(500, '\0');
+    QByteArray cause(256, '\0');
+    m_pSession->Call([&] {
+        if (QX50ComGetTextError(code, text.data(), static_cast<int32_t>(text.size()), 0) != 0)
+            text.clear();
+        QX50CommGetSystemError(cause.data(), static_cast<int32_t>(cause.size()));
+        return 0;
+    });
+    QString message = QString::fromUtf8(text.constData());
+    if (message.isEmpty())
+        message = QStringLiteral("Error %1").arg(code);
+    const QString why = QString::fromUtf8(cause.constData());
+    if (code != QX50_ERR_SYSTEM || why.isEmpty())
+        return message;
+    message += QStringLiteral("\n\n%1: %2").arg(m_lastDevice, why);
+    if (why == QString::fromLocal8Bit(std::strerror(EACCES)))
+        message += QStringLiteral(
+            "\n\nYour user account may not use this serial device. On most systems serial devices "
+            "belong to the group \"dialout\": join it with\n    sudo usermod -aG dialout $USER\n"
+            "then log out and in again.");
+    else if (why == QString::fromLocal8Bit(std::strerror(EBUSY)))
+        message += QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
+    else if (why == QString::fromLocal8Bit(std::strerror(ENOENT)))
+        message += QStringLiteral("\n\nThis device does not exist. Choose another device in the connection dialog.");
+    return message;
+}
+
+void CKelvane::ShowLinkError(int32_t code)
+{
+    MessageBoxText(m_pMainFrame, LinkErrorText(code), 0, QMessageBox::Warning);
+}
+
+int CKelvane::ConnectInstrument()
+{
+    int baud = settings::ReadInt(settings::kComm, settings::kBaudRate, 19200);
+    int port = settings::ReadInt(settings::kComm, settings::kPort, 1);
+    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 1)
+        return 1;
+
+    CDlgConnexion dialog(m_pMainFrame);
+    dialog.m_nSpeed = SpeedIndex(baud);
+    if (port >= 1 && port <= 8)
+        dialog.m_strPort = QStringLiteral("COM%1").arg(port);
+    std::array<QString, 8> shown;
+    for (int n = 1; n <= 8; ++n)
+        shown[static_cast<size_t>(n - 1)] = PortDevice(n);
+    dialog.m_strDevices = shown;
+    if (RunModal(dialog) != QDialog::Accepted)
+        return -1;
+
+    static constexpr int kRates[] = {4800, 9600, 19200};
+    if (dialog.m_nSpeed >= 0 && dialog.m_nSpeed <= 2)
+        baud = kRates[dialog.m_nSpeed];
+    if (const int chosen = CDlgConnexion::PortFromText(dialog.m_strPort))
+        port = chosen;
+    settings::WriteInt(settings::kComm, settings::kBaudRate, baud);
+    settings::WriteInt(settings::kComm, settings::kPort, port);
+    // Only a device the user changed is remembered: one given by the environment stays out of
+    // the settings.
+    for (int n = 1; n <= 8; ++n) {
+        const QString &device = dialog.m_strDevices[static_cast<size_t>(n - 1)];
+        if (device != shown[static_cast<size_t>(n - 1)])
+            settings::WritePortDevice(n, device);
+    }
+
+    const QByteArray device =
+        port >= 1 && port <= 8 ? dialog.m_strDevices[static_cast<size_t>(port - 1)].toLocal8Bit() : QByteArray();
+    m_lastDevice = QString::fromLocal8Bit(device);
+    const int32_t opened = m_pSession->Call([port, baud, device] {
+        if (port >= 1 && port <= 8)
+            QX50CommSetPortDevice(port, device.isEmpty() ? nullptr : device.constData());
+        return QX50CommOpen(port, baud, 'n', 8, 1, 'n');
+    });
+    if (opened != 0) {
+        ShowLinkError(opened);
+        return -1;
+    }
+
+    const int32_t pp = m_pSession->Call([] {
+        int32_t value = 0;
+        if (QX50GetPP(&value) != 0) {
+            value = 0;
+            QX50Output("CL_ERR");
+        }
+        return value;
+    });
+    if ((pp == kPPQX61R15 && m_nInstrument == kQX61R15) || (pp == kPPQX62R15 && m_nInstrument == kQX62R15) ||
+        (pp == kPPQX50 && !IsQX6xType(m_nInstrument)))
+        return 0;
+
+    char maker[21] = {}, model[21] = {}, serial[21] = {}, version[5] = {};
+    const int32_t identified =
+        m_pSession->Call([&] { return QX50GetId(maker, model, serial, version); });
+    if (identified != 0) {
+        ShowLinkError(identified);
+        return -1;
+    }
+    const InstrumentType found = InstrumentFromIdentity(model, pp);
+    if (found == m_nInstrument)
+        return 0;
+
+    const auto closePort = [this] {
+        const int32_t closed = m_pSession->Call([] { return QX50CommClose(); });
+        if (closed != 0)
+            ShowLinkError(closed);
+    };
+    const QString expected = QString::fromLatin1(GetInstrumentName(m_nInstrument));
+    if (found == kUndefined) {
+        const QString text = FormatMessage(AppString(IDS_TYPE_UNRESOLVED), {expected, QString::fromUtf8(model)});
+        if (MessageBoxText(m_pMainFrame, text, IDS_TYPE_UNRESOLVED, QMessageBox::NoIcon,
+                           QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            return 0;
+        closePort();
+        return -1;
+    }
+
+    const QString text =
+        FormatMessage(AppString(IDS_TYPE_UNEXPECTED), {expected, QString::fromLatin1(GetInstrumentName(found))});
+    const bool accepted = MessageBoxText(m_pMainFrame, text, IDS_TYPE_UNEXPECTED, QMessageBox::NoIcon,
+                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    if (!accepted)
+        closePort();
+    if (IsQX6xType(found) != IsQX6xType(m_nInstrument)) {
+        // The other kind needs its own templates and menus: it takes effect at the next start,
+        // and this run goes on with the kind it started with.
+        if (accepted)
+            closePort();
+        settings::WriteInt(settings::kPreferences, settings::kInstrument, found);
+        settings::WriteInt(settings::kPreferences, settings::kAskUser, 1);
+        if (MessageBoxId(m_pMainFrame, IDS_RESTART_NEEDED, QMessageBox::NoIcon,
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            RequestExit();
+        return -1;
+    }
+    m_nInstrument = found;
+    return accepted ? 0 : -1;
+}
+
+void CKelvane::OnConnect()
+{
+    if (ConnectInstrument() == 1)
+        MessageBoxId(m_pMainFrame, IDS_ALREADY_CONNECTED, QMessageBox::Information);
+}
+
+void CKelvane::OnDisconnect()
+{
+    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 0)
+        MessageBoxId(m_pMainFrame, IDS_ALREADY_DISCONNECTED, QMessageBox::Warning);
+    const int32_t closed = m_pSession->Call([] { return QX50CommClose(); });
+    if (closed != 0)
+        ShowLinkError(closed);
+}
+
+bool CKelvane::OfferConnection()
+{
+    if (MessageBoxId(m_pMainFrame, IDS_NOT_CONNECTED_CONNECT, QMessageBox::Question,
+                     QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    const int connected = ConnectInstrument();
+    if (connected == 1)
+        MessageBoxId(m_pMainFrame, IDS_ALREADY_CONNECTED, QMessageBox::Information);
+    return connected >= 0;
+}
+
+void CKelvane::OnReadMemories()
+{
+    if (!m_qx50Dialogs.memory)
+        return;
+    const bool wasOpen = m_pSession->Call([] { return QX50CommIsOpen(); }) == 1;
+    if (!wasOpen && !OfferConnection())
+        return;
+    const bool ok = m_qx50Dialogs.memory(m_pMainFrame, false);
+    if (!wasOpen)
+        m_pSession->Call([] { return QX50RemLoc(0); });
+    if (ok)
+        m_pDocManager->OnFileNew(*m_pMainFrame);
+}
+
+void CKelvane::OnDeleteMemories()
+{
+    if (!m_qx50Dialogs.memory)
+        return;
+    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 0 && !OfferConnection())
+        return;
+    m_qx50Dialogs.memory(m_pMainFrame, true);
+    m_pSession->Call([] { return QX50RemLoc(0); });
+}
+
+void CKelvane::OnProgramQX50()
+{
+    m_qx50Dialogs.programming(m_pMainFrame);
+}
+
+void CKelvane::OnAdjustment()
+{
+    CDlgIdentification prompt(m_pMainFrame);
+    if (RunModal(prompt) != QDialog::Accepted)
+        return;
+    const std::string code = prompt.m_strCode.toStdString();
+    bool quitAndControl = false;
+    if (CheckAccessCode1(code))
+        quitAndControl = m_qx50Dialogs.adjustment(m_pMainFrame, false);
+    if (CheckAccessCode2(code))
+        quitAndControl = m_qx50Dialogs.adjustment(m_pMainFrame, true);
+    m_pSession->Call([] { return QX50RemLoc(0); });
+    if (!CheckAccessCode1(code) && !CheckAccessCode2(code))
+        MessageBoxId(m_pMainFrame, IDS_INVALID_PASS_CODE, QMessageBox::Warning);
+    if (quitAndControl && m_qx50Dialogs.measurement) {
+        m_qx50Dialogs.measurement(m_pMainFrame);
+        m_pSession->Call([] { return QX50RemLoc(0); });
+    }
+}
+
+void CKelvane::OnFileNew()
+{
+    if (IsQX6xType(m_nInstrument)) {
+        if (!m_pDocManager->OnFileNew(*m_pMainFrame))
+            MessageBoxText(m_pMainFrame, QStringLiteral("QX6x documents are not part of this version of Kelvane."),
+                           0, QMessageBox::Information);
+        return;
+    }
+    CDlgFileNew dialog(m_pMainFrame);
+    dialog.SetAvailable(bool(m_qx50Dialogs.memory), !m_pDocManager->FileTemplates().empty());
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    if (dialog.m_nChoice == 0)
+        OnReadMemories();
+    else if (dialog.m_nChoice == 1)
+        m_pDocManager->OnFileNew(*m_pMainFrame);
+}
+
+void CKelvane::OnFileOpen()
+{
+    m_pDocManager->OnFileOpen(*m_pMainFrame);
+}
+
+void CKelvane::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), m_pMainFrame);
+    RunModal(dialog);
+}
+
+void CKelvane::OnStartingAssistant()
+{
+    CDlgMenuDemarrage dialog(m_pMainFrame);
+    dialog.m_nChoice = settings::ReadInt(settings::kComm, settings::kLastUse, 0);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    settings::WriteInt(settings::kComm, settings::kLastUse, dialog.m_nChoice);
+    settings::WriteInt(settings::kComm, settings::kAfficherDlg, dialog.m_bNoShow ? 0 : 1);
+    if (dialog.m_nChoice == 1) {
+        QTimer::singleShot(0, m_pMainFrame->Action(ID_FILE_OPEN), &QAction::trigger);
+    } else if (dialog.m_nChoice == 0) {
+        OnConnect();
+        // Posted like a menu command: it does nothing unless it is enabled, that is connected.
+        QTimer::singleShot(0, m_pMainFrame->Action(ID_READ_MEMORIES), &QAction::trigger);
+    }
+}
+
+void CKelvane::OnAppAbout()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const ProjectRCVersion program = ProjectRCVersion::Program();
+    const QString versionLine = AppString(IDS_VERSION) + u' ' + program.productVersion + QStringLiteral(" (") +
+                                FormatFixedVersion(program.fileVersionMS, program.fileVersionLS) + u')';
+    char name[25] = {}, revision[10] = {};
+    uint32_t high = 0, low = 0;
+    m_pSession->Call([&] {
+        QX50ComGetDllName(name, sizeof name);
+        QX50ComGetDllRev(revision, sizeof revision);
+        QX50ComGetDllRevBin(&high, &low);
+        return 0;
+    });
+    const QString libraryLine = QString::fromUtf8(name) + u' ' + AppString(IDS_VERSION) + u' ' +
+                                QString::fromUtf8(revision) + QStringLiteral(" (") + FormatFixedVersion(high, low) +
+                                u')';
+    QApplication::restoreOverrideCursor();
+    CAboutDlg dialog(versionLine, program.legalCopyright, libraryLine, [this] { OnAboutInstrument(); },
+                     m_pMainFrame);
+    RunModal(dialog);
+}
+
+void CKelvane::OnAboutInstrument()
+{
+    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 0) {
+        if (MessageBoxId(m_pMainFrame, IDS_NOT_CONNECTED_CONNECT, QMessageBox::Question,
+                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            return;
+        ConnectInstrument();
+    }
+    if (m_pSession->Call([] { return QX50CommIsOpen(); }) != 1)
+        return;
+    if (m_nInstrument == kQX50 && m_qx50Dialogs.aboutInstrument) {
+        m_qx50Dialogs.aboutInstrument(m_pMainFrame);
+        return;
+    }
+    char maker[21] = {}, model[21] = {}, serial[21] = {}, version[5] = {};
+    const int32_t identified = m_pSession->Call([&] { return QX50GetId(maker, model, serial, version); });
+    if (identified != 0) {
+        ShowLinkError(identified);
+        return;
+    }
+    const QString text = QStringLiteral("\n%1%2 \n%3%4 \n%5%6 \n%7%8 \n")
+                             .arg(AppString(IDS_MANUFACTURER), QString::fromUtf8(maker), AppString(IDS_MODEL),
+                                  QString::fromUtf8(model), AppString(IDS_SERIAL_NUMBER), QString::fromUtf8(serial),
+                                  AppString(IDS_SOFT_VERSION), QString::fromUtf8(version));
+    ShowMessage(m_pMainFrame, {IDS_ABOUT_INSTRUMENT, text, QMessageBox::Information, QMessageBox::Ok,
+                               AppString(IDS_ABOUT_INSTRUMENT)});
+}
+
+void CKelvane::OnHelpFinder()
+{
+    CHelpWindow::Show(m_pMainFrame, QString());
+}
+
+void CKelvane::OnAboutZarn()
+{
+    CHelpWindow::Show(m_pMainFrame, QStringLiteral("about-zarn"));
+}

@@ -1,0 +1,117 @@
+// The application object: which instrument kind the run serves, the settings, the main window
+// and the application-level commands (connection, assistant, new document, memory, about).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/instrument_type.h"
+
+class CDocManager;
+class CDocTemplate;
+class CInstrumentSession;
+class CMainFrame;
+class QPrinter;
+class QWidget;
+
+// The dialogs of the single-channel side. A command whose dialog this build does not hold is
+// not offered.
+struct CQX50Dialogs {
+    // The memory dialog, reading (erase false) or erasing; true when it ended with OK.
+    std::function<bool(QWidget *, bool erase)> memory;
+    std::function<void(QWidget *)> programming;
+    // Adjustment in user or maker mode; true when closed by "Quit and control".
+    std::function<bool(QWidget *, bool maker)> adjustment;
+    std::function<void(QWidget *)> measurement;
+    std::function<void(QWidget *)> aboutInstrument;
+};
+
+class CKelvane : public QObject {
+    Q_OBJECT
+public:
+    explicit CKelvane(QObject *parent = nullptr);
+    ~CKelvane() override;
+
+    // Registers the document templates of the run's kind, at the start-up step where they belong.
+    using TemplateRegistrar = std::function<void(CKelvane &)>;
+    void SetTemplateRegistrar(TemplateRegistrar registrar) { m_registrar = std::move(registrar); }
+    void SetQX50Dialogs(CQX50Dialogs dialogs) { m_qx50Dialogs = std::move(dialogs); }
+
+    // The start-up sequence; files are those named on the command line. False: end at once.
+    bool InitInstance(const QStringList &files);
+
+    bool SelectInstrument();
+    // 1 already connected, 0 connected, -1 not connected (cancelled, failed, or the instrument
+    // refused and the port closed again); a message has been shown for every failure.
+    int ConnectInstrument();
+
+    // Application commands.
+    void OnInstrumentSelection();
+    void OnConnect();
+    void OnDisconnect();
+    void OnProgramQX50();
+    void OnReadMemories();
+    void OnDeleteMemories();
+    void OnAdjustment();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnStartingAssistant();
+    void OnAppAbout();
+    void OnAboutInstrument();
+    void OnHelpFinder();
+    void OnAboutZarn();
+
+    CMainFrame *MainFrame() const { return m_pMainFrame; }
+    CDocManager &DocManager() const { return *m_pDocManager; }
+    CInstrumentSession &Session() const { return *m_pSession; }
+    QPrinter &Printer();
+
+    // The library's text of a result code, in language 0, with the system's cause when the
+    // port failed.
+    QString LinkErrorText(int32_t code);
+    void ShowLinkError(int32_t code);
+
+    InstrumentType m_nInstrument = kQX50;
+    CDocTemplate *m_pGraphTemplate = nullptr;
+    QString m_cfQX50;
+    std::array<int32_t, 100> m_nObjectTests{};
+    std::array<int32_t, 100> m_bObjectSelected{};
+    QString m_cfQX6x;
+    // Left, right, centre.
+    std::array<QString, 3> m_strHeader;
+    std::array<QString, 3> m_strFooter;
+    int m_nPrintRange = 0;
+    std::string m_strDocVersion;
+
+signals:
+    void ExitRequested();
+
+private:
+    void CreateMainFrame();
+    void ConnectCommand(int id, void (CKelvane::*handler)());
+    void UpdateCommandUI();
+    bool OfferConnection();
+    void RequestExit();
+    void ProcessShellCommand(const QStringList &files);
+    // The device port n is mapped to: the environment's, else the one chosen earlier, else the
+    // system's first serial port for n = 1 and so on.
+    static QString PortDevice(int port);
+
+    std::unique_ptr<CInstrumentSession> m_pSession;
+    CDocManager *m_pDocManager;
+    CMainFrame *m_pMainFrame = nullptr;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    TemplateRegistrar m_registrar;
+    CQX50Dialogs m_qx50Dialogs;
+    QString m_lastDevice;
+};
+
+// The single application object of the run.
+CKelvane *theApp();

@@ -1,0 +1,31 @@
+#include "app/kelvane.h"
+#include "app/settings.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName(QString::fromLatin1(settings::kCompany));
+    QApplication::setApplicationName(QString::fromLatin1(settings::kApplication));
+    QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION_TEXT));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kelvane.png")));
+    QApplication::setDesktopFileName(QStringLiteral("kelvane"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Kelvane: reads, keeps and prints the measurements of ZARN micro-ohmmeters.\n"
+                       "QX50COM_PORT1 .. QX50COM_PORT8 in the environment name the serial device of a port."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Documents to open (.d50, .qx6)."),
+                                 QStringLiteral("[file...]"));
+    parser.process(application);
+
+    CKelvane app;
+    if (!app.InitInstance(parser.positionalArguments()))
+        return 1;
+    return application.exec();
+}

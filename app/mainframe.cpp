@@ -1,0 +1,277 @@
+#include "app/mainframe.h"
+
+#include "app/commands.h"
+#include "app/doc_view/mdi_child_frame.h"
+#include "app/strings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QIcon>
+#include <QKeySequence>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QWhatsThis>
+#include <vector>
+
+namespace {
+
+struct CommandInfo {
+    int id;
+    const char *text;
+    const char *statusTip;
+    const char *icon;  // a file of the toolbar icons, or a name of the style's standard icons
+};
+
+const CommandInfo kCommands[] = {
+    {ID_INSTRUMENT_SELECTION, "Instrument selection...", "Choose the instrument kind of the next start", nullptr},
+    {ID_FILE_NEW, "&New...\tCtrl+N", "Create a new document", "new"},
+    {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document", "open"},
+    {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document", "save"},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options", nullptr},
+    {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document", "print"},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages", "preview"},
+    {ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents", nullptr},
+    {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the clipboard", "cut"},
+    {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the clipboard", "copy"},
+    {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert clipboard contents", "paste"},
+    {ID_CONNECT, "&Connect\tCtrl+I", "Connect to the instrument", "connect"},
+    {ID_DISCONNECT, "&Disconnect\tCtrl+K", "Disconnect from the instrument", "disconnect"},
+    {ID_PROGRAM_QX50, "Program QX50...", "Program the measuring set-up of the instrument", "program"},
+    {ID_ADJUSTMENT, "Adjustment...", "Adjust the measuring ranges (access code)", nullptr},
+    {ID_READ_MEMORIES, "Read memories...", "Read the objects stored in the instrument", "read"},
+    {ID_DELETE_MEMORIES, "Delete memories...", "Delete objects stored in the instrument", "delete"},
+    {ID_VIEW_TOOLBAR, "&Tools Bar", "Show or hide the toolbar", nullptr},
+    {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar", nullptr},
+    {ID_STARTING_ASSISTANT, "&Starting Assistant...", "Show the start-up assistant", nullptr},
+    {ID_HELP_FINDER, "&Searches for help on..", "Open the user guide", nullptr},
+    {ID_APP_ABOUT, "About &Kelvane...", "Display program information, version number and copyright", "about"},
+    {ID_ABOUT_ZARN, "About ZARN", "About the maker of the instrument", nullptr},
+    {ID_CONTEXT_HELP, "Help on an item", "Display help for clicked on buttons, menus and windows", "context"},
+};
+
+const std::map<int, std::vector<int>> kToolbars{
+    {IDR_MAINFRAME_QX50,
+     {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_PROGRAM_QX50, ID_READ_MEMORIES,
+      ID_DELETE_MEMORIES, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
+    {IDR_MAINFRAME_QX6X, {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
+    {IDR_QX50TYPE,
+     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_PROGRAM_QX50,
+      ID_READ_MEMORIES, ID_DELETE_MEMORIES, 0, 32776, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
+      ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
+    {IDR_QX6XTYPE,
+     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_CONNECT, ID_DISCONNECT, 0, 32814, 32818, 32819, 0,
+      32822, 0, 32825, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT,
+      ID_FILE_PRINT_PREVIEW, 0, ID_APP_ABOUT}},
+    {IDR_GRAPHTYPE,
+     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_EDIT_COPY, 0,
+      ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
+};
+
+QIcon CommandIcon(const char *name)
+{
+    if (!name)
+        return {};
+    QStyle *style = QApplication::style();
+    const std::map<std::string, QStyle::StandardPixmap> standard{
+        {"open", QStyle::SP_DialogOpenButton}, {"save", QStyle::SP_DialogSaveButton},
+        {"about", QStyle::SP_MessageBoxInformation}, {"context", QStyle::SP_TitleBarContextHelpButton}};
+    const QString file = QStringLiteral(":/icons/%1.png").arg(QLatin1String(name));
+    if (QIcon icon(file); !icon.pixmap(16, 16).isNull())
+        return icon;
+    const auto it = standard.find(name);
+    return it == standard.end() ? QIcon() : style->standardIcon(it->second);
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(InstrumentType mode, QWidget *parent)
+    : QMainWindow(parent), m_mode(mode), m_mdi(new QMdiArea), m_toolbar(new QToolBar)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    m_mdi->setViewMode(QMdiArea::SubWindowView);
+    setCentralWidget(m_mdi);
+    setAcceptDrops(true);
+
+    m_toolbar->setObjectName(QStringLiteral("toolbar"));
+    m_toolbar->setWindowTitle(QStringLiteral("Toolbar"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(16, 16));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+
+    CreateMenus();
+    RestoreToolbar(false);
+
+    // The message pane only: the lock-key panes have no portable source of their state.
+    statusBar()->showMessage(QStringLiteral("Ready"));
+
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+    UpdateTitle();
+    resize(900, 600);
+}
+
+QAction *CMainFrame::Action(int id)
+{
+    if (auto it = m_actions.find(id); it != m_actions.end())
+        return it->second;
+    auto *action = new QAction(this);
+    action->setData(id);
+    action->setEnabled(false);
+    for (const CommandInfo &info : kCommands) {
+        if (info.id != id)
+            continue;
+        const QString text = QString::fromUtf8(info.text);
+        const qsizetype tab = text.indexOf(u'\t');
+        action->setText(tab < 0 ? text : text.left(tab));
+        if (tab >= 0)
+            action->setShortcut(QKeySequence(text.mid(tab + 1)));
+        action->setStatusTip(QString::fromUtf8(info.statusTip));
+        action->setIcon(CommandIcon(info.icon));
+        action->setToolTip(action->text().remove(u'&').remove(QStringLiteral("...")));
+    }
+    m_actions.emplace(id, action);
+    return action;
+}
+
+void CMainFrame::CreateMenus()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu->addAction(Action(ID_INSTRUMENT_SELECTION));
+    m_fileMenu->addAction(Action(ID_FILE_NEW));
+    m_fileMenu->addAction(Action(ID_FILE_OPEN));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Action(ID_FILE_PRINT_SETUP));
+    m_recentAnchor = m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Action(ID_APP_EXIT));
+
+    QMenu *instrument = menuBar()->addMenu(QStringLiteral("&Instrument"));
+    instrument->addAction(Action(ID_CONNECT));
+    instrument->addAction(Action(ID_DISCONNECT));
+    if (m_mode == kQX50) {
+        instrument->addSeparator();
+        instrument->addAction(Action(ID_PROGRAM_QX50));
+        instrument->addAction(Action(ID_READ_MEMORIES));
+        instrument->addAction(Action(ID_DELETE_MEMORIES));
+        QMenu *maintenance = instrument->addMenu(QStringLiteral("Maintenance"));
+        maintenance->addAction(Action(ID_ADJUSTMENT));
+        m_actions.emplace(ID_MAINTENANCE, maintenance->menuAction());
+    }
+
+    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    QAction *toolbarToggle = Action(ID_VIEW_TOOLBAR);
+    toolbarToggle->setCheckable(true);
+    toolbarToggle->setChecked(true);
+    toolbarToggle->setEnabled(true);
+    connect(toolbarToggle, &QAction::toggled, m_toolbar, &QToolBar::setVisible);
+    connect(m_toolbar, &QToolBar::visibilityChanged, toolbarToggle, &QAction::setChecked);
+    view->addAction(toolbarToggle);
+    QAction *statusToggle = Action(ID_VIEW_STATUS_BAR);
+    statusToggle->setCheckable(true);
+    statusToggle->setChecked(true);
+    statusToggle->setEnabled(true);
+    connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    view->addAction(statusToggle);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));
+    if (m_mode == kQX50)
+        help->addAction(Action(ID_STARTING_ASSISTANT));
+    help->addAction(Action(ID_HELP_FINDER));
+    help->addSeparator();
+    help->addAction(Action(ID_APP_ABOUT));
+    help->addAction(Action(ID_ABOUT_ZARN));
+
+    QAction *context = Action(ID_CONTEXT_HELP);
+    context->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1));
+    context->setEnabled(true);
+    connect(context, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
+    addAction(context);
+
+    QAction *exit = Action(ID_APP_EXIT);
+    exit->setEnabled(true);
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+bool CMainFrame::LoadToolbar(int resourceId, bool redraw)
+{
+    const auto it = kToolbars.find(resourceId);
+    if (it == kToolbars.end())
+        return false;
+    m_toolbar->clear();
+    bool separatorPending = false;
+    for (int id : it->second) {
+        if (id == ID_SEPARATOR) {
+            separatorPending = !m_toolbar->actions().isEmpty();
+            continue;
+        }
+        if (!HasAction(id) || !m_actions.at(id)->isVisible())
+            continue;
+        if (separatorPending)
+            m_toolbar->addSeparator();
+        separatorPending = false;
+        m_toolbar->addAction(m_actions.at(id));
+    }
+    m_toolbarId = resourceId;
+    if (redraw)
+        m_toolbar->update();
+    return true;
+}
+
+bool CMainFrame::RestoreToolbar(bool redraw)
+{
+    return LoadToolbar(m_mode == kQX50 ? IDR_MAINFRAME_QX50 : IDR_MAINFRAME_QX6X, redraw);
+}
+
+void CMainFrame::OnSubWindowActivated()
+{
+    auto *child = qobject_cast<CMDIChildFrame *>(m_mdi->activeSubWindow());
+    if (child)
+        LoadToolbar(child->ToolbarId(), true);
+    else
+        RestoreToolbar(true);
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    QString title = AppString(m_mode == kQX50 ? IDS_TITLE_QX50 : IDS_TITLE_QX6X);
+    if (QMdiSubWindow *active = m_mdi->activeSubWindow())
+        title += QStringLiteral(" - ") + active->windowTitle().remove(QStringLiteral("[*]"));
+    setWindowTitle(title);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent *event)
+{
+    QStringList paths;
+    for (const QUrl &url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit FilesDropped(paths);
+}
+
+void CMainFrame::closeEvent(QCloseEvent *event)
+{
+    bool accept = true;
+    emit CloseRequested(&accept);
+    if (accept)
+        event->accept();
+    else
+        event->ignore();
+}

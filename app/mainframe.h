@@ -1,0 +1,58 @@
+// The main window: menus and toolbar of the run's mode, the MDI area and the status bar.
+#pragma once
+
+#include <QMainWindow>
+#include <map>
+
+#include "app/instrument_type.h"
+
+class QAction;
+class QMdiArea;
+class QMenu;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit CMainFrame(InstrumentType mode, QWidget *parent = nullptr);
+
+    // The action of a command; created on first use so that child windows can route their own
+    // commands through the same toolbar. A command nobody handles stays disabled.
+    QAction *Action(int id);
+    bool HasAction(int id) const { return m_actions.count(id) != 0; }
+
+    // Loads the buttons of a toolbar resource (126..130). Buttons whose command is not offered
+    // in this build are left out. Returns false for an unknown resource.
+    bool LoadToolbar(int resourceId, bool redraw);
+    bool RestoreToolbar(bool redraw);
+    int CurrentToolbar() const { return m_toolbarId; }
+
+    QMdiArea *MdiArea() const { return m_mdi; }
+    QMenu *FileMenu() const { return m_fileMenu; }
+    // Where the recent files go in the File menu.
+    QAction *RecentFilesAnchor() const { return m_recentAnchor; }
+
+    // "Kelvane for QX50" or "Kelvane for QX6x", then the title of the active document.
+    void UpdateTitle();
+
+signals:
+    void CloseRequested(bool *accept);
+    void FilesDropped(const QStringList &paths);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void CreateMenus();
+    void OnSubWindowActivated();
+
+    InstrumentType m_mode;
+    QMdiArea *m_mdi;
+    QToolBar *m_toolbar;
+    QMenu *m_fileMenu = nullptr;
+    QAction *m_recentAnchor = nullptr;
+    std::map<int, QAction *> m_actions;
+    int m_toolbarId = 0;
+};

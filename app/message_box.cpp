@@ -1,0 +1,39 @@
+#include "app/message_box.h"
+
+#include "app/strings.h"
+
+namespace {
+
+MessageBoxHandler &Handler()
+{
+    static MessageBoxHandler handler;
+    return handler;
+}
+
+}  // namespace
+
+void SetMessageBoxHandler(MessageBoxHandler handler)
+{
+    Handler() = std::move(handler);
+}
+
+QMessageBox::StandardButton ShowMessage(QWidget *parent, const ShownMessage &message)
+{
+    if (Handler())
+        return Handler()(message);
+    const QString caption = message.caption.isEmpty() ? AppString(IDS_APP_NAME) : message.caption;
+    QMessageBox box(message.icon, caption, message.text, message.buttons, parent);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+QMessageBox::StandardButton MessageBoxId(QWidget *parent, int id, QMessageBox::Icon icon,
+                                         QMessageBox::StandardButtons buttons)
+{
+    return ShowMessage(parent, {id, AppString(id), icon, buttons, QString()});
+}
+
+QMessageBox::StandardButton MessageBoxText(QWidget *parent, const QString &text, int id,
+                                           QMessageBox::Icon icon, QMessageBox::StandardButtons buttons)
+{
+    return ShowMessage(parent, {id, text, icon, buttons, QString()});
+}

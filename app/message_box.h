@@ -1,0 +1,30 @@
+// Message boxes by string number, the way every message of the program is shown.
+//
+// Tests replace the box with a handler that records the message and answers it, so that the
+// paths through the program's questions can be driven without a display.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+struct ShownMessage {
+    int id = 0;  // string number; 0 for texts that do not come from the string table
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QString caption;  // empty: the program's name
+};
+
+using MessageBoxHandler = std::function<QMessageBox::StandardButton(const ShownMessage &)>;
+
+// Installs a handler in place of the real box; an empty handler restores the real box.
+void SetMessageBoxHandler(MessageBoxHandler handler);
+
+QMessageBox::StandardButton ShowMessage(QWidget *parent, const ShownMessage &message);
+QMessageBox::StandardButton MessageBoxId(QWidget *parent, int id, QMessageBox::Icon icon,
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+// A text already formatted (library error texts, messages with "%s" filled in).
+QMessageBox::StandardButton MessageBoxText(QWidget *parent, const QString &text, int id,
+                                           QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok);

@@ -1,0 +1,21 @@
+#include "app/project_rc_version.h"
+
+ProjectRCVersion ProjectRCVersion::Program()
+{
+    ProjectRCVersion v;
+    v.productName = QStringLiteral("Kelvane");
+    v.productVersion = QStringLiteral(KELVANE_VERSION_TEXT);
+    v.legalCopyright = QStringLiteral("Copyright (C) ZARN Applications");
+    v.fileVersionMS = (uint32_t{KELVANE_VERSION_MAJOR} << 16) | KELVANE_VERSION_MINOR;
+    v.fileVersionLS = (uint32_t{KELVANE_VERSION_PATCH} << 16) | 0;
+    return v;
+}
+
+QString FormatFixedVersion(uint32_t high, uint32_t low)
+{
+    return QStringLiteral("%1,%2,%3,%4")
+        .arg(high >> 16)
+        .arg(high & 0xFFFF)
+        .arg(low >> 16)
+        .arg(low & 0xFFFF);
+}

@@ -1,0 +1,33 @@
+#include "file_type.h"
+
+#include <cctype>
+#include <iostream>
+
+namespace kcli {
+
+std::string fileExtension(const std::string &path)
+{
+    const std::string name = fileTitle(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0)
+        return {};
+    std::string ext = name.substr(dot);
+    for (char &c : ext)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext;
+}
+
+std::string fileTitle(const std::string &path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int unsupportedFileType(std::string_view command, const std::string &path)
+{
+    std::cerr << "kelvane-cli " << command << ": " << path << ": unsupported file type \"" << fileExtension(path)
+              << "\"\n";
+    return 2;
+}
+
+}  // namespace kcli

@@ -1,0 +1,73 @@
+#include "command.h"
+#include "d50_output.h"
+#include "file_type.h"
+#include "qx6_commands.h"
+
+#include "common/codepage.h"
+#include "common/string_table.h"
+
+#include <charconv>
+#include <iostream>
+
+namespace kcli {
+
+namespace {
+
+// The columns of the single-channel list view, in its order and with its texts.
+std::string listRow(const CTest &t)
+{
+    auto threshold = [&](int k) { return t.IsActive(k) ? t.ThresholdText(k) + " " + t.ThresholdWayText(k) : " "; };
+    const std::string unit = t.UnitText() == "Err" ? t.UnitText()
+                                                   : std::string(LoadString(t.IsOhmRange() ? IDS_OHM_SPACED : IDS_MOHM));
+    const std::string columns[] = {" " + t.ObjectText(), " " + t.TestText(), t.MeasureText(), unit, t.TypeText(),
+                                   threshold(1),         threshold(2),       t.TrefText(),    t.TambText(),
+                                   t.TambModeText(),     t.MetalText(),      t.AlphaText(),   t.Comment()};
+    std::string row;
+    for (const std::string &c : columns) {
+        if (!row.empty())
+            row += '\t';
+        row += c;
+    }
+    return Cp1252ToUtf8(row) + '\n';
+}
+
+int lsD50(const std::string &file, const std::string &object)
+{
+    CQX50Doc doc;
+    if (!openD50("ls", file, doc))
+        return 1;
+    const std::vector<CDut> &objects = doc.GetObjects();
+    if (object.empty()) {
+        for (const CDut &o : objects)
+            std::cout << Cp1252ToUtf8(o.GetName()) << '\t' << o.GetTestCount() << '\n';
+        return 0;
+    }
+    std::size_t position = 0;
+    const auto [end, ec] = std::from_chars(object.data(), object.data() + object.size(), position);
+    if (ec != std::errc() || end != object.data() + object.size() || position < 1 || position > objects.size()) {
+        std::cerr << "kelvane-cli ls: " << file << ": no object " << object << " (the document holds "
+                  << objects.size() << " object(s), numbered from 1)\n";
+        return 1;
+    }
+    for (const CTest &t : objects[position - 1].GetTests())
+        std::cout << listRow(t);
+    return 0;
+}
+
+}  // namespace
+
+int cmdLs(const GlobalOptions &options, const std::vector<std::string> &args)
+{
+    if (args.empty() || args.size() > 2)
+        return usageError("ls", "takes a document and an optional object or folder");
+    const std::string &file = args[0];
+    const std::string inside = args.size() > 1 ? args[1] : std::string();
+    const std::string ext = fileExtension(file);
+    if (ext == ".d50")
+        return lsD50(file, inside);
+    if (ext == ".qx6")
+        return lsQx6(options, file, inside);
+    return unsupportedFileType("ls", file);
+}
+
+}  // namespace kcli

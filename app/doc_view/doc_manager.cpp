@@ -4,6 +4,7 @@
 #include "app/doc_view/mdi_child_frame.h"
 #include "app/mainframe.h"
 #include "app/message_box.h"
+#include "app/modal.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -43,8 +44,12 @@ void CDocManager::OnFileOpen(CMainFrame &frame)
     for (CDocTemplate *t : FileTemplates())
         filters << t->FileFilter();
     filters << QStringLiteral("All Files (*)");
-    const QString path =
-        QFileDialog::getOpenFileName(&frame, QStringLiteral("Open"), QString(), filters.join(QStringLiteral(";;")));
+    QFileDialog dialog(&frame, QStringLiteral("Open"));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(filters);
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
     if (!path.isEmpty())
         OpenDocumentFile(path, frame);
 }

@@ -2,6 +2,7 @@
 
 #include "app/doc_view/doc_template.h"
 #include "app/message_box.h"
+#include "app/modal.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -38,7 +39,12 @@ bool CDocument::DoSave(QWidget *parent, const QString &path)
     QString target = path;
     if (target.isEmpty()) {
         const QString filter = m_template ? m_template->FileFilter() : QString();
-        target = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), m_title, filter);
+        QFileDialog dialog(parent, QStringLiteral("Save As"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setNameFilter(filter);
+        dialog.selectFile(m_title);
+        if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            target = dialog.selectedFiles().constFirst();
         if (target.isEmpty())
             return false;
         if (m_template && QFileInfo(target).suffix().isEmpty())

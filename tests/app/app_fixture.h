@@ -1,0 +1,76 @@
+// What the widget tests of the program share: settings in a temporary folder, and a stand-in
+// for the user that answers message boxes and fills in modal dialogs.
+#pragma once
+
+#include "app/message_box.h"
+#include "app/modal.h"
+
+#include <QDialog>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest/QtTest>
+#include <deque>
+#include <functional>
+#include <vector>
+
+// Points the program's settings at a folder of its own for the life of the object.
+class TempSettings {
+public:
+    TempSettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    }
+    QSettings Store() const { return QSettings(QStringLiteral("ZARN Applications"), QStringLiteral("Kelvane")); }
+    void Set(const QString &key, const QVariant &value) { Store().setValue(key, value); }
+    QVariant Get(const QString &key) const { return Store().value(key); }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// Records every message and dialog; answers messages from a queue (No when it is empty) and
+// lets a handler fill in each dialog (rejected when there is none).
+class FakeUser {
+public:
+    FakeUser()
+    {
+        SetMessageBoxHandler([this](const ShownMessage &message) {
+            messages.push_back(message);
+            if (answers.empty())
+                return QMessageBox::No;
+            const auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        SetModalDriver([this](QDialog &dialog) {
+            dialogs.push_back(dialog.metaObject()->className());
+            return onDialog ? onDialog(dialog) : int(QDialog::Rejected);
+        });
+    }
+    ~FakeUser()
+    {
+        SetMessageBoxHandler({});
+        SetModalDriver({});
+    }
+
+    std::vector<int> MessageIds() const
+    {
+        std::vector<int> ids;
+        for (const ShownMessage &m : messages)
+            ids.push_back(m.id);
+        return ids;
+    }
+
+    std::vector<ShownMessage> messages;
+    std::deque<QMessageBox::StandardButton> answers;
+    std::vector<QString> dialogs;
+    std::function<int(QDialog &)> onDialog;
+};
+
+// Accepts a dialog the way its OK button does, after the test has set its controls.
+inline int Accept(QDialog &dialog)
+{
+    dialog.accept();
+    return QDialog::Accepted;
+}

@@ -102,7 +102,8 @@ std::string CTest::Comment() const
 void CTest::SetComment(std::string_view text)
 {
     std::fill_n(m_data.begin() + kCommentOffset, kCommentField, std::uint8_t{0});
-    const std::size_t n = std::min(text.size(), kCommentMax);
+    // A comment ends at its first NUL, as a C text does; nothing after it is kept.
+    const std::size_t n = std::min(text.find('\0'), std::min(text.size(), kCommentMax));
     std::memcpy(m_data.data() + kCommentOffset, text.data(), n);
 }
 

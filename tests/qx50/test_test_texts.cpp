@@ -183,6 +183,9 @@ TEST(TestTexts, CommentKeepsItsFirst128Characters)
     EXPECT_EQ(t.CommentText(), "short");
     EXPECT_EQ(t.Data()[38 + 5], 0);  // nothing of the longer comment stays behind
     EXPECT_EQ(t.Data()[38 + 127], 0);
+    t.SetComment(std::string("ab\0cd", 5));
+    EXPECT_EQ(t.Comment(), "ab");
+    EXPECT_EQ(t.Data()[38 + 3], 0);
 }
 
 }  // namespace

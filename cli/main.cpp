@@ -10,12 +10,14 @@ namespace kcli {
 // One line per command; the definitions are in the files named after them.
 int cmdIdentify(const GlobalOptions &, const std::vector<std::string> &);
 int cmdMeasure(const GlobalOptions &, const std::vector<std::string> &);
+int cmdDescribe(const GlobalOptions &, const std::vector<std::string> &);
 
 namespace {
 
 const std::array commands{
     Command{"identify", "", "identify the instrument", cmdIdentify},
     Command{"measure", "[--count N] [--interval SECONDS]", "print measurements", cmdMeasure},
+    Command{"describe", "FILE.qx6 [PATH]", "print the description of an element of a QX6x document", cmdDescribe},
 };
 
 void printHelp(std::ostream &out)

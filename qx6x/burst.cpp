@@ -6,6 +6,7 @@
 #include "qx6x/value_texts.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <stdexcept>
 
@@ -73,12 +74,17 @@ void CBurst::Serialize(ArchiveWriter &ar) const
     ar.writeU8(maxUnit);
     ar.writeU8(avgUnit);
     ar.writeU32(displayUnit);
-    ar.reserve(ar.bytes().size() + m_values.size() * kStoredMeasurementBytes);
-    for (std::size_t i = 0; i < m_values.size(); ++i) {
-        ar.writeDouble(m_values[i]);
-        ar.writeU8(m_valueUnits[i]);
-        ar.writeU8(m_valueDecimals[i]);
+    // Measurements are most of a document's bytes: they are packed as one block.
+    std::string block(m_values.size() * kStoredMeasurementBytes, '\0');
+    char *out = block.data();
+    for (std::size_t i = 0; i < m_values.size(); ++i, out += kStoredMeasurementBytes) {
+        const auto bits = std::bit_cast<std::uint64_t>(m_values[i]);
+        for (int k = 0; k < 8; ++k)
+            out[k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
+        out[8] = static_cast<char>(m_valueUnits[i]);
+        out[9] = static_cast<char>(m_valueDecimals[i]);
     }
+    ar.writeBytes(block);
 }
 
 void CBurst::Serialize(ArchiveReader &ar, int depth)
@@ -110,13 +116,18 @@ void CBurst::Serialize(ArchiveReader &ar, int depth)
     displayUnit = ar.readU32();
 
     ar.requireItems(static_cast<std::uint64_t>(count), kStoredMeasurementBytes, "measurements");
+    const std::string_view block = ar.readBytes(static_cast<std::size_t>(count) * kStoredMeasurementBytes);
     std::vector<double> values(static_cast<std::size_t>(count));
     std::vector<std::uint8_t> units(values.size());
     std::vector<std::uint8_t> decimals(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        values[i] = ar.readDouble();
-        units[i] = ar.readU8();
-        decimals[i] = ar.readU8();
+    const auto *in = reinterpret_cast<const unsigned char *>(block.data());
+    for (std::size_t i = 0; i < values.size(); ++i, in += kStoredMeasurementBytes) {
+        std::uint64_t bits = 0;
+        for (int k = 7; k >= 0; --k)
+            bits = (bits << 8) | in[k];
+        values[i] = std::bit_cast<double>(bits);
+        units[i] = in[8];
+        decimals[i] = in[9];
     }
     m_values = std::move(values);
     m_valueUnits = std::move(units);

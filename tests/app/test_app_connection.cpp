@@ -1,0 +1,295 @@
+// Connecting to the simulated instrument: the expected model, another model of the family,
+// the other kind, an unknown model, devices that cannot be opened, and disconnecting.
+#include "app/about_dlg.h"
+#include "app/commands.h"
+#include "app/dlg_connexion.h"
+#include "app/instrument_session.h"
+#include "app/kelvane.h"
+#include "app/mainframe.h"
+#include "app_fixture.h"
+#include "qx50com.h"
+#include "qxsim/simulator.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+std::unique_ptr<qxsim::Simulator> StartSimulator(const std::string &model)
+{
+    qxsim::Options options;
+    options.model = model;
+    auto sim = std::make_unique<qxsim::Simulator>(options);
+    sim->start();
+    return sim;
+}
+
+// Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
+void Screenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+// Starts the program for the given kind without the selection dialog, port 1 on device.
+struct Run {
+    Run(int instrument, const QString &device)
+    {
+        store.Set(QStringLiteral("Preferences/Instrument"), instrument);
+        store.Set(QStringLiteral("Preferences/AskUser"), 0);
+        qputenv("QX50COM_PORT1", device.toLocal8Bit());
+        app.InitInstance({});
+        user.onDialog = [](QDialog &dialog) { return Accept(dialog); };
+    }
+    ~Run()
+    {
+        app.Session().Call([] { return QX50CommClose(); });
+        qunsetenv("QX50COM_PORT1");
+    }
+    bool Open() { return app.Session().Call([] { return QX50CommIsOpen(); }) == 1; }
+
+    TempSettings store;
+    FakeUser user;
+    CKelvane app;
+};
+
+}  // namespace
+
+class TestAppConnection : public QObject {
+    Q_OBJECT
+private slots:
+    void expectedQX50ThenDisconnectTwice()
+    {
+        auto sim = StartSimulator("QX50");
+        const QString device = QString::fromStdString(sim->devicePath());
+        Run run(0, device);
+        CMainFrame *frame = run.app.MainFrame();
+
+        QString portShown, deviceShown;
+        int speedShown = -2;
+        run.user.onDialog = [&](QDialog &dialog) {
+            auto &connexion = dynamic_cast<CDlgConnexion &>(dialog);
+            portShown = connexion.PortCombo()->currentText();
+            deviceShown = connexion.DeviceCombo()->currentText();
+            speedShown = connexion.Speeds()->checkedId();
+            return Accept(dialog);
+        };
+        frame->Action(ID_CONNECT)->trigger();
+        QVERIFY(run.Open());
+        QCOMPARE(portShown, QStringLiteral("COM1"));
+        QCOMPARE(speedShown, 2);
+        QCOMPARE(deviceShown, device);
+        QVERIFY(run.user.messages.empty());
+        QCOMPARE(run.store.Get(QStringLiteral("Comm/Port")).toInt(), 1);
+        QCOMPARE(run.store.Get(QStringLiteral("Comm/BaudRate")).toInt(), 19200);
+        // The device came from the environment: the user's own choice stays untouched.
+        QVERIFY(!run.store.Store().contains(QStringLiteral("Comm/Device1")));
+        QVERIFY(!frame->Action(ID_CONNECT)->isEnabled());
+        QVERIFY(frame->Action(ID_DISCONNECT)->isEnabled());
+        QCOMPARE(run.app.Session().Call([] { return QX50CommGetRate(); }), 19200);
+        Screenshot(frame, QStringLiteral("main-qx50-connected"));
+
+        QCOMPARE(run.app.ConnectInstrument(), 1);
+        run.app.OnConnect();
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{179});
+
+        run.app.OnDisconnect();
+        QVERIFY(!run.Open());
+        QVERIFY(!sim->remote());
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{179});
+        QVERIFY(frame->Action(ID_CONNECT)->isEnabled());
+        QVERIFY(!frame->Action(ID_DISCONNECT)->isEnabled());
+        run.app.OnDisconnect();
+        QCOMPARE(run.user.MessageIds(), (std::vector<int>{179, 190}));
+    }
+
+    void familyModelWithItsPPAndTheAboutBoxes()
+    {
+        auto sim = StartSimulator("QX62-R15");
+        Run run(7, QString::fromStdString(sim->devicePath()));
+        QCOMPARE(run.app.ConnectInstrument(), 0);
+        QVERIFY(run.user.messages.empty());
+        QCOMPARE(run.app.m_nInstrument, 7);
+        // The R15 variant is accepted on its PP number alone.
+        const auto commands = sim->commands();
+        QVERIFY(std::count(commands.begin(), commands.end(), "PP?") == 1);
+        QCOMPARE(std::count(commands.begin(), commands.end(), "*IDN?"), 1);
+        CMainFrame *frame = run.app.MainFrame();
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Kelvane for QX6x"));
+        Screenshot(frame, QStringLiteral("main-qx6x-connected"));
+
+        QString versionLine, libraryLine;
+        run.user.onDialog = [&](QDialog &dialog) {
+            auto &about = dynamic_cast<CAboutDlg &>(dialog);
+            versionLine = about.VersionLine();
+            libraryLine = about.LibraryLine();
+            Screenshot(&about, QStringLiteral("about"));
+            for (QPushButton *button : about.findChildren<QPushButton *>())
+                if (button->text() == QStringLiteral("About the instrument..."))
+                    button->click();
+            return Accept(dialog);
+        };
+        frame->Action(ID_APP_ABOUT)->trigger();
+        QCOMPARE(versionLine, QStringLiteral("Version %1 (%2,%3,%4,0)")
+                                  .arg(QStringLiteral(KELVANE_VERSION_TEXT))
+                                  .arg(KELVANE_VERSION_MAJOR)
+                                  .arg(KELVANE_VERSION_MINOR)
+                                  .arg(KELVANE_VERSION_PATCH));
+        QVERIFY2(libraryLine.contains(QStringLiteral(" Version B.03 (2,3,0,0)")), qPrintable(libraryLine));
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{382});
+        const ShownMessage &identity = run.user.messages.front();
+        QCOMPARE(identity.caption, QStringLiteral("About the instrument"));
+        QCOMPARE(identity.icon, QMessageBox::Information);
+        QCOMPARE(identity.text, QStringLiteral("\nManufacturer : ZARN \nModel : QX62-R15 \nSerial Number : 62-0815 \n"
+                                               "Version : C.03 \n"));
+    }
+
+    void otherFamilyModelIsRefused()
+    {
+        auto sim = StartSimulator("QX64");
+        Run run(2, QString::fromStdString(sim->devicePath()));
+        run.user.answers = {QMessageBox::No};
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{366});
+        QVERIFY(run.user.messages.front().text.contains(QStringLiteral("Expected type: \"QX62\"\nFound type: \"QX64\"")));
+        QVERIFY(!run.Open());
+        // A model of the same kind holds for this run only.
+        QCOMPARE(run.app.m_nInstrument, 4);
+        QCOMPARE(run.store.Get(QStringLiteral("Preferences/Instrument")).toInt(), 2);
+    }
+
+    void qx50WhileInFamilyModeTakesEffectAtNextStart()
+    {
+        auto sim = StartSimulator("QX50");
+        Run run(2, QString::fromStdString(sim->devicePath()));
+        QSignalSpy exits(&run.app, &CKelvane::ExitRequested);
+        run.user.answers = {QMessageBox::Yes, QMessageBox::No};
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        QCOMPARE(run.user.MessageIds(), (std::vector<int>{366, 363}));
+        QVERIFY(!run.Open());
+        QCOMPARE(run.app.m_nInstrument, 2);
+        QCOMPARE(run.store.Get(QStringLiteral("Preferences/Instrument")).toInt(), 0);
+        QCOMPARE(run.store.Get(QStringLiteral("Preferences/AskUser")).toInt(), 1);
+        QCOMPARE(exits.count(), 0);
+        QVERIFY(!run.app.MainFrame()->Action(ID_DISCONNECT)->isEnabled());
+    }
+
+    void unknownModelMustBeConfirmed()
+    {
+        auto sim = StartSimulator("QX50");
+        qxsim::Identity identity = sim->identity();
+        identity.model = "MX-9";
+        identity.pp = 1234;
+        sim->setIdentity(identity);
+        Run run(0, QString::fromStdString(sim->devicePath()));
+        run.user.answers = {QMessageBox::No};
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{365});
+        QVERIFY(run.user.messages.front().text.contains(
+            QStringLiteral("Expected type: \"QX50\"\nConnected instrument reference: \"MX-9\"")));
+        QVERIFY(!run.Open());
+        QCOMPARE(run.app.m_nInstrument, 0);
+    }
+
+    void devicesThatCannotBeOpened_data()
+    {
+        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("missing") << false << QString::fromLocal8Bit(strerror(ENOENT));
+        QTest::newRow("busy") << true << QString::fromLocal8Bit(strerror(EBUSY));
+    }
+    void devicesThatCannotBeOpened()
+    {
+        QFETCH(bool, busy);
+        QFETCH(QString, cause);
+        std::unique_ptr<qxsim::Simulator> sim;
+        QString device = QStringLiteral("/nonexistent/ttyQX");
+        int holder = -1;
+        if (busy) {
+            sim = StartSimulator("QX50");
+            device = QString::fromStdString(sim->devicePath());
+            holder = ::open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY);
+            QVERIFY(holder >= 0);
+            QCOMPARE(::flock(holder, LOCK_EX | LOCK_NB), 0);
+        }
+        Run run(0, device);
+        run.store.Set(QStringLiteral("Comm/Port"), 1);
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        if (holder >= 0)
+            ::close(holder);
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{0});
+        const QString text = run.user.messages.front().text;
+        QVERIFY2(text.contains(device + QStringLiteral(": ") + cause), qPrintable(text));
+        QCOMPARE(run.user.messages.front().icon, QMessageBox::Warning);
+        QVERIFY(!run.Open());
+        QVERIFY(!run.store.Store().contains(QStringLiteral("Comm/Device1")));
+        QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
+    }
+
+    void chosenDeviceIsRememberedAndPortTextRules()
+    {
+        auto sim = StartSimulator("QX50");
+        const QString device = QString::fromStdString(sim->devicePath());
+        Run run(0, QString());
+        qunsetenv("QX50COM_PORT1");
+        qunsetenv("QX50COM_PORT3");
+        run.store.Set(QStringLiteral("Comm/Port"), 3);
+        run.store.Set(QStringLiteral("Comm/BaudRate"), 1200);
+        int speedShown = -2;
+        run.user.onDialog = [&](QDialog &dialog) {
+            auto &connexion = dynamic_cast<CDlgConnexion &>(dialog);
+            speedShown = connexion.Speeds()->checkedId();
+            connexion.DeviceCombo()->setEditText(device);
+            // Lower case is not a port name: the stored port 3 stays.
+            connexion.PortCombo()->setEditText(QStringLiteral("com1"));
+            connexion.Speeds()->button(1)->click();
+            return Accept(dialog);
+        };
+        QCOMPARE(run.app.ConnectInstrument(), 0);
+        QCOMPARE(speedShown, -1);
+        QCOMPARE(run.store.Get(QStringLiteral("Comm/Port")).toInt(), 3);
+        QCOMPARE(run.store.Get(QStringLiteral("Comm/BaudRate")).toInt(), 9600);
+        QCOMPARE(run.store.Get(QStringLiteral("Comm/Device3")).toString(), device);
+        QString portName;
+        run.app.Session().Call([&portName] {
+            portName = QString::fromLatin1(QX50CommGetPort());
+            return 0;
+        });
+        QCOMPARE(portName, QStringLiteral("COM3"));
+        for (int n : {1, 2, 4, 5, 6, 7, 8})
+            QVERIFY(!run.store.Store().contains(QStringLiteral("Comm/Device%1").arg(n)));
+    }
+
+    void instrumentErrorBoxComesFromTheUiThread()
+    {
+        auto sim = StartSimulator("QX50");
+        Run run(0, QString::fromStdString(sim->devicePath()));
+        QCOMPARE(run.app.ConnectInstrument(), 0);
+        sim->pushError(13);
+        QThread *shownOn = nullptr;
+        SetMessageBoxHandler([&](const ShownMessage &message) {
+            shownOn = QThread::currentThread();
+            run.user.messages.push_back(message);
+            return QMessageBox::Ok;
+        });
+        const int32_t error = run.app.Session().Call([] { return QX50CheckError(1); });
+        QCOMPARE(error, 13);
+        QCOMPARE(shownOn, QThread::currentThread());
+        QCOMPARE(run.user.messages.size(), size_t{1});
+        QCOMPARE(run.user.messages.front().icon, QMessageBox::Warning);
+        QVERIFY(!run.user.messages.front().caption.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestAppConnection)
+#include "test_app_connection.moc"

@@ -4,7 +4,7 @@
 #include "qx6_commands.h"
 
 #include "common/codepage.h"
-#include "common/string_table.h"
+#include "qx50/list_columns.h"
 
 #include <charconv>
 #include <iostream>
@@ -13,20 +13,13 @@ namespace kcli {
 
 namespace {
 
-// The columns of the single-channel list view, in its order and with its texts.
 std::string listRow(const CTest &t)
 {
-    auto threshold = [&](int k) { return t.IsActive(k) ? t.ThresholdText(k) + " " + t.ThresholdWayText(k) : " "; };
-    const std::string unit = t.UnitText() == "Err" ? t.UnitText()
-                                                   : std::string(LoadString(t.IsOhmRange() ? IDS_OHM_SPACED : IDS_MOHM));
-    const std::string columns[] = {" " + t.ObjectText(), " " + t.TestText(), t.MeasureText(), unit, t.TypeText(),
-                                   threshold(1),         threshold(2),       t.TrefText(),    t.TambText(),
-                                   t.TambModeText(),     t.MetalText(),      t.AlphaText(),   t.Comment()};
     std::string row;
-    for (const std::string &c : columns) {
+    for (const std::string &column : ListColumnTexts(t)) {
         if (!row.empty())
             row += '\t';
-        row += c;
+        row += column;
     }
     return Cp1252ToUtf8(row) + '\n';
 }

@@ -1,3 +1,4 @@
+#include "qx50/list_columns.h"
 #include "qx50/test.h"
 #include "separator.h"
 
@@ -186,6 +187,27 @@ TEST(TestTexts, CommentKeepsItsFirst128Characters)
     t.SetComment(std::string("ab\0cd", 5));
     EXPECT_EQ(t.Comment(), "ab");
     EXPECT_EQ(t.Data()[38 + 3], 0);
+}
+
+TEST(TestTexts, ListColumns)
+{
+    ScopedSeparator sep(',');
+    CTest t = compensated(CTest::kAmbientMeasured | (3 << CTest::kMetalShift));
+    t.SetObjectNumber(3);
+    t.SetTestNumber(7);
+    t.SetRange(5);
+    t.SetMeasured(1234);
+    t.SetThreshold(2, 5, CTest::kActive | CTest::kInOhm | decimals(4));
+    t.SetComment("x");
+    const std::array<std::string, kListColumnCount> expected = {
+        " 3", " 7", "1,2340", " Ohm", "Unselfic", " ", "0,0005 Low", "20,0 \xB0""C", "-5,5 \xB0""C", "Measured",
+        "Other", "3,93 e-3", "x"};
+    EXPECT_EQ(ListColumnTexts(t), expected);
+    t.SetRange(1);
+    EXPECT_EQ(ListColumnTexts(t)[3], "mOhm");
+    t.SetRange(0);
+    EXPECT_EQ(ListColumnTexts(t)[3], "Err");
+    EXPECT_EQ(ListColumnTexts(t)[2], "Err");
 }
 
 }  // namespace

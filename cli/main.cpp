@@ -10,6 +10,9 @@ namespace kcli {
 // One line per command; the definitions are in the files named after them.
 int cmdIdentify(const GlobalOptions &, const std::vector<std::string> &);
 int cmdMeasure(const GlobalOptions &, const std::vector<std::string> &);
+int cmdExport(const GlobalOptions &, const std::vector<std::string> &);
+int cmdLs(const GlobalOptions &, const std::vector<std::string> &);
+int cmdConvert(const GlobalOptions &, const std::vector<std::string> &);
 int cmdDescribe(const GlobalOptions &, const std::vector<std::string> &);
 
 namespace {
@@ -17,6 +20,9 @@ namespace {
 const std::array commands{
     Command{"identify", "", "identify the instrument", cmdIdentify},
     Command{"measure", "[--count N] [--interval SECONDS]", "print measurements", cmdMeasure},
+    Command{"export", "FILE.d50 [-o OUT]", "write the text export of a QX50 document", cmdExport},
+    Command{"ls", "FILE.d50 [OBJECT] | FILE.qx6 [PATH]", "list the objects or tests of a document", cmdLs},
+    Command{"convert", "IN OUT", "save a document again, or as .csv or .json", cmdConvert},
     Command{"describe", "FILE.qx6 [PATH]", "print the description of an element of a QX6x document", cmdDescribe},
 };
 

@@ -1,5 +1,8 @@
 #include "command.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "errors.h"
 #include "numbers.h"
 #include "session.h"
@@ -86,6 +89,27 @@ int32_t sendSetting(const CommandText &command)
     if (sendCommand(command.str()) != Ok)
         return NotSent;
     return checkError(true, 3);
+}
+
+int32_t queryRecord(std::string_view command, uint8_t *record, std::size_t size, uint16_t timeoutSeconds)
+{
+    if (record == nullptr)
+        return BadArgument;
+    std::vector<uint8_t> work(size);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int32_t rc = sendCommand(command);
+        if (rc != Ok)
+            return rc;
+        BlockRead read;
+        rc = Session::instance().block(work.data(), size, read, timeoutSeconds);
+        if (rc != Ok)
+            return errorOrFailure(rc);
+        if (read.declared == size && read.stored == size) {
+            std::copy(work.begin(), work.end(), record);
+            return Ok;
+        }
+    }
+    return ReadMemory;
 }
 
 }  // namespace qx50

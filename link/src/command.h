@@ -1,6 +1,7 @@
 // Building command lines and the steps every command operation shares.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -35,5 +36,9 @@ int32_t query(std::string_view command, std::string &reply, uint16_t timeoutSeco
 int32_t errorOrFailure(int32_t failure);
 // A setting: 4 for an invalid command, -1 when it could not be sent, else the instrument's error.
 int32_t sendSetting(const CommandText &command);
+
+// A fixed-size record block: up to three attempts while the length is wrong (then 13); a read
+// failure ends at once with the instrument's error or the failure.
+int32_t queryRecord(std::string_view command, uint8_t *record, std::size_t size, uint16_t timeoutSeconds);
 
 }  // namespace qx50

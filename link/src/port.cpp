@@ -186,10 +186,12 @@ IoStatus Port::read(uint8_t *data, std::size_t size, std::size_t &got, Clock::ti
         lastError_ = EBADF;
         return IoStatus::Failed;
     }
+    bool ready = false;
     while (got < size) {
         ssize_t n = ::read(fd_, data + got, size - got);
         if (n > 0) {
             got += static_cast<std::size_t>(n);
+            ready = false;
             continue;
         }
         if (n < 0 && errno == EINTR)
@@ -198,11 +200,15 @@ IoStatus Port::read(uint8_t *data, std::size_t size, std::size_t &got, Clock::ti
             lastError_ = errno;
             return errno == EIO || errno == ENXIO ? IoStatus::Vanished : IoStatus::Failed;
         }
-        if (n == 0 && Clock::now() >= deadline)
-            return IoStatus::TimedOut;
+        // Nothing to read although poll said there was: the terminal has hung up.
+        if (n == 0 && ready) {
+            lastError_ = EIO;
+            return IoStatus::Vanished;
+        }
         IoStatus s = waitFor(POLLIN, deadline);
         if (s != IoStatus::Ok)
             return s;
+        ready = true;
     }
     return IoStatus::Ok;
 }

@@ -1,0 +1,133 @@
+// Adjustment of the ranges: execution, input reading, report, date.
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "command.h"
+#include "errors.h"
+#include "numbers.h"
+#include "qx50com.h"
+#include "ranges.h"
+#include "session.h"
+#include "text.h"
+
+using namespace qx50;
+
+namespace {
+
+// Sends an adjustment and reads whether the instrument accepted it.
+int32_t execute(const CommandText &command, int32_t *pass)
+{
+    int32_t rc = sendCommand(command.str());
+    if (rc != Ok)
+        return rc;
+    std::string reply;
+    rc = readReply(reply);
+    if (rc != Ok)
+        return errorOrFailure(rc);
+    if (pass != nullptr)
+        *pass = reply.find("PASS") != std::string::npos ? 1 : 0;
+    return Ok;
+}
+
+// A double beyond float's range becomes an infinity of its sign, as the hardware rounds it.
+float toFloat(double value)
+{
+    if (std::fabs(value) > std::numeric_limits<float>::max())
+        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t QX50SetEtalonnageCal(int32_t range, float value1, float value2, int32_t *pass)
+{
+    Session::instance().purge();
+    const char *mnemonic = rangeMnemonic(range & 0xff);
+    if (mnemonic == nullptr)
+        return BadRange;
+    if (!std::isfinite(value1) || !std::isfinite(value2))
+        return BadArgument;
+    CommandText command("ADJ_EXEC? ");
+    command.word(mnemonic).word(",").fixed(value1).word(",").fixed(value2);
+    return execute(command, pass);
+}
+
+int32_t QX50SetEtalonnagePt100(float x1, float y1, float x2, float y2, int32_t *pass)
+{
+    Session::instance().purge();
+    for (float v : {x1, y1, x2, y2})
+        if (!std::isfinite(v))
+            return BadArgument;
+    // The instrument takes the point of greater first value first.
+    if (!(x1 > x2)) {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    }
+    CommandText command("ADJ_EXEC? PT100,");
+    command.fixed(x1).word(",").fixed(y1).word(",").fixed(x2).word(",").fixed(y2);
+    return execute(command, pass);
+}
+
+int32_t QX50AdjustIn(uint16_t *range, float *value, char *text, int32_t textSize)
+{
+    Session::instance().purge();
+    if (range == nullptr)
+        return BadArgument;
+    const char *mnemonic = rangeMnemonic(*range);
+    if (mnemonic == nullptr)
+        return BadRange;
+    if (sendCommand(CommandText("ADJ_IN? ").word(mnemonic).str()) != Ok)
+        return NotSent;
+    std::string reply;
+    int32_t rc = readReply(reply, 5);
+    if (rc != Ok)
+        return errorOrFailure(rc);
+    Fields fields(reply);
+    auto name = fields.next(",\r\n");
+    if (!name)
+        return NotIdentified;
+    *range = static_cast<uint16_t>(rangeIndex(*name));
+    auto reading = fields.next("\n");
+    if (!reading)
+        return NotIdentified;
+    if ((*reading)[0] == 'E' || (*reading)[0] == 'e') {
+        // The instrument's own message about the input, e.g. "E12".
+        copyOut(text, textSize, fromCp850(*reading));
+        if (value != nullptr)
+            *value = 0.0f;
+    } else {
+        if (value != nullptr)
+            *value = toFloat(readReplyNumber(*reading));
+        copyOut(text, textSize, "NO_ERR");
+    }
+    return Ok;
+}
+
+int32_t QX50GetRapport(uint8_t *report)
+{
+    int32_t rc = queryRecord("ADJ_RPT?", report, QX50_ADJ_REPORT_SIZE, 3);
+    if (rc != Ok)
+        return rc;
+    for (std::size_t offset : {0, 20, 40})
+        convertFixedField(report + offset, 20);
+    return Ok;
+}
+
+int32_t QX50SetDateEtalonnage(const char *date)
+{
+    CommandText command("ADJ_DATE ");
+    command.callerText(date);
+    return sendSetting(command);
+}
+
+int32_t QX50SetSerialNb(int32_t, int32_t)
+{
+    // The serial number is the factory's: it cannot be set from the PC.
+    Session::instance().purge();
+    return Incompatible;
+}
+
+}  // extern "C"

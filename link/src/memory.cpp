@@ -1,0 +1,183 @@
+// The instrument's memory: directory, test records, occupation, erasing.
+#include <algorithm>
+#include <cstring>
+#include <string>
+
+#include "command.h"
+#include "errors.h"
+#include "numbers.h"
+#include "qx50com.h"
+#include "session.h"
+
+using namespace qx50;
+
+namespace {
+
+constexpr int maxObject = QX50_MAX_OBJECTS;
+constexpr int maxTests = QX50_MAX_TESTS;
+
+bool validObject(long object)
+{
+    return object >= 1 && object <= maxObject;
+}
+
+int32_t readDirectory(uint8_t *directory)
+{
+    int32_t rc = sendCommand("MEMORY?");
+    if (rc != Ok)
+        return rc;
+    uint8_t work[QX50_DIRECTORY_SIZE] = {};
+    BlockRead read;
+    rc = Session::instance().block(work, sizeof work, read, 10);
+    if (rc != Ok)
+        return errorOrFailure(rc);
+    if (read.stored == 0)
+        return NoFile;
+    std::memcpy(directory, work, sizeof work);
+    return Ok;
+}
+
+// Fields a stored test cannot do without are set to their first value; any such repair means
+// the memory is not to be trusted (19).
+int32_t repairRecord(uint8_t *record)
+{
+    bool repaired = false;
+    if (record[0] == 0 || record[0] > maxTests) {
+        record[0] = 1;
+        repaired = true;
+    }
+    const struct {
+        int shift;
+        uint8_t mask;
+    } parts[] = {{0, 0x03}, {2, 0x03}, {4, 0x07}};  // mode, metal, range
+    for (auto part : parts)
+        if (((record[1] >> part.shift) & part.mask) == 0) {
+            record[1] = static_cast<uint8_t>(record[1] | (1u << part.shift));
+            repaired = true;
+        }
+    return repaired ? Incoherent : Ok;
+}
+
+int32_t readTest(uint8_t *record, long object, long test)
+{
+    Session &session = Session::instance();
+    uint8_t work[QX50_TEST_RECORD_SIZE];
+    std::string command = CommandText("TEST? ").integer(object).word(", ").integer(test + 1).str();
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        int32_t rc = sendCommand(command);
+        if (rc != Ok)
+            return rc;
+        BlockRead read;
+        rc = session.block(work, sizeof work, read, 5);
+        if (rc != Ok) {
+            checkError(true, 3);
+            session.purge();
+            int32_t error = checkError(true, 3);
+            return error != Ok ? error : rc;
+        }
+        if (read.declared == 0)
+            return NoFile;
+        if (read.declared == sizeof work && read.stored == sizeof work) {
+            std::memcpy(record, work, sizeof work);
+            return repairRecord(record);
+        }
+    }
+    return ReadMemory;
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t QX50GetMemory(uint8_t *directory)
+{
+    Session::instance().purge();
+    if (directory == nullptr)
+        return BadArgument;
+    return readDirectory(directory);
+}
+
+int32_t QX50GetObjetTest(uint8_t *record, uint16_t object, uint16_t test)
+{
+    Session::instance().purge();
+    if (record == nullptr || !validObject(object) || test >= maxTests)
+        return BadArgument;
+    return readTest(record, object, test);
+}
+
+int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacityRecords, int32_t *recordsRead)
+{
+    if (recordsRead != nullptr)
+        *recordsRead = 0;
+    Session::instance().purge();
+    if (!validObject(object) || capacityRecords < 0 || (records == nullptr && capacityRecords > 0))
+        return BadArgument;
+    uint8_t directory[QX50_DIRECTORY_SIZE];
+    int32_t rc = readDirectory(directory);
+    if (rc != Ok)
+        return rc;
+    if (object > directory[0])
+        return BadArgument;
+    // The memory may have changed since the caller sized its buffer; the buffer wins.
+    int count = std::min({static_cast<int>(directory[object]), maxTests, static_cast<int>(capacityRecords)});
+    Session::instance().purge();
+    for (int i = 0; i < count; ++i) {
+        rc = readTest(records + static_cast<std::size_t>(i) * QX50_TEST_RECORD_SIZE, object, i);
+        if ((rc == Ok || rc == Incoherent) && recordsRead != nullptr)
+            *recordsRead = i + 1;
+        if (rc != Ok)
+            return rc;
+    }
+    return Ok;
+}
+
+int32_t QX50GetObjetAllTests(uint8_t *records, int32_t object)
+{
+    return QX50GetObjetAllTestsEx(records, object, maxTests, nullptr);
+}
+
+int32_t QX50GetMemoryStatus(uint32_t *percent)
+{
+    if (percent != nullptr)
+        *percent = 0;
+    int32_t rc = sendCommand("MEMORY_STATUS?");
+    if (rc != Ok)
+        return rc;
+    std::string reply;
+    rc = readReply(reply, 5);
+    if (rc != Ok)
+        return errorOrFailure(rc);
+    long long value = 0;
+    if (!readLeadingInt(reply, value))
+        return NotIdentified;
+    if (value < 0 || value > 100) {
+        if (percent != nullptr && value > 0 && value <= UINT32_MAX)
+            *percent = static_cast<uint32_t>(value);
+        return BadArgument;
+    }
+    if (percent != nullptr)
+        *percent = static_cast<uint32_t>(value);
+    return Ok;
+}
+
+int32_t QX50ClearObject(uint16_t object)
+{
+    Session::instance().purge();
+    if (!validObject(object))
+        return BadArgument;
+    int32_t rc = sendCommand(CommandText("CLR_OBJECT ").integer(object).str());
+    if (rc != Ok)
+        return rc;
+    // Erasing takes the instrument up to 8 seconds before it answers again.
+    return checkError(true, 8);
+}
+
+int32_t QX50ClearALLObject(void)
+{
+    int32_t rc = sendCommand("CLR_ALL_OBJECTS");
+    if (rc != Ok)
+        return rc;
+    return checkError(true, 8);
+}
+
+}  // extern "C"

@@ -1,0 +1,157 @@
+// Opening, closing and owning the port.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "link_fixture.h"
+
+using qxsim::FaultKind;
+
+TEST_F(LinkTest, OpenIdentifiesAndCloseHandsTheKeypadBack)
+{
+    startSim();
+    ASSERT_EQ(QX50CommOpen(1, 19200, 'n', 8, 1, 'n'), 0);
+    EXPECT_EQ(traffic(), "REM\nCL_ERR\nREM\nCL_ERR\nREM\n*IDN?\n");
+    EXPECT_EQ(QX50CommIsOpen(), 1);
+    EXPECT_STREQ(QX50CommGetPort(), "COM1");
+    EXPECT_EQ(QX50CommGetRate(), 19200);
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+
+    // A second open changes nothing, not even the rate.
+    sim->clearReceived();
+    EXPECT_EQ(QX50CommOpen(1, 4800, 'e', 7, 2, 'd'), 0);
+    EXPECT_EQ(QX50CommGetRate(), 19200);
+    EXPECT_EQ(sim->received(), "");
+
+    busy.clear();
+    auto start = Clock::now();
+    EXPECT_EQ(QX50CommClose(), 0);
+    EXPECT_GE(secondsSince(start), 1.0);
+    EXPECT_EQ(traffic(), "REM\nCL_ERR\nREM\nLOC\n");
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+    EXPECT_EQ(QX50CommIsOpen(), 0);
+    EXPECT_STREQ(QX50CommGetPort(), "");
+    EXPECT_EQ(QX50CommGetRate(), 0);
+    EXPECT_FALSE(sim->remote());
+    EXPECT_EQ(QX50CommClose(), 0);
+}
+
+TEST_F(LinkTest, OpenRefusesWhatCannotBeAPortWithoutTouchingAnyDevice)
+{
+    startSim();
+    for (int port : {0, 9, -1}) {
+        EXPECT_EQ(QX50CommOpen(port, 9600, 'n', 8, 1, 'n'), -100) << port;
+        EXPECT_EQ(QX50CommSetPortDevice(port, "/dev/null"), -100) << port;
+    }
+    EXPECT_EQ(QX50CommOpen(1, 1200, 'n', 8, 1, 'n'), -100);
+    EXPECT_EQ(QX50CommIsOpen(), 0);
+    EXPECT_EQ(sim->received(), "");
+}
+
+TEST_F(LinkTest, OpenFailuresExplainThemselves)
+{
+    char text[200];
+    ASSERT_EQ(QX50CommSetPortDevice(2, "/nonexistent/tty"), 0);
+    EXPECT_EQ(QX50CommOpen(2, 9600, 'n', 8, 1, 'n'), -100);
+    EXPECT_GT(QX50CommGetSystemError(text, sizeof text), 0);
+    EXPECT_STREQ(text, std::strerror(ENOENT));
+
+    // Not a terminal at all.
+    ASSERT_EQ(QX50CommSetPortDevice(2, "/dev/null"), 0);
+    EXPECT_EQ(QX50CommOpen(2, 9600, 'n', 8, 1, 'n'), -100);
+    QX50CommGetSystemError(text, sizeof text);
+    EXPECT_STREQ(text, std::strerror(ENOTTY));
+    EXPECT_EQ(QX50CommIsOpen(), 0);
+    QX50CommSetPortDevice(2, nullptr);
+
+    // A cut to the buffer keeps the text terminated.
+    char small[4];
+    QX50CommGetSystemError(small, sizeof small);
+    EXPECT_EQ(std::strlen(small), 3u);
+}
+
+TEST_F(LinkTest, PortDeviceDefaultsToTheEnvironmentThenTheSerialPort)
+{
+    startSim();
+    QX50CommSetPortDevice(1, nullptr);
+    ASSERT_EQ(setenv("QX50COM_PORT1", sim->devicePath().c_str(), 1), 0);
+    EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
+    EXPECT_EQ(QX50CommClose(), 0);
+    unsetenv("QX50COM_PORT1");
+
+    // "" restores the default too, which is now /dev/ttyS0: whatever it is here, it is not the simulator.
+    QX50CommSetPortDevice(1, "");
+    sim->clearReceived();
+    EXPECT_NE(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
+    EXPECT_EQ(sim->received(), "");
+}
+
+TEST_F(LinkTest, NoInstrumentClosesThePortAgain)
+{
+    startSim();
+    addFault(FaultKind::Silence, "*IDN?");
+    auto start = Clock::now();
+    EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), -102);
+    EXPECT_GE(secondsSince(start), 4.0);  // 3 s for the answer, 1 s after "LOC"
+    EXPECT_EQ(traffic(), "REM\nCL_ERR\nREM\nCL_ERR\nREM\n*IDN?\nREM\nCL_ERR\nREM\nLOC\n");
+    EXPECT_EQ(QX50CommIsOpen(), 0);
+    EXPECT_STREQ(QX50CommGetPort(), "");
+    EXPECT_EQ(busy, (std::vector<int>{1, 0}));
+}
+
+TEST_F(LinkTest, ThePortIsTakenExclusively)
+{
+    openSim();
+    int fd = ::open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd >= 0) {  // root may open an exclusive terminal; the lock still keeps it out
+        EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), -1);
+        ::close(fd);
+    } else {
+        EXPECT_EQ(errno, EBUSY);
+    }
+    ASSERT_EQ(QX50CommClose(), 0);
+
+    // Released on close: the next owner gets it.
+    fd = ::open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    EXPECT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+}
+
+TEST_F(LinkTest, TransportNeedsAnOpenPort)
+{
+    char buffer[32] = "x";
+    uint16_t length = 7;
+    EXPECT_EQ(QX50Output("MEAS?"), -3);
+    EXPECT_EQ(QX50SendLine("MEAS?"), -3);
+    EXPECT_EQ(QX50Input(buffer, 31, 0), -3);
+    EXPECT_STREQ(buffer, "");
+    EXPECT_EQ(QX50BlocInput(buffer, 31, &length, 0), -3);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(QX50PurgeComm(), -3);
+    EXPECT_EQ(QX50CheckError(1), -3);
+    EXPECT_EQ(QX50RemLoc(1), 0);
+    EXPECT_EQ(QX50RemLoc(0), 0);
+    char text[100];
+    QX50GetStrMesure(text, sizeof text, 1);
+    EXPECT_STREQ(text, "Communication: Unable to open the port.");
+}
+
+TEST_F(LinkTest, ADeviceThatVanishesIsASystemErrorAtOnce)
+{
+    openSim();
+    sim->vanish();
+    auto start = Clock::now();
+    char buffer[81];
+    EXPECT_EQ(QX50Input(buffer, 80, 3), -100);
+    EXPECT_EQ(QX50Output("MEAS?"), -100);
+    EXPECT_LT(secondsSince(start), 1.0);
+    char text[200];
+    EXPECT_GT(QX50CommGetSystemError(text, sizeof text), 0);
+    EXPECT_EQ(QX50CommClose(), 0);
+    EXPECT_EQ(QX50CommIsOpen(), 0);
+}

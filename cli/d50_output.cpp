@@ -17,11 +17,12 @@ namespace {
 template <typename Body>
 std::string withPoint(Body body)
 {
-    const char saved = GetDecimalSeparator();
+    struct Restore {
+        char saved = GetDecimalSeparator();
+        ~Restore() { SetDecimalSeparator(saved); }
+    } restore;
     SetDecimalSeparator('.');
-    std::string out = body();
-    SetDecimalSeparator(saved);
-    return out;
+    return body();
 }
 
 nlohmann::json thresholdJson(const CTest &t, int k)

@@ -119,6 +119,15 @@ CMainFrame::CMainFrame(InstrumentType mode, QWidget *parent)
     resize(900, 600);
 }
 
+CMainFrame::~CMainFrame()
+{
+    // The document windows go with the QWidget base, after this class is gone: they must not
+    // call back into it on their way out.
+    m_mdi->disconnect(this);
+    for (QMdiSubWindow *window : m_mdi->subWindowList())
+        window->disconnect(this);
+}
+
 QAction *CMainFrame::Action(int id)
 {
     if (auto it = m_actions.find(id); it != m_actions.end())

@@ -15,6 +15,7 @@ class CMainFrame : public QMainWindow {
     Q_OBJECT
 public:
     explicit CMainFrame(InstrumentType mode, QWidget *parent = nullptr);
+    ~CMainFrame() override;
 
     // The action of a command; created on first use so that child windows can route their own
     // commands through the same toolbar. A command nobody handles stays disabled.

@@ -42,6 +42,7 @@ bool CDocTemplate::MatchesFile(const QString &path) const
 CDocument *CDocTemplate::OpenDocumentFile(const QString &path, CMainFrame &frame)
 {
     CDocument *document = m_makeDocument();
+    document->setParent(this);
     document->SetDocTemplate(this);
     if (path.isEmpty()) {
         document->SetTitle(DocName() + QString::number(++m_untitledCount));

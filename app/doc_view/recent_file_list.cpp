@@ -66,7 +66,11 @@ void CRecentFileList::UpdateMenu()
 {
     if (!m_menu)
         return;
-    qDeleteAll(m_actions);
+    // The list may change from one of its own entries being triggered: their actions go later.
+    for (QAction *action : std::as_const(m_actions)) {
+        m_menu->removeAction(action);
+        action->deleteLater();
+    }
     m_actions.clear();
     for (int i = 0; i < m_files.size(); ++i) {
         const QString path = m_files[i];

@@ -1,0 +1,266 @@
+// Documents through the program: templates by file type, the command line, the recent files,
+// the save prompt, "New" in QX50 mode and the memory commands up to their dialog.
+#include "app/commands.h"
+#include "app/dlg_connexion.h"
+#include "app/dlg_file_new.h"
+#include "app/doc_view/doc_manager.h"
+#include "app/doc_view/document.h"
+#include "app/doc_view/mdi_child_frame.h"
+#include "app/instrument_session.h"
+#include "app/kelvane.h"
+#include "app/mainframe.h"
+#include "app_fixture.h"
+#include "qx50com.h"
+#include "qxsim/simulator.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QButtonGroup>
+#include <QFile>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace {
+
+// A document that holds the text of its file; a file that begins with "BAD" does not load.
+class CTextDoc : public CDocument {
+public:
+    bool OnOpenDocument(const QString &path, QString &error) override
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            error = file.errorString();
+            return false;
+        }
+        text = file.readAll();
+        if (text.startsWith("BAD")) {
+            error = QStringLiteral("Damaged file: %1").arg(path);
+            return false;
+        }
+        return true;
+    }
+    bool OnSaveDocument(const QString &path, QString &error) override
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+            error = file.errorString();
+            return false;
+        }
+        return true;
+    }
+    QByteArray text;
+};
+
+const QString kQX50Template = QStringLiteral("\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document");
+
+void RegisterTextTemplate(CKelvane &app)
+{
+    app.DocManager().AddDocTemplate(new CDocTemplate(
+        128, kQX50Template, [] { return new CTextDoc; },
+        [](CDocument *document) { return new CMDIChildFrame(document, 128); }));
+}
+
+struct Files {
+    QString Write(const QString &name, const QByteArray &content)
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+class TestAppDocuments : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        m_store = std::make_unique<TempSettings>();
+        m_store->Set(QStringLiteral("Preferences/AskUser"), 0);
+    }
+    void cleanup() { m_store.reset(); }
+
+    void commandLineOpensByTypeInEitherCase()
+    {
+        Files files;
+        const QString path = files.Write(QStringLiteral("Line 4.D50"), "readings");
+        FakeUser user;
+        CKelvane app;
+        app.SetTemplateRegistrar(RegisterTextTemplate);
+        QVERIFY(app.InitInstance({path}));
+        QCOMPARE(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - Line 4.D50"));
+        QCOMPARE(app.MainFrame()->CurrentToolbar(), 128);
+        QCOMPARE(app.DocManager().RecentFiles().Files(), QStringList{path});
+        QVERIFY(user.dialogs.empty());
+    }
+
+    void otherFilesAreRefused()
+    {
+        Files files;
+        const QString path = files.Write(QStringLiteral("notes.txt"), "text");
+        FakeUser user;
+        CKelvane app;
+        app.SetTemplateRegistrar(RegisterTextTemplate);
+        QVERIFY(app.InitInstance({path}));
+        QVERIFY(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+        QCOMPARE(user.MessageIds(), std::vector<int>{0});
+        QVERIFY(user.messages.front().text.contains(QStringLiteral("notes.txt")));
+    }
+
+    void familyFilterTakesBothCases()
+    {
+        CDocTemplate family(129, QStringLiteral("\nQX6x\nQX6x\nQX6x files (*.QX6)\n.qx6\nQX6x.Document\nQX6x Document"),
+                            {}, {});
+        QCOMPARE(family.FileFilter(), QStringLiteral("QX6x files (*.qx6 *.QX6)"));
+        QVERIFY(family.MatchesFile(QStringLiteral("/a/b.QX6")));
+        QVERIFY(family.MatchesFile(QStringLiteral("/a/b.qx6")));
+        QVERIFY(!family.MatchesFile(QStringLiteral("/a/b.qx60")));
+        CDocTemplate graph(130, QStringLiteral("\nKelvane-\n\n\n\n\n"), {}, {});
+        QVERIFY(graph.FileFilter().isEmpty());
+        QVERIFY(!graph.MatchesFile(QStringLiteral("x.qx6")));
+    }
+
+    void recentFilesKeepFourAndDropBrokenOnes()
+    {
+        Files files;
+        QStringList paths;
+        for (const char *name : {"a.d50", "b.d50", "c.d50", "d.d50", "e.d50"})
+            paths << files.Write(QString::fromLatin1(name), "ok");
+        FakeUser user;
+        {
+            CKelvane app;
+            app.SetTemplateRegistrar(RegisterTextTemplate);
+            QVERIFY(app.InitInstance(paths));
+            QCOMPARE(app.DocManager().RecentFiles().Files(),
+                     (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+            QStringList entries;
+            for (QAction *action : app.MainFrame()->FileMenu()->actions())
+                if (action->text().startsWith(u'&') && action->text()[1].isDigit())
+                    entries << action->text();
+            QCOMPARE(entries, (QStringList{"&1 e.d50", "&2 d.d50", "&3 c.d50", "&4 b.d50"}));
+        }
+        // The next run finds them again; one of them has been damaged since.
+        files.Write(QStringLiteral("d.d50"), "BAD");
+        CKelvane app;
+        app.SetTemplateRegistrar(RegisterTextTemplate);
+        QVERIFY(app.InitInstance({}));
+        QCOMPARE(app.DocManager().RecentFiles().Files().size(), 4);
+        for (QAction *action : app.MainFrame()->FileMenu()->actions())
+            if (action->text() == QStringLiteral("&2 d.d50"))
+                action->trigger();
+        QCOMPARE(user.MessageIds(), std::vector<int>{0});
+        QVERIFY(user.messages.front().text.startsWith(QStringLiteral("Damaged file")));
+        QCOMPARE(app.DocManager().RecentFiles().Files(), (QStringList{paths[4], paths[2], paths[1]}));
+        QVERIFY(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+    }
+
+    void unsavedChangesHoldTheExit()
+    {
+        Files files;
+        const QString path = files.Write(QStringLiteral("a.d50"), "before");
+        FakeUser user;
+        CKelvane app;
+        app.SetTemplateRegistrar(RegisterTextTemplate);
+        QVERIFY(app.InitInstance({path}));
+        auto *child = qobject_cast<CMDIChildFrame *>(app.MainFrame()->MdiArea()->subWindowList().front());
+        auto *document = static_cast<CTextDoc *>(child->GetDocument());
+        document->text = "after";
+        document->SetModifiedFlag();
+
+        user.answers = {QMessageBox::Cancel};
+        app.MainFrame()->Action(ID_APP_EXIT)->trigger();
+        QVERIFY(app.MainFrame()->isVisible());
+        QCOMPARE(user.MessageIds(), std::vector<int>{0});
+        QVERIFY(user.messages.back().text.contains(QStringLiteral("a.d50")));
+
+        user.answers = {QMessageBox::Yes};
+        app.MainFrame()->Action(ID_APP_EXIT)->trigger();
+        QVERIFY(!app.MainFrame()->isVisible());
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("after"));
+    }
+
+    void newInQX50Mode()
+    {
+        FakeUser user;
+        bool frameVisibleAtFirstDialog = true;
+        std::vector<std::pair<bool, bool>> offered;
+        user.onDialog = [&](QDialog &dialog) {
+            auto &choice = dynamic_cast<CDlgFileNew &>(dialog);
+            if (offered.empty())
+                frameVisibleAtFirstDialog = theApp()->MainFrame()->isVisible();
+            offered.emplace_back(choice.Choices()->button(0)->isEnabled(), choice.Choices()->button(1)->isEnabled());
+            choice.Choices()->button(1)->click();
+            return Accept(dialog);
+        };
+        CKelvane app;
+        app.SetTemplateRegistrar(RegisterTextTemplate);
+        QVERIFY(app.InitInstance({}));
+        // The choice comes before the main window, and this build cannot read the memory yet.
+        QVERIFY(!frameVisibleAtFirstDialog);
+        QCOMPARE(offered, (std::vector<std::pair<bool, bool>>{{false, true}}));
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - QX501"));
+        app.MainFrame()->Action(ID_FILE_NEW)->trigger();
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - QX502"));
+    }
+
+    void readMemoriesConnectsFirst()
+    {
+        qxsim::Simulator sim(qxsim::Options{});
+        sim.start();
+        qputenv("QX50COM_PORT1", QByteArray::fromStdString(sim.devicePath()));
+        FakeUser user;
+        std::vector<bool> memoryModes;
+        bool connectedInDialog = false;
+        CQX50Dialogs dialogs;
+        dialogs.memory = [&](QWidget *, bool erase) {
+            memoryModes.push_back(erase);
+            connectedInDialog = theApp()->Session().IsOpen();
+            return true;
+        };
+        CKelvane app;
+        app.SetTemplateRegistrar(RegisterTextTemplate);
+        app.SetQX50Dialogs(dialogs);
+        user.onDialog = [](QDialog &) { return int(QDialog::Rejected); };
+        QVERIFY(app.InitInstance({}));
+        QVERIFY(app.MainFrame()->Action(ID_READ_MEMORIES)->isVisible());
+        QVERIFY(!app.MainFrame()->Action(ID_READ_MEMORIES)->isEnabled());
+
+        // Declining the connection stops there.
+        user.dialogs.clear();
+        app.OnReadMemories();
+        QCOMPARE(user.MessageIds(), std::vector<int>{200});
+        QVERIFY(memoryModes.empty());
+
+        user.answers = {QMessageBox::Yes};
+        user.onDialog = [](QDialog &dialog) { return Accept(dialog); };
+        sim.clearReceived();
+        app.OnReadMemories();
+        QCOMPARE(user.MessageIds(), (std::vector<int>{200, 200}));
+        QCOMPARE(memoryModes, std::vector<bool>{false});
+        QVERIFY(connectedInDialog);
+        QVERIFY(app.MainFrame()->Action(ID_READ_MEMORIES)->isEnabled());
+        // Back to local operation after the dialog, then the new document.
+        QVERIFY(sim.waitForLines(1, std::chrono::milliseconds(100)));
+        QCOMPARE(sim.commands().back(), std::string("LOC"));
+        QCOMPARE(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+
+        app.MainFrame()->Action(ID_DELETE_MEMORIES)->trigger();
+        QCOMPARE(memoryModes, (std::vector<bool>{false, true}));
+        QCOMPARE(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+        app.Session().Call([] { return QX50CommClose(); });
+        qunsetenv("QX50COM_PORT1");
+    }
+
+private:
+    std::unique_ptr<TempSettings> m_store;
+};
+
+QTEST_MAIN(TestAppDocuments)
+#include "test_app_documents.moc"

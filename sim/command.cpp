@@ -46,10 +46,12 @@ long integerArg(const std::string& text, long lo, long hi, int outOfRange) {
 }
 
 double numberArg(const std::string& text, double lo, double hi, int outOfRange) {
+    // Only digits, a point and a sign: "nan", "inf" and exponents are not numbers here.
+    if (text.empty() || text.find_first_not_of("0123456789.-") != std::string::npos) throw Rejected{kArgumentType};
     double v = 0;
     const char* end = text.data() + text.size();
     auto [p, ec] = std::from_chars(text.data(), end, v, std::chars_format::fixed);
-    if (text.empty() || p != end) throw Rejected{kArgumentType};
+    if (p != end) throw Rejected{kArgumentType};
     if (ec == std::errc::result_out_of_range || !std::isfinite(v) || v < lo || v > hi) throw Rejected{outOfRange};
     return v;
 }

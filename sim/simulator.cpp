@@ -265,6 +265,9 @@ void Simulator::Impl::handleLine(const std::string& raw) {
     if (e.delay != Clock::duration::zero() && !waitUntil(Clock::now() + e.delay)) return;
     if (e.vanishAfter) {
         writeOut(out.substr(0, std::min(*e.vanishAfter, out.size())));
+        // The hang-up flushes what the host has not read yet; give the bytes
+        // that made it onto the line the time to be read, as a real line would.
+        waitUntil(Clock::now() + std::chrono::milliseconds(100));
         doVanish();
     } else {
         writeOut(out);

@@ -10,20 +10,35 @@ namespace kcli {
 // One line per command; the definitions are in the files named after them.
 int cmdIdentify(const GlobalOptions &, const std::vector<std::string> &);
 int cmdMeasure(const GlobalOptions &, const std::vector<std::string> &);
+int cmdMemory(const GlobalOptions &, const std::vector<std::string> &);
+int cmdRecords(const GlobalOptions &, const std::vector<std::string> &);
+int cmdErase(const GlobalOptions &, const std::vector<std::string> &);
+int cmdProgram(const GlobalOptions &, const std::vector<std::string> &);
+int cmdAdjust(const GlobalOptions &, const std::vector<std::string> &);
 int cmdExport(const GlobalOptions &, const std::vector<std::string> &);
 int cmdLs(const GlobalOptions &, const std::vector<std::string> &);
 int cmdConvert(const GlobalOptions &, const std::vector<std::string> &);
 int cmdDescribe(const GlobalOptions &, const std::vector<std::string> &);
+int cmdReadMemory(const GlobalOptions &, const std::vector<std::string> &);
+int cmdEraseMemory(const GlobalOptions &, const std::vector<std::string> &);
 
 namespace {
 
 const std::array commands{
     Command{"identify", "", "identify the instrument", cmdIdentify},
     Command{"measure", "[--count N] [--interval SECONDS]", "print measurements", cmdMeasure},
+    Command{"memory", "", "show the memory occupation and the objects holding tests", cmdMemory},
+    Command{"records", "OBJECT", "print the test records of one object of the instrument memory", cmdRecords},
+    Command{"erase", "--object N | --all [--yes]", "erase objects from the instrument memory", cmdErase},
+    Command{"program", "show | set limit|cfg|metal|tcompensation|tambiant|lock ARGS",
+            "show or change the instrument's measuring set-up", cmdProgram},
+    Command{"adjust", "report", "print the adjustment report of the ranges", cmdAdjust},
     Command{"export", "FILE.d50 [-o OUT]", "write the text export of a QX50 document", cmdExport},
     Command{"ls", "FILE.d50 [OBJECT] | FILE.qx6 [PATH]", "list the objects or tests of a document", cmdLs},
     Command{"convert", "IN OUT", "save a document again, or as .csv or .json", cmdConvert},
     Command{"describe", "FILE.qx6 [PATH]", "print the description of an element of a QX6x document", cmdDescribe},
+    Command{"read-memory", "--objects 3,12 | --all -o FILE.d50", "read objects of the QX50 memory into a document", cmdReadMemory},
+    Command{"erase-memory", "--objects 3,12 | --all", "erase objects of the QX50 memory", cmdEraseMemory},
 };
 
 void printHelp(std::ostream &out)

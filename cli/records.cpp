@@ -1,0 +1,79 @@
+#include <cstdint>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "command.h"
+#include "common/codepage.h"
+#include "instrument_ranges.h"
+#include "instrument_session.h"
+#include "qx50/instrument_records.h"
+#include "qx50com.h"
+
+namespace kcli {
+
+namespace {
+
+std::string thresholdText(const CTest &test, int k)
+{
+    std::string text = "threshold " + std::to_string(k) + " ";
+    if (!test.IsActive(k))
+        return text + "OFF";
+    text += "ON " + test.ThresholdWayText(k) + " " + test.ThresholdText(k) + " " + test.UnitText();
+    if (test.IsCrossed(k))
+        text += " crossed";
+    return text;
+}
+
+std::string recordLine(const CTest &test)
+{
+    std::string line = "test " + test.TestText() + ": mode " + test.TypeText() + ", range " +
+                       std::string(rangeMnemonic(test.Range())) + ", value " + test.MeasureText();
+    if (test.Measured() < 0xFF00)
+        line += " " + test.UnitText();
+    line += ", " + thresholdText(test, 1) + ", " + thresholdText(test, 2);
+    if (test.IsCompensated())
+        line += ", compensation on, metal " + test.MetalText() + ", Tref " + test.TrefText() + ", Tamb " +
+                test.TambText() + " " + test.TambModeText() + ", alpha " + test.AlphaText();
+    else
+        line += ", compensation off";
+    // The test texts are the documents' Windows-1252.
+    return Cp1252ToUtf8(line);
+}
+
+}  // namespace
+
+int cmdRecords(const GlobalOptions &options, const std::vector<std::string> &args)
+{
+    if (args.size() != 1)
+        return usageError("records", "takes one object number");
+    char *end = nullptr;
+    long object = std::strtol(args[0].c_str(), &end, 10);
+    if (args[0].empty() || *end != '\0' || object < 1 || object > QX50_MAX_OBJECTS)
+        return usageError("records", "the object number runs from 1 to 99");
+
+    InstrumentSession session(options);
+    if (!session.isOpen())
+        return 1;
+    std::vector<uint8_t> records(QX50_MAX_TESTS * QX50_TEST_RECORD_SIZE);
+    int32_t count = 0;
+    int32_t rc = QX50GetObjetAllTestsEx(records.data(), static_cast<int32_t>(object), QX50_MAX_TESTS, &count);
+    if (rc != 0 && rc != 19) {
+        printLinkError("records of object " + args[0], rc);
+        return 1;
+    }
+    std::vector<CDut> objects(1);
+    AddTestsFromRecords(objects, static_cast<uint8_t>(object), records.data(), static_cast<std::size_t>(count));
+    std::cout << "object " << object << ": " << count << " tests\n";
+    for (const CTest &test : objects.front().GetTests())
+        std::cout << recordLine(test) << "\n";
+    if (rc == 19) {
+        char text[500];
+        QX50ComGetTextError(rc, text, sizeof text, 1);
+        std::cerr << "kelvane-cli: warning: " << text << "\n";
+    }
+    return 0;
+}
+
+}  // namespace kcli

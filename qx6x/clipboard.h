@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+// The elements are siblings, as the views select them: none is another's content, since
+// a second occurrence would be written as a reference, which pasting refuses.
 std::string EncodeClipboardElements(const std::vector<const CObjQX6x *> &elements);
 // Throws ArchiveError for a damaged payload; bytes after the last element are ignored,
 // since clipboard blocks may be larger than what was put in them.

@@ -143,8 +143,7 @@ bool CQX6xDoc::Paste(std::string_view payload, CRep &current, std::string &error
                 error = "The pasted folders would nest more than " + std::to_string(CRep::kMaxDepth) + " deep.";
                 return false;
             }
-    for (auto &element : elements)
-        current.Add(std::move(element));
+    current.AddAll(std::move(elements));
     SetModifiedFlag();
     UpdateAllViews();
     return true;

@@ -8,6 +8,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <map>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -86,35 +89,102 @@ std::string CRep::GetDescription(InstrumentType instrument) const
     return out;
 }
 
-CObjQX6x *CRep::Add(std::unique_ptr<CObjQX6x> element)
+// The names of one folder, folded to one letter case, with what the naming rule needs to
+// know of them: the highest number after each prefix asked for, and for each base name
+// the first "-k" suffix not yet known to be taken. Names are only added while it lives.
+class CRep::Namer {
+public:
+    explicit Namer(const CRep &folder) : m_folder(folder)
+    {
+        for (const auto &element : folder.m_elements)
+            m_taken.insert(Folded(element->name));
+    }
+
+    std::string Name(const std::string &given, std::string_view prefix, int firstNumber)
+    {
+        std::string base = given;
+        if (base.empty())
+            base = std::string(prefix) + std::to_string(std::max<long long>(firstNumber, HighestAfter(prefix) + 1));
+        const std::string foldedBase = Folded(base);
+        std::size_t k = m_nextSuffix[foldedBase];
+        std::string candidate = k == 0 ? base : base + "-" + std::to_string(k);
+        while (m_taken.count(Folded(candidate)))
+            candidate = base + "-" + std::to_string(++k);
+        m_nextSuffix[foldedBase] = k + 1;
+        return candidate;
+    }
+
+    void Taken(const std::string &name)
+    {
+        m_taken.insert(Folded(name));
+        for (auto &[prefix, highest] : m_highest)
+            if (StartsWithNoCase(name, prefix))
+                highest = std::max(highest, LeadingInteger(std::string_view(name).substr(prefix.size())));
+    }
+
+private:
+    static std::string Folded(std::string_view name)
+    {
+        std::string out(name);
+        for (char &c : out)
+            c = static_cast<char>(FoldCase(static_cast<unsigned char>(c)));
+        return out;
+    }
+
+    // The highest number after `prefix` among the folder's names; INT_MIN when none.
+    long long HighestAfter(std::string_view prefix)
+    {
+        const std::string key(prefix);
+        if (auto known = m_highest.find(key); known != m_highest.end())
+            return known->second;
+        long long highest = INT_MIN;
+        for (const auto &element : m_folder.m_elements)
+            if (StartsWithNoCase(element->name, prefix))
+                highest = std::max(highest, LeadingInteger(std::string_view(element->name).substr(prefix.size())));
+        m_highest.emplace(key, highest);
+        return highest;
+    }
+
+    const CRep &m_folder;
+    std::unordered_set<std::string> m_taken;
+    std::unordered_map<std::string, std::size_t> m_nextSuffix;
+    std::map<std::string, long long> m_highest;
+};
+
+CObjQX6x *CRep::AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element, std::string_view prefix, int firstNumber)
+{
+    element->name = namer.Name(element->name, prefix, firstNumber);
+    namer.Taken(element->name);
+    m_elements.push_back(std::move(element));
+    return m_elements.back().get();
+}
+
+CObjQX6x *CRep::AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element)
 {
     if (dynamic_cast<const CQX6x *>(element.get()))
-        return AddNamed(std::move(element), "Cnf", 1);
+        return AddWith(namer, std::move(element), "Cnf", 1);
     if (dynamic_cast<const CBurst *>(element.get()))
-        return AddNamed(std::move(element), "Salve ", 0);
-    return AddNamed(std::move(element), "", 1);
+        return AddWith(namer, std::move(element), "Salve ", 0);
+    return AddWith(namer, std::move(element), "", 1);
+}
+
+CObjQX6x *CRep::Add(std::unique_ptr<CObjQX6x> element)
+{
+    Namer namer(*this);
+    return AddWith(namer, std::move(element));
 }
 
 CObjQX6x *CRep::AddNamed(std::unique_ptr<CObjQX6x> element, std::string_view prefix, int firstNumber)
 {
-    std::string base = element->name;
-    if (base.empty()) {
-        long long number = firstNumber;
-        for (const auto &other : m_elements)
-            if (StartsWithNoCase(other->name, prefix))
-                number = std::max(number, LeadingInteger(std::string_view(other->name).substr(prefix.size())) + 1);
-        base = std::string(prefix) + std::to_string(number);
-    }
-    auto taken = [this](std::string_view candidate) {
-        return std::any_of(m_elements.begin(), m_elements.end(),
-                           [candidate](const auto &other) { return SameNameNoCase(other->name, candidate); });
-    };
-    std::string candidate = base;
-    for (std::size_t k = 1; taken(candidate); ++k)
-        candidate = base + "-" + std::to_string(k);
-    element->name = std::move(candidate);
-    m_elements.push_back(std::move(element));
-    return m_elements.back().get();
+    Namer namer(*this);
+    return AddWith(namer, std::move(element), prefix, firstNumber);
+}
+
+void CRep::AddAll(std::vector<std::unique_ptr<CObjQX6x>> elements)
+{
+    Namer namer(*this);
+    for (auto &element : elements)
+        AddWith(namer, std::move(element));
 }
 
 int CRep::IndexOf(const CObjQX6x *element) const

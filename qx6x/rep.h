@@ -41,6 +41,9 @@ public:
     // after that prefix (at least `firstNumber`); then "-1", "-2"... are appended until
     // the name differs from every name in the folder, without regard to letter case.
     CObjQX6x *AddNamed(std::unique_ptr<CObjQX6x> element, std::string_view prefix, int firstNumber);
+    // Adds every element as Add does, in order, in time that grows with the number of
+    // elements rather than its square (a pasted payload may hold very many).
+    void AddAll(std::vector<std::unique_ptr<CObjQX6x>> elements);
 
     int IndexOf(const CObjQX6x *element) const;
     // True when `folder` is one of the folders below this one, at any depth.
@@ -58,6 +61,10 @@ public:
     int SubfolderDepth() const;
 
 private:
+    class Namer;
+    CObjQX6x *AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element, std::string_view prefix, int firstNumber);
+    CObjQX6x *AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element);
+
     std::vector<std::unique_ptr<CObjQX6x>> m_elements;
 };
 

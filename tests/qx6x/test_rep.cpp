@@ -49,6 +49,40 @@ TEST(Rep, NamingRule)
     EXPECT_TRUE(SameNameNoCase("\xC9t\xE9", "\xE9T\xC9"));
 }
 
+// Pasting many elements names them as adding them one by one would.
+TEST(Rep, AddAllNamesLikeAddOneByOne)
+{
+    auto makeList = [] {
+        std::vector<std::unique_ptr<CObjQX6x>> list;
+        for (const char *name : {"a", "A", "", "a-1", "a", "Cnf3", "", "cnf4-1", "a-2"})
+            list.push_back(std::make_unique<CQX6x>(name));
+        list.push_back(std::make_unique<CRep>(""));
+        list.push_back(std::make_unique<CBurst>());
+        list.push_back(std::make_unique<CBurst>());
+        return list;
+    };
+    CRep oneByOne, all;
+    for (CRep *folder : {&oneByOne, &all}) {
+        folder->Add(Named("Cnf4"));
+        folder->Add(Named("a-3"));
+    }
+    for (auto &element : makeList())
+        oneByOne.Add(std::move(element));
+    all.AddAll(makeList());
+    ASSERT_EQ(all.GetCount(), oneByOne.GetCount());
+    for (std::size_t i = 0; i < all.GetCount(); ++i)
+        EXPECT_EQ(all.GetAt(i)->name, oneByOne.GetAt(i)->name) << i;
+    EXPECT_EQ(all.GetAt(4)->name, "Cnf5");
+    EXPECT_EQ(all.GetAt(6)->name, "a-2");
+
+    std::vector<std::unique_ptr<CObjQX6x>> many;
+    for (int i = 0; i < 20000; ++i)
+        many.push_back(std::make_unique<CQX6x>("same"));
+    CRep big;
+    big.AddAll(std::move(many));
+    EXPECT_EQ(big.GetAt(19999)->name, "same-19999");
+}
+
 TEST(Rep, NavigationAndDescription)
 {
     CQX6xDoc doc;

@@ -1,0 +1,82 @@
+// A whole instrument memory, 99 objects of 99 tests, read object by object through the link
+// library from the simulator at 19200 baud with every byte taking its time on the line. The
+// wire time of the bytes that went both ways is the floor; the library should add next to
+// nothing to it.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "qx50com.h"
+#include "qxsim/simulator.h"
+
+namespace {
+
+constexpr int baud = 19200;
+constexpr double limit = 1.10;  // measured time / wire time
+
+qxsim::Memory fullMemory(int objects)
+{
+    qxsim::Memory memory;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int object = 1; object <= objects; ++object) {
+        auto &tests = memory[object];
+        for (int t = 1; t <= QX50_MAX_TESTS; ++t) {
+            qxsim::TestRecord r;
+            r.number = static_cast<uint8_t>(t);
+            r.mode = static_cast<uint8_t>(1 + next() % 3);
+            r.range = static_cast<uint8_t>(1 + next() % 7);
+            r.value = static_cast<uint16_t>(next() % 50000);
+            tests.push_back(r.encode());
+        }
+    }
+    return memory;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    int objects = argc > 1 ? std::atoi(argv[1]) : QX50_MAX_OBJECTS;
+    if (objects < 1 || objects > QX50_MAX_OBJECTS) {
+        std::fprintf(stderr, "usage: bench_memory_read [OBJECTS 1..99]\n");
+        return 2;
+    }
+    qxsim::Options options;
+    options.pace = true;
+    qxsim::Simulator sim(options);
+    sim.setMemory(fullMemory(objects));
+    sim.start();
+    QX50CommSetPortDevice(1, sim.devicePath().c_str());
+    if (int32_t rc = QX50CommOpen(1, baud, 'n', 8, 1, 'n'); rc != 0) {
+        std::fprintf(stderr, "bench_memory_read: cannot open the simulator (%d)\n", rc);
+        return 1;
+    }
+    sim.clearReceived();
+
+    std::vector<uint8_t> records(QX50_MAX_TESTS * QX50_TEST_RECORD_SIZE);
+    long read = 0;
+    auto start = std::chrono::steady_clock::now();
+    for (int object = 1; object <= objects; ++object) {
+        int32_t count = 0;
+        int32_t rc = QX50GetObjetAllTestsEx(records.data(), object, QX50_MAX_TESTS, &count);
+        if (rc != 0) {
+            std::fprintf(stderr, "bench_memory_read: object %d: result %d\n", object, rc);
+            QX50CommClose();
+            return 1;
+        }
+        read += count;
+    }
+    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::size_t bytes = sim.received().size() + sim.sent().size();
+    QX50CommClose();
+
+    double wire = static_cast<double>(bytes) * 10.0 / baud;
+    double ratio = seconds / wire;
+    std::printf("memory read: %ld records of %d objects at %d baud\n", read, objects, baud);
+    std::printf("  time taken  %9.2f s\n  wire time   %9.2f s  (%zu bytes both ways x 10 bits / %d)\n", seconds, wire,
+                bytes, baud);
+    std::printf("  ratio       %9.3f  (limit %.2f: %s)\n", ratio, limit, ratio <= limit ? "met" : "EXCEEDED");
+    return ratio <= limit ? 0 : 1;
+}

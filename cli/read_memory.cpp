@@ -1,0 +1,126 @@
+#include "command.h"
+#include "instrument_session.h"
+#include "object_selection.h"
+
+#include "common/string_table.h"
+#include "qx50/memory_import.h"
+#include "qx50/qx50com_memory_link.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <iostream>
+#include <unistd.h>
+
+namespace kcli {
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void onInterrupt(int)
+{
+    interrupted = true;
+}
+
+}  // namespace
+
+int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &args)
+{
+    ObjectSelection selection;
+    int status = 0;
+    if (!parseObjectSelection("read-memory", args, selection, status))
+        return status;
+    std::string out;
+    for (std::size_t i = 0; i < selection.rest.size(); ++i) {
+        if ((selection.rest[i] == "-o" || selection.rest[i] == "--output") && i + 1 < selection.rest.size())
+            out = selection.rest[++i];
+        else
+            return usageError("read-memory", "unexpected argument '" + selection.rest[i] + "'");
+    }
+    if (out.empty())
+        return usageError("read-memory", "needs -o FILE.d50");
+
+    InstrumentSession session(options);
+    if (!session.isOpen())
+        return 1;
+
+    MemoryDirectory directory{};
+    ObjectTable listed{};
+    if (const int32_t code = QX50GetMemory(directory.data()); code != 0) {
+        printLinkError("memory directory", code);
+        QX50RemLoc(0);
+        return 1;
+    }
+    if (!ObjectTestsFromDirectory(directory, listed)) {
+        std::cerr << "kelvane-cli: read-memory: the instrument's memory directory is not valid\n";
+        QX50RemLoc(0);
+        return 1;
+    }
+    ObjectTable selected{};
+    if (selection.all) {
+        selected.fill(1);
+    } else {
+        if (!checkObjectsListed("read-memory", selection, listed)) {
+            QX50RemLoc(0);
+            return 1;
+        }
+        for (int n : selection.objects)
+            selected[n] = 1;
+    }
+
+    // Ctrl+C stops after the record in progress and leaves the instrument in local operation.
+    interrupted = false;
+    struct sigaction action{}, previous{};
+    action.sa_handler = onInterrupt;
+    sigaction(SIGINT, &action, &previous);
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    const MemoryImport import =
+        ImportMemory(QX50ComMemoryLink(), listed, selected, [terminal](const ImportProgress &p) {
+            if (terminal && p.object != 0)
+                std::fprintf(stderr, "\rreading object %d, test %d of %d: %d read, %d left   ", p.object, p.test,
+                             p.objectTests, p.done, p.total - p.done);
+            return !interrupted.load();
+        });
+    sigaction(SIGINT, &previous, nullptr);
+    if (terminal)
+        std::fputs("\r\033[K", stderr);
+    QX50RemLoc(0);
+
+    if (!import.changes.empty())
+        std::cerr << "kelvane-cli: read-memory: the memory changed since it was listed:\n"
+                  << CountChangesText(import.changes) << "\n";
+    switch (import.outcome) {
+    case MemoryImport::Outcome::Cancelled:
+        std::cerr << "kelvane-cli: read-memory: interrupted; nothing written\n";
+        return 130;
+    case MemoryImport::Outcome::Failed:
+        if (import.code != 0)
+            printLinkError("object " + std::to_string(import.failedObject) +
+                               (import.failedTest ? ", test " + std::to_string(import.failedTest) : std::string()),
+                           import.code);
+        else
+            std::cerr << "kelvane-cli: read-memory: " << import.error << "\n";
+        std::cerr << "kelvane-cli: read-memory: nothing written\n";
+        return 1;
+    case MemoryImport::Outcome::Completed:
+        break;
+    }
+
+    CQX50Doc doc;
+    AddImportedObjects(doc, import.objects);
+    if (import.objects.empty())
+        doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
+    std::string error;
+    if (!doc.SaveFile(out, error)) {
+        std::cerr << "kelvane-cli: read-memory: " << error << "\n";
+        return 1;
+    }
+    std::size_t tests = 0;
+    for (const ImportedObject &o : import.objects)
+        tests += o.TestCount();
+    std::cout << import.objects.size() << " objects, " << tests << " tests written to " << out << "\n";
+    return 0;
+}
+
+}  // namespace kcli

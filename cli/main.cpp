@@ -21,8 +21,6 @@ int cmdConvert(const GlobalOptions &, const std::vector<std::string> &);
 int cmdDescribe(const GlobalOptions &, const std::vector<std::string> &);
 int cmdReadMemory(const GlobalOptions &, const std::vector<std::string> &);
 int cmdEraseMemory(const GlobalOptions &, const std::vector<std::string> &);
-int cmdReadMemory(const GlobalOptions &, const std::vector<std::string> &);
-int cmdEraseMemory(const GlobalOptions &, const std::vector<std::string> &);
 
 namespace {
 
@@ -39,8 +37,6 @@ const std::array commands{
     Command{"ls", "FILE.d50 [OBJECT] | FILE.qx6 [PATH]", "list the objects or tests of a document", cmdLs},
     Command{"convert", "IN OUT", "save a document again, or as .csv or .json", cmdConvert},
     Command{"describe", "FILE.qx6 [PATH]", "print the description of an element of a QX6x document", cmdDescribe},
-    Command{"read-memory", "--objects 3,12 | --all -o FILE.d50", "read objects of the QX50 memory into a document", cmdReadMemory},
-    Command{"erase-memory", "--objects 3,12 | --all", "erase objects of the QX50 memory", cmdEraseMemory},
     Command{"read-memory", "--objects 3,12 | --all -o FILE.d50", "read objects of the QX50 memory into a document", cmdReadMemory},
     Command{"erase-memory", "--objects 3,12 | --all", "erase objects of the QX50 memory", cmdEraseMemory},
 };

@@ -127,6 +127,7 @@ bool CKelvane::InitInstance(const QStringList &files)
 
     ProcessShellCommand(files);
     m_pMainFrame->show();
+    m_pMainFrame->activateWindow();
 
     m_cfQX50 = QStringLiteral("application/x-kelvane-cf-qx50");
     m_cfQX6x = QStringLiteral("application/x-kelvane-cf-cqx6x");

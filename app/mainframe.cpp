@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QIcon>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -112,7 +113,8 @@ CMainFrame::CMainFrame(InstrumentType mode, QWidget *parent)
     RestoreToolbar(false);
 
     // The message pane only: the lock-key panes have no portable source of their state.
-    statusBar()->showMessage(QStringLiteral("Ready"));
+    // The message pane shows "Ready" whenever no command's status tip is up.
+    statusBar()->addWidget(new QLabel(QStringLiteral("Ready")), 1);
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
     UpdateTitle();

@@ -74,10 +74,8 @@ struct Simulator::Impl {
     explicit Impl(Options o) : options(std::move(o)), instrument(makeInstrument(options.model)) {
         qx50 = dynamic_cast<QX50Instrument*>(instrument.get());
         applyFixture(options.fixture, *instrument, qx50, faults);
-        if (options.randomMemorySeed) {
-            if (!qx50) throw std::invalid_argument("the family models have no QX50 memory to fill");
-            qx50->setMemory(randomMemory(*options.randomMemorySeed));
-        }
+        // The family's memory is not simulated yet: a seed given for it has nothing to fill.
+        if (options.randomMemorySeed && qx50) qx50->setMemory(randomMemory(*options.randomMemorySeed));
         faults.insert(faults.end(), options.faults.begin(), options.faults.end());
     }
 
@@ -158,29 +156,19 @@ void Simulator::Impl::serve() {
             handleLine(line);
             continue;
         }
-        pollfd p[2] = {{pty->fd(), POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
-        if (::poll(p, 2, -1) < 0) continue;
-        if (p[0].revents & POLLIN) {
-            readInput();
-        } else if (p[0].revents & (POLLHUP | POLLERR)) {
-            // No host has the line open. A half line of a host that went away
-            // must not run into the next session's first command.
-            partial.clear();
-            waitUntil(Clock::now() + std::chrono::milliseconds(5));
-        }
+        pollfd p[3] = {{pty->closeEvents(), POLLIN, 0}, {pty->fd(), POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
+        if (::poll(p, 3, -1) < 0) continue;
+        // A close comes before whatever the next host sends: the half line of a
+        // host that went away must not run into the next session's first command.
+        if ((p[0].revents & POLLIN) && pty->hostClosed()) partial.clear();
+        if (p[1].revents & POLLIN) readInput();
     }
 }
 
 void Simulator::Impl::readInput() {
     char buffer[4096];
     ssize_t n = ::read(pty->fd(), buffer, sizeof buffer);
-    if (n <= 0) {
-        if (n < 0 && errno != EAGAIN && errno != EINTR) {
-            partial.clear();
-            waitUntil(Clock::now() + std::chrono::milliseconds(5));
-        }
-        return;
-    }
+    if (n <= 0) return;
     Clock::time_point now = Clock::now();
     Clock::duration bt = byteTime();
     Clock::time_point arrival = std::max(now, rxFree);

@@ -136,8 +136,6 @@ TEST(Memory, RandomMemoryIsPlausibleAndRepeatable) {
     EXPECT_GT(alarms, 0);
     EXPECT_GT(errors, 0);
 
-    options.model = "QX61";
-    EXPECT_THROW(qxsim::Simulator{options}, std::invalid_argument);
 }
 
 }  // namespace

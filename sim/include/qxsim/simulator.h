@@ -30,7 +30,8 @@ struct Options {
     bool pace = false;
     // Replies end with CR LF when true, with LF alone when false.
     bool crlf = true;
-    // Fills the memory with a plausible random content (applied after the fixture's memory).
+    // Fills the QX50 memory with a plausible random content (replacing the
+    // fixture's memory); the family models, whose memory is not simulated yet, ignore it.
     std::optional<uint32_t> randomMemorySeed;
     // Faults active from the start, in addition to those of the fixture.
     std::vector<Fault> faults;

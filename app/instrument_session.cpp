@@ -71,6 +71,12 @@ void CInstrumentSession::Progress::Report(int done, int total) const
     emit m_session.ProgressChanged(done, total);
 }
 
+void CInstrumentSession::Progress::Report(int done, int total, const QString &text) const
+{
+    emit m_session.ProgressTextChanged(text);
+    emit m_session.ProgressChanged(done, total);
+}
+
 int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &label,
                                              const std::function<int32_t(const Progress &)> &fn)
 {
@@ -89,6 +95,11 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
                                     dialog.setMaximum(total);
                                     dialog.setValue(done);
                                 });
+    const auto text = connect(this, &CInstrumentSession::ProgressTextChanged, &dialog,
+                              [&dialog, &cancelled](const QString &label) {
+                                  if (!cancelled)
+                                      dialog.setLabelText(label);
+                              });
     connect(&dialog, &QProgressDialog::canceled, &dialog, [&cancelled, &dialog] {
         cancelled = true;
         dialog.setLabelText(QApplication::translate("CInstrumentSession", "Cancelling..."));
@@ -102,6 +113,7 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
     while (!dialog.property("done").toBool())
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     disconnect(update);
+    disconnect(text);
     return result;
 }
 

@@ -28,6 +28,8 @@ public:
         }
         bool IsCancelled() const { return m_cancelled.load(); }
         void Report(int done, int total) const;
+        // The same with the dialog's text, e.g. what is being read.
+        void Report(int done, int total, const QString &text) const;
 
     private:
         CInstrumentSession &m_session;
@@ -52,6 +54,7 @@ public:
 signals:
     void PortStateChanged(bool open);
     void ProgressChanged(int done, int total);
+    void ProgressTextChanged(const QString &text);
 
 private:
     void RunOnThread(const std::function<int32_t()> &fn, int32_t &result, QObject *waiter);

@@ -333,7 +333,7 @@ int CKelvane::ConnectInstrument()
 
     const QByteArray device =
         port >= 1 && port <= 8 ? dialog.m_strDevices[static_cast<size_t>(port - 1)].toLocal8Bit() : QByteArray();
-    m_lastDevice = QString::fromLocal8Bit(device);
+    m_lastDevice = device.isEmpty() ? PortDevice(port) : QString::fromLocal8Bit(device);
     const int32_t opened = m_pSession->Call([port, baud, device] {
         if (port >= 1 && port <= 8)
             QX50CommSetPortDevice(port, device.isEmpty() ? nullptr : device.constData());

@@ -236,6 +236,25 @@ private slots:
         QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
     }
 
+    void instrumentAnsweringNonsense()
+    {
+        auto sim = StartSimulator("QX50");
+        sim->addFault(qxsim::faultFromSpec("reply:*IDN?:QX50 READY:always"));
+        Run run(0, QString::fromStdString(sim->devicePath()));
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{0});
+        QVERIFY(!run.Open());
+        QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
+        QByteArray expected(500, '\0');
+        run.app.Session().Call([&expected] {
+            return QX50ComGetTextError(QX50_ERR_NO_INSTRUMENT, expected.data(), 500, 0);
+        });
+        QCOMPARE(run.user.messages.front().text, QString::fromUtf8(expected.constData()));
+        // Nothing about the kind of instrument is written for an instrument that did not say.
+        QCOMPARE(run.store.Get(QStringLiteral("Preferences/AskUser")).toInt(), 0);
+        QCOMPARE(run.store.Get(QStringLiteral("Preferences/Instrument")).toInt(), 0);
+    }
+
     void chosenDeviceIsRememberedAndPortTextRules()
     {
         auto sim = StartSimulator("QX50");

@@ -4,6 +4,7 @@
 #include "app/dlg_identification.h"
 #include "app/dlg_instr_choix.h"
 #include "app/dlg_menu_demarrage.h"
+#include "app/help_window.h"
 #include "app/kelvane.h"
 #include "app/mainframe.h"
 #include "app/strings.h"
@@ -13,6 +14,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTextBrowser>
 
 namespace {
 
@@ -313,6 +315,21 @@ private slots:
         app.OnAdjustment();
         QVERIFY(!opened);
         QVERIFY(user.messages.empty());
+    }
+
+    void helpOpensTheGuideAtItsTopic()
+    {
+        TempSettings store;
+        store.Set(QStringLiteral("Preferences/AskUser"), 0);
+        FakeUser user;
+        CKelvane app;
+        QVERIFY(app.InitInstance({}));
+        app.MainFrame()->Action(ID_ABOUT_ZARN)->trigger();
+        auto *help = app.MainFrame()->findChild<CHelpWindow *>();
+        QVERIFY(help);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser()->source().fragment(), QStringLiteral("about-zarn"));
+        QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Connecting the instrument")));
     }
 
     void commandsWithoutTheirDialogsAreNotOffered()

@@ -1,0 +1,166 @@
+// kelvane-cli's instrument commands, run as a user runs them, against the simulator.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "qxsim/simulator.h"
+
+namespace {
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+class CliInstrumentTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qxsim::Options options;
+        options.fixture = nlohmann::json::parse(R"({"memory": [
+            {"object": 1, "tests": [{"number": 1, "mode": 2, "range": 2, "value": 1234},
+                                    {"number": 2, "mode": 3, "range": 5, "error": 7}]},
+            {"object": 4, "tests": [{"number": 1, "range": 1, "value": 5}]}]})");
+        sim = std::make_unique<qxsim::Simulator>(options);
+        sim->start();
+    }
+
+    // stdin is not a terminal here, so nothing asks for confirmation.
+    CliRun cli(const std::string &arguments)
+    {
+        std::string errFile = std::filesystem::temp_directory_path() / ("kelvane-cli-link-" + std::to_string(getpid()));
+        std::string command = "LC_ALL=C '" KELVANE_CLI "' --device '" + sim->devicePath() + "' " + arguments +
+                              " 2>'" + errFile + "' </dev/null";
+        CliRun r;
+        FILE *pipe = popen(command.c_str(), "r");
+        if (pipe == nullptr)
+            return r;
+        std::array<char, 4096> buffer;
+        std::size_t n;
+        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+            r.out.append(buffer.data(), n);
+        int raw = pclose(pipe);
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::ifstream in(errFile);
+        std::ostringstream s;
+        s << in.rdbuf();
+        r.err = s.str();
+        std::filesystem::remove(errFile);
+        return r;
+    }
+
+    std::unique_ptr<qxsim::Simulator> sim;
+};
+
+TEST_F(CliInstrumentTest, IdentifiesAndMeasures)
+{
+    CliRun r = cli("identify");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "maker: ZARN\nmodel: QX50\nserial number: 50-1042\nversion: B.03\n"
+                     "program identification: M.02 P.07\nmanufacturing date: 15032019\nPP number: 45150000\n");
+    r = cli("measure --count 2 --interval 0");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "12.345,mOhm\n12.345,mOhm\n");
+    EXPECT_EQ(cli("measure --count 0").status, 2);
+}
+
+TEST_F(CliInstrumentTest, FailuresGiveTheLibrarysTextAndTheSystemsReason)
+{
+    CliRun r = cli("--device /nonexistent/tty identify");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("System error: No such file or directory"), std::string::npos) << r.err;
+
+    qxsim::Fault silence;
+    silence.kind = qxsim::FaultKind::Silence;
+    silence.command = "MEAS?";
+    sim->addFault(silence);
+    r = cli("measure");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("The apparatus does not answer."), std::string::npos) << r.err;
+}
+
+TEST_F(CliInstrumentTest, ListsTheMemoryAndDecodesRecords)
+{
+    CliRun r = cli("memory");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "occupation: 1 %\nobject 1: 2 tests\nobject 4: 1 tests\n");
+
+    r = cli("records 1");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::string head, first, second;
+    std::getline(lines, head);
+    std::getline(lines, first);
+    std::getline(lines, second);
+    EXPECT_EQ(head, "object 1: 2 tests");
+    EXPECT_EQ(first.rfind("test 1: mode Selfic, range MOHM25, value 1.2340 mOhm, threshold 1 OFF", 0), 0u) << first;
+    EXPECT_EQ(second.rfind("test 2: mode Auto, range OHM25, value Err7, ", 0), 0u) << second;
+    EXPECT_EQ(r.err, "");
+
+    qxsim::Fault incoherent;
+    incoherent.kind = qxsim::FaultKind::IncoherentRecord;
+    incoherent.command = "TEST?";
+    sim->addFault(incoherent);
+    r = cli("records 1");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("The instrument memory seems to be corrupted!"), std::string::npos) << r.err;
+    EXPECT_EQ(cli("records 100").status, 2);
+}
+
+TEST_F(CliInstrumentTest, ErasesWhatItIsTold)
+{
+    EXPECT_EQ(cli("erase").status, 2);
+    EXPECT_EQ(cli("erase --object 1 --all").status, 2);
+    CliRun r = cli("erase --object 4 --yes");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(sim->memory().count(4), 0u);
+    EXPECT_EQ(sim->memory().count(1), 1u);
+    r = cli("erase --object 4 --yes");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("There is no measurement file in memory."), std::string::npos) << r.err;
+    EXPECT_EQ(cli("erase --all --yes").status, 0);
+    EXPECT_TRUE(sim->memory().empty());
+}
+
+TEST_F(CliInstrumentTest, ProgramsTheInstrumentAndShowsItsSetUp)
+{
+    EXPECT_EQ(cli("program set limit 1 ON 12.5 MOHM HI BUZ_LO").status, 0);
+    EXPECT_EQ(cli("program set cfg AUTO OHM25").status, 0);
+    EXPECT_EQ(cli("program set tcompensation ON 21.5 CEL").status, 0);
+    EXPECT_EQ(cli("program set lock LOCK").status, 0);
+    EXPECT_EQ(cli("program set cfg AUTO OHM26").status, 2);
+    EXPECT_EQ(cli("program set limit 3 ON 1 MOHM HI BUZ_LO").status, 2);
+    sim->clearReceived();
+    EXPECT_EQ(cli("program set limit 1 ON 30000 MOHM HI BUZ_LO").status, 1);  // refused by the library
+    EXPECT_EQ(sim->received().find("LIMIT"), std::string::npos);
+
+    CliRun r = cli("program show");
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char *line : {"mode: AUTO\n", "range: OHM25\n", "temperature display: ON\n",
+                             "limit 1: ON HI 12.500 MOHM BUZ_LO\n", "reference temperature: 21.50 CEL\n",
+                             "keypad: LOCK\n"})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+}
+
+TEST_F(CliInstrumentTest, PrintsTheAdjustmentReport)
+{
+    qxsim::AdjustmentReport report = sim->adjustmentReport();
+    report.date = "17062025";
+    report.gain[3] = 1.25f;
+    report.counter[3] = 4;
+    sim->setAdjustmentReport(report);
+    CliRun r = cli("adjust report");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("serial number: 50-1042\nadjustment date: 17/06/2025\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("MOHM250    0               1.25            4\n"), std::string::npos) << r.out;
+}
+
+}  // namespace

@@ -15,13 +15,16 @@ CInstrumentSession::CInstrumentSession(QObject *parent) : QObject(parent)
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
-    QX50ComSetUiHooks(&CInstrumentSession::ErrorHook, &CInstrumentSession::BusyHook, this);
-    m_open = Call([] { return QX50CommIsOpen(); }) == 1;
+    m_open = Call([this] {
+        QX50ComSetUiHooks(&CInstrumentSession::ErrorHook, &CInstrumentSession::BusyHook, this);
+        return QX50CommIsOpen();
+    }) == 1;
 }
 
 CInstrumentSession::~CInstrumentSession()
 {
-    QX50ComSetUiHooks(nullptr, nullptr, nullptr);
+    QMetaObject::invokeMethod(
+        m_worker, [] { QX50ComSetUiHooks(nullptr, nullptr, nullptr); }, Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }

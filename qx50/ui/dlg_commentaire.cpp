@@ -1,0 +1,29 @@
+#include "qx50/ui/dlg_commentaire.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+CDlgCommentaire::CDlgCommentaire(QWidget *parent) : CDialog(parent), m_edit(new QLineEdit)
+{
+    setObjectName(QStringLiteral("CDlgCommentaire"));
+    setWindowTitle(tr("Enter comment for this test:"));
+    m_edit->setMaxLength(kMaxLength);
+    m_edit->setMinimumWidth(360);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Save"));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+}
+
+void CDlgCommentaire::UpdateData(bool save)
+{
+    if (save)
+        m_strComment = m_edit->text();
+    else
+        m_edit->setText(m_strComment.left(kMaxLength));
+}

@@ -1,0 +1,197 @@
+#include "qx50/ui/dlg_lecture_memoire.h"
+
+#include "app/instrument_session.h"
+#include "app/kelvane.h"
+#include "app/message_box.h"
+#include "app/strings.h"
+#include "qx50com.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum : int {
+    IDS_OBJECT_NUMBER = 201,
+    IDS_TESTS_NUMBER = 202,
+    IDS_DELETE_OBJECT = 203,
+    IDS_DELETE_ALL = 204,
+    IDS_NO_SELECTED_OBJECT = 205,
+    IDS_READING_TITLE = 215,
+    IDS_DELETING_TITLE = 216,
+    IDS_END = 217,
+};
+
+}  // namespace
+
+CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, ObjectTable &tests, ObjectTable &selected,
+                                       bool erase, QWidget *parent)
+    : QDialog(parent), m_session(session), m_tests(tests), m_selected(selected), m_erase(erase),
+      m_memoryUsed(new QLineEdit), m_list(new QTreeWidget),
+      m_readSelected(new QPushButton(tr("Read &selected objects"))),
+      m_readAll(new QPushButton(tr("Read &all objects"))),
+      m_deleteSelected(new QPushButton(tr("Delete &selected objects"))),
+      m_deleteAll(new QPushButton(tr("Delete &all objects"))), m_cancel(new QPushButton(tr("&Cancel")))
+{
+    setObjectName(QStringLiteral("CDlgLectureMemoire"));
+    setWindowTitle(AppString(m_erase ? IDS_DELETING_TITLE : IDS_READING_TITLE));
+
+    m_memoryUsed->setReadOnly(true);
+    m_memoryUsed->setObjectName(QStringLiteral("memoryUsed"));
+    m_memoryUsed->setMaximumWidth(60);
+    auto *used = new QHBoxLayout;
+    used->addWidget(new QLabel(tr("Memory used:")));
+    used->addWidget(m_memoryUsed);
+    used->addWidget(new QLabel(QStringLiteral("%")));
+    used->addStretch();
+
+    m_list->setObjectName(QStringLiteral("memories"));
+    m_list->setColumnCount(2);
+    m_list->setHeaderLabels({AppString(IDS_OBJECT_NUMBER), AppString(IDS_TESTS_NUMBER)});
+    m_list->setRootIsDecorated(false);
+    m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setAllColumnsShowFocus(true);
+    m_list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_list->setMinimumHeight(220);
+
+    auto *left = new QVBoxLayout;
+    left->addLayout(used);
+    left->addWidget(new QLabel(tr("Memories :")));
+    left->addWidget(m_list);
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *b : {m_readSelected, m_readAll, m_deleteSelected, m_deleteAll, m_cancel}) {
+        b->setAutoDefault(false);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addLayout(buttons);
+
+    m_readSelected->setEnabled(!m_erase);
+    m_readAll->setEnabled(!m_erase);
+    m_deleteSelected->setEnabled(m_erase);
+    m_deleteAll->setEnabled(m_erase);
+    if (m_erase)
+        m_cancel->setText(AppString(IDS_END));
+    (m_erase ? m_deleteSelected : m_readSelected)->setDefault(true);
+
+    connect(m_readSelected, &QPushButton::clicked, this, &CDlgLectureMemoire::OnReadSelected);
+    connect(m_readAll, &QPushButton::clicked, this, &CDlgLectureMemoire::OnReadAll);
+    connect(m_deleteSelected, &QPushButton::clicked, this, &CDlgLectureMemoire::OnDeleteSelected);
+    connect(m_deleteAll, &QPushButton::clicked, this, &CDlgLectureMemoire::OnDeleteAll);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this] {
+        if (m_erase)
+            OnDeleteSelected();
+    });
+
+    if (ReadMemoryUsed())
+        FillList();
+    m_list->setFocus();
+    if (m_list->topLevelItemCount() > 0)
+        m_list->setCurrentItem(m_list->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
+    m_session.Call([] { return QX50RemLoc(0); });
+}
+
+QString CDlgLectureMemoire::MemoryUsed() const
+{
+    return m_memoryUsed->text();
+}
+
+bool CDlgLectureMemoire::ShowIfError(int32_t code)
+{
+    if (code == 0)
+        return false;
+    MessageBoxText(this, theApp()->LinkErrorText(code), 0, QMessageBox::Warning);
+    return true;
+}
+
+bool CDlgLectureMemoire::ReadMemoryUsed()
+{
+    uint32_t percent = 0;
+    const bool failed = ShowIfError(m_session.Call([&percent] { return QX50GetMemoryStatus(&percent); }));
+    m_memoryUsed->setText(QString::number(percent));
+    return !failed;
+}
+
+bool CDlgLectureMemoire::FillList()
+{
+    if (!ReadMemoryUsed())
+        return false;
+    m_list->clear();
+    MemoryDirectory directory{};
+    if (ShowIfError(m_session.Call([&directory] { return QX50GetMemory(directory.data()); })))
+        return false;
+    if (!ObjectTestsFromDirectory(directory, m_tests)) {
+        MessageBoxText(this, tr("The instrument's memory directory is not valid."), 0, QMessageBox::Warning);
+        return false;
+    }
+    for (int n = 1; n < kMemoryObjectSlots; ++n) {
+        if (m_tests[n] == 0)
+            continue;
+        auto *row = new QTreeWidgetItem(m_list, {QStringLiteral("Obj %1").arg(n), QString::number(m_tests[n])});
+        row->setData(0, Qt::UserRole, n);
+    }
+    return true;
+}
+
+void CDlgLectureMemoire::OnReadSelected()
+{
+    const QList<QTreeWidgetItem *> rows = m_list->selectedItems();
+    if (rows.isEmpty()) {
+        MessageBoxId(this, IDS_NO_SELECTED_OBJECT, QMessageBox::Information);
+        return;
+    }
+    m_selected.fill(0);
+    for (QTreeWidgetItem *row : rows)
+        m_selected[row->data(0, Qt::UserRole).toInt()] = 1;
+    accept();
+}
+
+void CDlgLectureMemoire::OnReadAll()
+{
+    m_selected.fill(1);
+    accept();
+}
+
+void CDlgLectureMemoire::OnDeleteSelected()
+{
+    std::vector<int> objects;
+    for (int i = 0; i < m_list->topLevelItemCount(); ++i)
+        if (m_list->topLevelItem(i)->isSelected())
+            objects.push_back(m_list->topLevelItem(i)->data(0, Qt::UserRole).toInt());
+    if (objects.empty()) {
+        MessageBoxId(this, IDS_NO_SELECTED_OBJECT, QMessageBox::Warning);
+        return;
+    }
+    const QString question = AppString(IDS_DELETE_OBJECT);
+    for (int n : objects) {
+        const QString message = QString(question).replace(QStringLiteral("%d"), QString::number(n));
+        if (MessageBoxText(this, message, IDS_DELETE_OBJECT, QMessageBox::Question,
+                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+            continue;
+        if (ShowIfError(m_session.Call([n] { return QX50ClearObject(static_cast<uint16_t>(n)); })))
+            return;
+    }
+    if (FillList() && m_list->topLevelItemCount() == 0)
+        reject();
+}
+
+void CDlgLectureMemoire::OnDeleteAll()
+{
+    if (MessageBoxId(this, IDS_DELETE_ALL, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
+        QMessageBox::Yes)
+        return;
+    if (ShowIfError(m_session.Call([] { return QX50ClearALLObject(); })))
+        return;
+    if (FillList() && m_list->topLevelItemCount() == 0)
+        reject();
+}

@@ -1,0 +1,39 @@
+#include "qx50/ui/qx50_frame.h"
+
+#include "app/commands.h"
+#include "qx50/ui/qx50_document.h"
+#include "qx50/ui/qx50_list_view.h"
+#include "qx50/ui/qx50_tree_view.h"
+
+#include <QResizeEvent>
+#include <QSplitter>
+
+namespace {
+
+constexpr int kTreeWidth = 175;
+
+}  // namespace
+
+CQX50Frame::CQX50Frame(CQX50Document *document, QWidget *parent)
+    : CMDIChildFrame(document, IDR_QX50TYPE, parent), m_document(document), m_splitter(new QSplitter(Qt::Horizontal))
+{
+    setObjectName(QStringLiteral("CQX50Frame"));
+    m_tree = new CQX50TreeView(document, m_splitter);
+    m_list = new CQX50ListView(document, m_tree, m_splitter);
+    m_splitter->setChildrenCollapsible(false);
+    m_tree->setMinimumWidth(10);
+    m_splitter->setStretchFactor(1, 1);
+    setWidget(m_splitter);
+    resize(760, 420);
+    connect(m_tree, &CQX50TreeView::CommandStateChanged, this, &CQX50Frame::CommandStateChanged);
+    connect(m_list, &CQX50ListView::CommandStateChanged, this, &CQX50Frame::CommandStateChanged);
+    m_list->setFocus();
+}
+
+void CQX50Frame::resizeEvent(QResizeEvent *event)
+{
+    CMDIChildFrame::resizeEvent(event);
+    // Every resize gives the tree its usual width back.
+    const int total = m_splitter->width();
+    m_splitter->setSizes({kTreeWidth, std::max(total - kTreeWidth, 10)});
+}

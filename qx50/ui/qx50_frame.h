@@ -1,0 +1,33 @@
+// CQX50Frame: the window of a single-channel document, the object tree beside the test list.
+#pragma once
+
+#include "app/doc_view/mdi_child_frame.h"
+
+class CQX50Document;
+class CQX50ListView;
+class CQX50TreeView;
+class QSplitter;
+
+class CQX50Frame : public CMDIChildFrame {
+    Q_OBJECT
+public:
+    explicit CQX50Frame(CQX50Document *document, QWidget *parent = nullptr);
+
+    CQX50Document *Document() const { return m_document; }
+    CQX50TreeView *Tree() const { return m_tree; }
+    CQX50ListView *List() const { return m_list; }
+    QSplitter *Splitter() const { return m_splitter; }
+
+signals:
+    // Something that decides which commands are available changed.
+    void CommandStateChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    CQX50Document *m_document;
+    QSplitter *m_splitter;
+    CQX50TreeView *m_tree;
+    CQX50ListView *m_list;
+};

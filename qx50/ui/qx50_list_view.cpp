@@ -1,0 +1,254 @@
+#include "qx50/ui/qx50_list_view.h"
+
+#include "app/message_box.h"
+#include "app/modal.h"
+#include "app/strings.h"
+#include "common/codepage.h"
+#include "common/string_table.h"
+#include "qx50/list_columns.h"
+#include "qx50/ui/alarm_icons.h"
+#include "qx50/ui/dlg_commentaire.h"
+#include "qx50/ui/qx50_document.h"
+#include "qx50/ui/qx50_tree_view.h"
+#include "qx50/ui/tests_clipboard.h"
+
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr int kTestRole = Qt::UserRole;
+constexpr int IDS_DELETE_CONFIRMATION = 206;
+constexpr int IDS_INVALID_OPERATION = 167;
+
+struct ColumnInfo {
+    int title;
+    const char *widthTemplate;  // Windows-1252
+};
+
+const ColumnInfo kColumns[kListColumnCount] = {
+    {136, "Objet MM"},      {138, "TestXX"},       {154, "MM,MMMX"},       {155, "MMMMM"},
+    {156, "AselfiqueXX"},   {157, "00,000 HautXX"}, {158, "00,000 HautXX"}, {159, "00,0 \xB0" "CXX"},
+    {160, "00,0 \xB0" "CXX"}, {161, "Mesur\xE9" "eXXX"}, {162, "MetalMM"},     {163, "0,00 e-3XX"},
+    {169, "000000000000000XX"},
+};
+
+QString FromDoc(const std::string &bytes)
+{
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+}  // namespace
+
+CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidget *parent)
+    : QTreeWidget(parent), m_document(document), m_tree(tree)
+{
+    setObjectName(QStringLiteral("CQX50ListView"));
+    setRootIsDecorated(false);
+    setUniformRowHeights(true);
+    setAllColumnsShowFocus(true);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setColumnCount(int(kListColumnCount));
+    QStringList titles;
+    for (const ColumnInfo &c : kColumns)
+        titles << AppString(c.title);
+    setHeaderLabels(titles);
+    header()->setSectionsClickable(true);
+    header()->setSortIndicatorShown(false);
+    header()->setStretchLastSection(true);
+    // Wide enough for the longest text a column shows, and for its title.
+    const QFontMetrics metrics(font());
+    const QFontMetrics headerMetrics(header()->font());
+    for (int c = 0; c < int(kListColumnCount); ++c) {
+        const int text = metrics.horizontalAdvance(FromDoc(kColumns[c].widthTemplate));
+        const int title = headerMetrics.horizontalAdvance(titles[c]) + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+        setColumnWidth(c, std::max(text, title) + (c == 0 ? iconSize().width() + 8 : 12));
+    }
+    connect(header(), &QHeaderView::sectionClicked, this, &CQX50ListView::SortByColumn);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, &CQX50ListView::CommandStateChanged);
+    connect(this, &QTreeWidget::itemActivated, this, [this] { Run(Comment); });
+    connect(m_tree, &CQX50TreeView::ObjectSelected, this, [this] { Refill(); });
+    Refill();
+}
+
+void CQX50ListView::Refill()
+{
+    const std::optional<std::size_t> previous = m_object;
+    const std::vector<std::size_t> selected = SelectedTests();
+    const int previousCount = topLevelItemCount();
+
+    m_object = m_tree->SelectedObject();
+    const auto &objects = m_document->Doc().GetObjects();
+    if (m_object && *m_object >= objects.size())
+        m_object.reset();
+    std::vector<std::size_t> order(m_object ? objects[*m_object].GetTestCount() : 0);
+    std::iota(order.begin(), order.end(), 0);
+    FillRows(order);
+
+    // The same object with the same tests keeps its selection across the refresh.
+    if (m_object && previous == m_object && previousCount == topLevelItemCount())
+        for (std::size_t test : selected)
+            if (QTreeWidgetItem *row = topLevelItem(int(test)))
+                row->setSelected(true);
+    emit CommandStateChanged();
+}
+
+void CQX50ListView::FillRows(const std::vector<std::size_t> &order)
+{
+    clear();
+    if (!m_object)
+        return;
+    const auto &tests = m_document->Doc().GetObjects()[*m_object].GetTests();
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(qsizetype(order.size()));
+    for (std::size_t position : order) {
+        const CTest &test = tests[position];
+        const auto texts = ListColumnTexts(test);
+        auto *row = new QTreeWidgetItem;
+        for (int c = 0; c < int(kListColumnCount); ++c)
+            row->setText(c, FromDoc(texts[c]));
+        row->setIcon(0, AlarmStateIcon(test.AlarmState()));
+        row->setData(0, kTestRole, QVariant::fromValue<qulonglong>(position));
+        rows.append(row);
+    }
+    addTopLevelItems(rows);
+}
+
+std::vector<std::size_t> CQX50ListView::SelectedTests() const
+{
+    std::vector<std::size_t> tests;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (topLevelItem(i)->isSelected())
+            tests.push_back(topLevelItem(i)->data(0, kTestRole).toULongLong());
+    return tests;
+}
+
+void CQX50ListView::SortByColumn(int column)
+{
+    m_sort.Click(column);
+    if (!m_object)
+        return;
+    const auto &tests = m_document->Doc().GetObjects()[*m_object].GetTests();
+    std::vector<std::size_t> order;
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        order.push_back(topLevelItem(i)->data(0, kTestRole).toULongLong());
+    const std::vector<std::size_t> selected = SelectedTests();
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return m_sort.Compare(tests[a], tests[b]) < 0; });
+    FillRows(order);
+    for (int i = 0; i < topLevelItemCount(); ++i)
+        if (std::count(selected.begin(), selected.end(), topLevelItem(i)->data(0, kTestRole).toULongLong()))
+            topLevelItem(i)->setSelected(true);
+}
+
+bool CQX50ListView::IsEnabled(Command command) const
+{
+    const std::size_t selected = selectedItems().size();
+    switch (command) {
+    case Copy:
+    case Cut:
+    case Delete:
+        return selected > 0;
+    case Comment:
+        return selected == 1;
+    case Paste:
+        return selected == 0 && m_tree->SelectedObject() && ClipboardHasTests();
+    }
+    return false;
+}
+
+void CQX50ListView::Run(Command command)
+{
+    if (!IsEnabled(command) || !m_object)
+        return;
+    CQX50Doc &doc = m_document->Doc();
+    const std::size_t object = *m_object;
+    std::vector<std::size_t> selected = SelectedTests();
+    switch (command) {
+    case Copy:
+    case Cut: {
+        std::vector<CTest> tests;
+        for (std::size_t t : selected)
+            tests.push_back(doc.GetObjects()[object].GetTests()[t]);
+        CopyTestsToClipboard(tests, false);
+        if (command == Copy)
+            break;
+        // Only what reached the clipboard may go from the document.
+        std::vector<CTest> check;
+        QString error;
+        if (!TestsFromClipboard(check, error) || check != tests) {
+            MessageBoxId(this, IDS_INVALID_OPERATION, QMessageBox::Warning);
+            break;
+        }
+        m_cutting = true;
+        doc.RemoveTests(object, selected);
+        m_cutting = false;
+        break;
+    }
+    case Delete:
+        if (m_cutting || MessageBoxId(this, IDS_DELETE_CONFIRMATION, QMessageBox::Question,
+                                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            doc.RemoveTests(object, selected);
+        break;
+    case Paste: {
+        std::vector<CTest> tests;
+        QString error;
+        if (!TestsFromClipboard(tests, error)) {
+            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error, IDS_INVALID_OPERATION,
+                           QMessageBox::Warning);
+            break;
+        }
+        if (const auto target = m_tree->SelectedObject())
+            doc.AppendTests(*target, tests);
+        break;
+    }
+    case Comment:
+        OnComment();
+        break;
+    }
+    emit CommandStateChanged();
+}
+
+void CQX50ListView::OnComment()
+{
+    const std::size_t object = *m_object;
+    const std::size_t test = SelectedTests().front();
+    CDlgCommentaire dialog(this);
+    dialog.m_strComment = FromDoc(m_document->Doc().GetObjects()[object].GetTests()[test].Comment());
+    RunModal(dialog);
+    // Cancel leaves the members as they were, so the comment stays unchanged.
+    m_document->Doc().ReplaceTest(object, test, Utf8ToCp1252(dialog.m_strComment.toStdString()));
+    if (QTreeWidgetItem *row = topLevelItem(int(test)))
+        setCurrentItem(row);
+}
+
+QMenu *CQX50ListView::ContextMenu()
+{
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::pair<Command, QString> entries[] = {{Cut, tr("&Cut\tCtrl+X")},
+                                                   {Copy, tr("Co&py\tCtrl+C")},
+                                                   {Paste, tr("P&aste\tCtrl+V")},
+                                                   {Delete, tr("&Delete\tDel")},
+                                                   {Comment, tr("Commen&t...\tCtrl+T")}};
+    for (const auto &[command, text] : entries) {
+        if (command == Comment)
+            menu->addSeparator();
+        QAction *action = menu->addAction(text, this, [this, c = command] { Run(c); });
+        action->setEnabled(IsEnabled(command));
+        action->setData(int(command));
+    }
+    return menu;
+}
+
+void CQX50ListView::contextMenuEvent(QContextMenuEvent *event)
+{
+    QPoint pos = event->pos();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        pos = currentItem() ? visualItemRect(currentItem()).center() : QPoint(5, 5);
+    ContextMenu()->popup(viewport()->mapToGlobal(pos));
+}

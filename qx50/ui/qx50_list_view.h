@@ -1,0 +1,48 @@
+// CQX50ListView: the tests of the object chosen in the tree, one row per test, with the test
+// commands (copy, cut, delete, paste, comment) and sorting by column.
+#pragma once
+
+#include "qx50/ui/test_sort.h"
+
+#include <QTreeWidget>
+#include <optional>
+#include <vector>
+
+class CQX50Document;
+class CQX50TreeView;
+
+class CQX50ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum Command { Copy = 57634, Cut = 57635, Paste = 57637, Delete = 32774, Comment = 32776 };
+
+    CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidget *parent = nullptr);
+
+    std::optional<std::size_t> CurrentObject() const { return m_object; }
+    // Shows the tests of the tree's object, in document order.
+    void Refill();
+    // The positions in the object's list of the tests behind the selected rows, in row order.
+    std::vector<std::size_t> SelectedTests() const;
+    void SortByColumn(int column);
+    const TestSort &Sort() const { return m_sort; }
+
+    bool IsEnabled(Command command) const;
+    void Run(Command command);
+    QMenu *ContextMenu();
+
+signals:
+    void CommandStateChanged();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    void FillRows(const std::vector<std::size_t> &order);
+    void OnComment();
+
+    CQX50Document *m_document;
+    CQX50TreeView *m_tree;
+    std::optional<std::size_t> m_object;
+    TestSort m_sort;
+    bool m_cutting = false;
+};

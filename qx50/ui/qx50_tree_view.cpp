@@ -1,0 +1,205 @@
+#include "qx50/ui/qx50_tree_view.h"
+
+#include "app/message_box.h"
+#include "app/strings.h"
+#include "common/codepage.h"
+#include "common/string_table.h"
+#include "qx50/ui/qx50_document.h"
+#include "qx50/ui/tests_clipboard.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QHeaderView>
+#include <QMenu>
+#include <QStyle>
+#include <QStyledItemDelegate>
+#include <QLineEdit>
+
+namespace {
+
+constexpr int kObjectRole = Qt::UserRole;
+constexpr int kNameRole = Qt::UserRole + 1;
+constexpr int IDS_DELETE_CONFIRMATION = 206;
+constexpr int IDS_INVALID_OPERATION = 167;
+
+QString FromDoc(const std::string &bytes)
+{
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+// Renaming edits the bare name: the test count beside it is the tree's, not part of the name.
+class NameDelegate : public QStyledItemDelegate {
+public:
+    NameDelegate(CQX50Document *document, QObject *parent) : QStyledItemDelegate(parent), m_document(document) {}
+
+    void setEditorData(QWidget *editor, const QModelIndex &index) const override
+    {
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setText(index.data(kNameRole).toString());
+    }
+    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    {
+        auto *line = qobject_cast<QLineEdit *>(editor);
+        const QVariant object = index.data(kObjectRole);
+        if (!line || !object.isValid())
+            return;
+        m_document->Doc().RenameObject(object.toULongLong(), Utf8ToCp1252(line->text().toStdString()));
+    }
+
+private:
+    CQX50Document *m_document;
+};
+
+}  // namespace
+
+CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent) : QTreeWidget(parent), m_document(document)
+{
+    setObjectName(QStringLiteral("CQX50TreeView"));
+    setHeaderHidden(true);
+    setColumnCount(1);
+    setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    setItemDelegate(new NameDelegate(document, this));
+    setIconSize(QSize(16, 16));
+    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header()->setStretchLastSection(false);
+    connect(this, &QTreeWidget::currentItemChanged, this, &CQX50TreeView::OnCurrentItemChanged);
+    m_viewId = m_document->Doc().AddView([this] { Rebuild(); });
+    Rebuild();
+}
+
+CQX50TreeView::~CQX50TreeView()
+{
+    m_document->Doc().RemoveView(m_viewId);
+}
+
+void CQX50TreeView::Rebuild()
+{
+    m_rebuilding = true;
+    clear();
+    m_root = new QTreeWidgetItem(this, {AppString(IDS_TITLE_QX50)});
+    m_root->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
+    const QIcon objectIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    const auto &objects = m_document->Doc().GetObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const QString name = FromDoc(objects[i].GetName());
+        auto *item = new QTreeWidgetItem(m_root, {name + QStringLiteral(" (%1 tests)").arg(objects[i].GetTestCount())});
+        item->setIcon(0, objectIcon);
+        item->setData(0, kObjectRole, QVariant::fromValue<qulonglong>(i));
+        item->setData(0, kNameRole, name);
+        item->setFlags(item->flags() | Qt::ItemIsEditable);
+    }
+    m_root->setExpanded(true);
+    m_rebuilding = false;
+
+    if (m_object && *m_object >= objects.size())
+        m_object.reset();
+    QTreeWidgetItem *chosen = m_object ? m_root->child(static_cast<int>(*m_object)) : m_root->child(0);
+    // Selecting the item that is current already notifies nothing: tell the list ourselves.
+    m_object.reset();
+    setCurrentItem(chosen ? chosen : m_root);
+}
+
+void CQX50TreeView::SelectObject(std::size_t object)
+{
+    if (QTreeWidgetItem *item = m_root ? m_root->child(static_cast<int>(object)) : nullptr)
+        setCurrentItem(item);
+}
+
+void CQX50TreeView::OnCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    if (m_rebuilding || !current)
+        return;
+    // The root holds no tests: clicking it keeps the object chosen.
+    if (current == m_root && previous && previous->parent() == m_root) {
+        if (m_object)
+            QMetaObject::invokeMethod(this, [this, object = *m_object] { SelectObject(object); }, Qt::QueuedConnection);
+        return;
+    }
+    const QVariant object = current->data(0, kObjectRole);
+    m_object = object.isValid() ? std::optional<std::size_t>(object.toULongLong()) : std::nullopt;
+    emit ObjectSelected(m_object);
+    emit CommandStateChanged();
+}
+
+bool CQX50TreeView::IsEnabled(Command command) const
+{
+    switch (command) {
+    case NewObject:
+        return true;
+    case Paste:
+        return m_object.has_value() && ClipboardHasTests();
+    default:
+        return m_object.has_value();
+    }
+}
+
+void CQX50TreeView::Run(Command command)
+{
+    if (!IsEnabled(command))
+        return;
+    CQX50Doc &doc = m_document->Doc();
+    switch (command) {
+    case Copy:
+    case Cut:
+        CopyTestsToClipboard(doc.GetObjects()[*m_object].GetTests(), true);
+        if (command == Copy)
+            break;
+        [[fallthrough]];
+    case Delete:
+        if (MessageBoxId(this, IDS_DELETE_CONFIRMATION, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
+            QMessageBox::Yes)
+            doc.ClearObjectTests(*m_object);
+        break;
+    case Paste: {
+        std::vector<CTest> tests;
+        QString error;
+        if (!TestsFromClipboard(tests, error)) {
+            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error, IDS_INVALID_OPERATION,
+                           QMessageBox::Warning);
+            break;
+        }
+        doc.AppendTests(*m_object, tests);
+        break;
+    }
+    case NewObject:
+        doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
+        break;
+    }
+    emit CommandStateChanged();
+}
+
+QMenu *CQX50TreeView::ContextMenu(const QPoint &pos)
+{
+    if (QTreeWidgetItem *item = itemAt(pos))
+        setCurrentItem(item);
+    auto *menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const std::pair<Command, QString> entries[] = {
+        {Cut, tr("Cu&t")}, {Copy, tr("&Copy")}, {Paste, tr("P&aste")}, {Delete, tr("&Delete")}};
+    for (const auto &[command, text] : entries) {
+        QAction *action = menu->addAction(text, this, [this, c = command] { Run(c); });
+        action->setEnabled(IsEnabled(command));
+        action->setData(int(command));
+    }
+    menu->addSeparator();
+    menu->addAction(FromDoc(std::string(LoadString(IDS_NEW_OBJECT))), this, [this] { Run(NewObject); })
+        ->setData(int(NewObject));
+    return menu;
+}
+
+void CQX50TreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    // Delivered through the viewport: positions are the viewport's.
+    QPoint pos = event->pos();
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        pos = currentItem() ? visualItemRect(currentItem()).center() : QPoint(5, 5);
+    ContextMenu(pos)->popup(viewport()->mapToGlobal(pos));
+}
+
+void CQX50TreeView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::RightButton)
+        if (QTreeWidgetItem *item = itemAt(event->position().toPoint()))
+            setCurrentItem(item);
+    QTreeWidget::mousePressEvent(event);
+}

@@ -1,0 +1,46 @@
+// CQX50TreeView: the objects of a single-channel document under one root item, with the
+// object commands (cut, copy, paste, delete, new object) and renaming in place.
+#pragma once
+
+#include <QTreeWidget>
+#include <optional>
+
+class CQX50Document;
+
+class CQX50TreeView : public QTreeWidget {
+    Q_OBJECT
+public:
+    enum Command { Cut = 32801, Copy = 32802, Paste = 32803, Delete = 32804, NewObject = 32805 };
+
+    explicit CQX50TreeView(CQX50Document *document, QWidget *parent = nullptr);
+    ~CQX50TreeView() override;
+
+    // The object chosen in the tree, by position in the document.
+    std::optional<std::size_t> SelectedObject() const { return m_object; }
+    void SelectObject(std::size_t object);
+
+    bool IsEnabled(Command command) const;
+    void Run(Command command);
+    // The context menu as it opens at pos (viewport coordinates).
+    QMenu *ContextMenu(const QPoint &pos);
+
+    // Deletes and re-inserts every item, then selects the remembered object again.
+    void Rebuild();
+
+signals:
+    void ObjectSelected(std::optional<std::size_t> object);
+    void CommandStateChanged();
+
+protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+
+private:
+    void OnCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
+
+    CQX50Document *m_document;
+    int m_viewId;
+    bool m_rebuilding = false;
+    std::optional<std::size_t> m_object;
+    QTreeWidgetItem *m_root = nullptr;
+};

@@ -72,6 +72,7 @@ TEST_F(LinkTest, ProgramIdentificationPrefersTheInstrumentsOwnError)
     instrumentError("IDN_PROGRAM?", 1);
     EXPECT_EQ(QX50GetIdRev(first, second), 1);
     EXPECT_EQ(boxes.size(), 1u);
+    ASSERT_EQ(QX50ClearErreurs(), 0);
     addFault(FaultKind::Silence, "IDN_PROGRAM?");
     EXPECT_EQ(QX50GetIdRev(first, second), -106);
     reply("IDN_PROGRAM?", "M.02\n");
@@ -123,7 +124,7 @@ TEST_F(LinkTest, MeasurementAsNumberReadsItsOwnReplyAfterTheErrorQuery)
     EXPECT_EQ(QX50GetMesure(&value, unit), -105);
     reply("MEAS?", "12V,OHM\n");
     EXPECT_EQ(QX50GetMesure(&value, unit), -105);
-    sim->pushError(8);
+    reply("ERR?", "8,Keyboard active\r\n");
     EXPECT_EQ(QX50GetMesure(&value, unit), 8);
     EXPECT_EQ(boxes.size(), 1u);
 }

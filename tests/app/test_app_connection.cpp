@@ -203,19 +203,31 @@ private slots:
 
     void devicesThatCannotBeOpened_data()
     {
-        QTest::addColumn<bool>("busy");
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
-        QTest::newRow("missing") << false << QString::fromLocal8Bit(strerror(ENOENT));
-        QTest::newRow("busy") << true << QString::fromLocal8Bit(strerror(EBUSY));
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(strerror(ENOENT)) << "does not exist";
+        QTest::newRow("busy") << "busy" << QString::fromLocal8Bit(strerror(EBUSY)) << "Another program";
+        QTest::newRow("forbidden") << "forbidden" << QString::fromLocal8Bit(strerror(EACCES)) << "\"dialout\"";
     }
     void devicesThatCannotBeOpened()
     {
-        QFETCH(bool, busy);
+        QFETCH(QString, kind);
         QFETCH(QString, cause);
+        QFETCH(QString, advice);
         std::unique_ptr<qxsim::Simulator> sim;
         QString device = QStringLiteral("/nonexistent/ttyQX");
         int holder = -1;
-        if (busy) {
+        QTemporaryDir folder;
+        if (kind == QLatin1String("forbidden")) {
+            if (geteuid() == 0)
+                QSKIP("the superuser may open any device");
+            device = folder.filePath(QStringLiteral("ttyForbidden"));
+            QFile file(device);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.setPermissions(QFileDevice::Permissions());
+        }
+        if (kind == QLatin1String("busy")) {
             sim = StartSimulator("QX50");
             device = QString::fromStdString(sim->devicePath());
             holder = ::open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY);
@@ -230,6 +242,7 @@ private slots:
         QCOMPARE(run.user.MessageIds(), std::vector<int>{0});
         const QString text = run.user.messages.front().text;
         QVERIFY2(text.contains(device + QStringLiteral(": ") + cause), qPrintable(text));
+        QVERIFY2(text.contains(advice), qPrintable(text));
         QCOMPARE(run.user.messages.front().icon, QMessageBox::Warning);
         QVERIFY(!run.Open());
         QVERIFY(!run.store.Store().contains(QStringLiteral("Comm/Device1")));

@@ -27,6 +27,7 @@
 #include <QPrinter>
 #include <QTimer>
 #include <cerrno>
+#include <clocale>
 #include <cstring>
 
 namespace {
@@ -78,6 +79,10 @@ CKelvane::CKelvane(QObject *parent)
     : QObject(parent), m_pSession(std::make_unique<CInstrumentSession>()), m_pDocManager(new CDocManager(this))
 {
     g_app = this;
+    // The toolkit has set the C library's locale from the environment; numbers written into
+    // files, commands and exports keep the point, so printf-style formatting stays in "C".
+    // Only texts shown to the user follow the user's separator, through g_strDecimalSep.
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 CKelvane::~CKelvane()

@@ -37,6 +37,7 @@ const char* errorMessage(int number) {
 }
 
 void Instrument::pushError(int number) {
+    lastError_ = number;
     errors_.push_back(number);
     if (errors_.size() > kErrorListSize) errors_.pop_front();
 }
@@ -44,6 +45,7 @@ void Instrument::pushError(int number) {
 std::optional<Reply> Instrument::handle(const std::string& line) {
     Command c = parseCommand(line);
     if (c.header.empty()) return std::nullopt;  // blank lines are ignored
+    if (c.header != "REM" && c.header != "LOC" && c.header != "*WAI" && c.header != "ERR?") lastError_ = 0;
     try {
         std::optional<Reply> reply;
         if (handleCommon(c, reply) || handleModel(c, reply)) return reply;
@@ -54,35 +56,21 @@ std::optional<Reply> Instrument::handle(const std::string& line) {
     }
 }
 
-// "ERR?" hands over the most recent error and forgets it; "ERR? n" reads entry n
-// (1: the most recent) and leaves the list as it is. An empty entry reads as 0.
-Reply Instrument::errorReply(int entry) {
-    int number = 0;
-    if (entry == 0) {
-        if (!errors_.empty()) {
-            number = errors_.back();
-            errors_.pop_back();
-        }
-    } else if (static_cast<std::size_t>(entry) <= errors_.size()) {
-        number = errors_[errors_.size() - entry];
-    }
-    return line(std::to_string(number) + "," + errorMessage(number));
-}
-
 bool Instrument::handleCommon(const Command& c, std::optional<Reply>& reply) {
     if (c.header == "REM" || c.header == "LOC") {
         expectArgs(c, 0);
         remote_ = c.header == "REM";
     } else if (c.header == "CL_ERR") {
         expectArgs(c, 0);
-        errors_.clear();
+        clearErrors();
     } else if (c.header == "ERR?") {
-        if (c.args.empty()) {
-            reply = errorReply(0);
-        } else {
+        int number = lastError_;
+        if (!c.args.empty()) {
             expectArgs(c, 1);
-            reply = errorReply(static_cast<int>(integerArg(c.args[0], 1, static_cast<long>(kErrorListSize))));
+            auto entry = static_cast<std::size_t>(integerArg(c.args[0], 1, static_cast<long>(kErrorListSize)));
+            number = entry <= errors_.size() ? errors_[errors_.size() - entry] : 0;
         }
+        reply = line(std::to_string(number) + "," + errorMessage(number));
     } else if (c.header == "*IDN?") {
         expectArgs(c, 0);
         const Identity& id = identity_;

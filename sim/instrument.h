@@ -1,5 +1,11 @@
 // What every simulated instrument shares: remote and local operation, the
-// error list behind "ERR?", and identification.
+// error state behind "ERR?", and identification.
+//
+// "ERR?" answers the error of the last command carried out (0 when it went
+// well) and leaves it in place, so that a host may ask twice; "ERR? n" reads the
+// list of the errors raised, 1 being the most recent. "CL_ERR" clears both.
+// "REM", "LOC", "*WAI" and the error queries themselves leave the last error alone:
+// they come between a command and the question about it.
 #pragma once
 
 #include <deque>
@@ -30,23 +36,28 @@ public:
     void setIdentity(const Identity& identity) { identity_ = identity; }
     bool remote() const { return remote_; }
     std::vector<int> errors() const { return {errors_.begin(), errors_.end()}; }
+    int lastError() const { return lastError_; }
+    // As if the last command had raised `number`.
     void pushError(int number);
 
 protected:
     // The model's own commands: false when the header is not one of them.
     // A refused command throws Rejected.
     virtual bool handleModel(const Command& c, std::optional<Reply>& reply) = 0;
-    void clearErrors() { errors_.clear(); }
+    void clearErrors() {
+        errors_.clear();
+        lastError_ = 0;
+    }
     static Reply line(std::string text) { return Reply{false, std::move(text)}; }
     static Reply block(std::string data) { return Reply{true, std::move(data)}; }
 
 private:
     bool handleCommon(const Command& c, std::optional<Reply>& reply);
-    Reply errorReply(int entry);
 
     Identity identity_;
     bool remote_ = false;
     std::deque<int> errors_;  // oldest first
+    int lastError_ = 0;
 };
 
 // The instrument's own text for an error number (no commas: the host splits at them).

@@ -285,15 +285,22 @@ void Simulator::Impl::writeOut(const std::string& out) {
 bool Simulator::Impl::writeByte(const char* data, std::size_t size) {
     std::size_t done = 0;
     while (done < size) {
-        ssize_t n = ::write(pty->fd(), data + done, size - done);
-        if (n > 0) {
+        ssize_t n;
+        int error;
+        {
+            // Recorded under the lock with the write itself, so that a host which has
+            // already read the reply never sees it missing from sent().
             std::lock_guard lock(mutex);
-            sent.append(data + done, static_cast<std::size_t>(n));
+            n = ::write(pty->fd(), data + done, size - done);
+            error = errno;
+            if (n > 0) sent.append(data + done, static_cast<std::size_t>(n));
+        }
+        if (n > 0) {
             done += static_cast<std::size_t>(n);
             continue;
         }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0 && errno != EAGAIN) return false;
+        if (n < 0 && error == EINTR) continue;
+        if (n < 0 && error != EAGAIN) return false;
         pollfd p[2] = {{pty->fd(), POLLOUT, 0}, {wakePipe[0], POLLIN, 0}};
         if (::poll(p, 2, 100) > 0 && (p[1].revents & POLLIN) && interrupted()) return false;
         if (p[0].revents & (POLLHUP | POLLERR)) return false;
@@ -418,6 +425,11 @@ void Simulator::setIdentity(const Identity& identity) {
 bool Simulator::remote() const {
     std::lock_guard lock(impl_->mutex);
     return impl_->instrument->remote();
+}
+
+int Simulator::lastError() const {
+    std::lock_guard lock(impl_->mutex);
+    return impl_->instrument->lastError();
 }
 
 std::vector<int> Simulator::errors() const {

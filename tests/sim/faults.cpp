@@ -60,7 +60,7 @@ TEST(Faults, EachKindChangesTheReplyAsDocumented) {
     // Every fault above was for one line only.
     EXPECT_EQ(host.query("MEAS?"), "12.345,mOhm\r\n");
     EXPECT_EQ(host.query("TEST? 2, 1"), record);
-    EXPECT_EQ(host.query("ERR?"), "16,CORRECTION CONFIGURATION\r\n");
+    EXPECT_EQ(host.query("ERR? 1"), "16,CORRECTION CONFIGURATION\r\n");
     EXPECT_EQ(sim.programming().range, qxsim::ProgrammingState{}.range);  // the refused CFG changed nothing
 }
 

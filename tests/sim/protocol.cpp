@@ -99,23 +99,31 @@ TEST(Protocol, FamilyModelsIdentifyThemselvesAndAcceptTheConnectionCommands) {
     EXPECT_THROW(qxsim::Simulator{wrong}, std::invalid_argument);
 }
 
-TEST(Protocol, ErrQueryTakesTheMostRecentErrorAndNumberedQueryOnlyReads) {
+TEST(Protocol, ErrQueryAnswersForTheLastCommandAndNumberedQueriesReadTheList) {
     auto sim = startSimulator();
     Host host(sim->devicePath());
-    EXPECT_EQ(host.query("BOGUS", 50ms), "");
-    EXPECT_EQ(host.query("CFG AUTO,PT100", 50ms), "");
-    ASSERT_TRUE(sim->waitForLines(2, 2s));
+    EXPECT_EQ(host.query("BOGUS", 100ms), "");
+    EXPECT_EQ(host.query("REM", 100ms), "");
+    EXPECT_EQ(host.query("CFG AUTO,PT100", 100ms), "");
+    EXPECT_EQ(host.query("REM", 100ms), "");
+    EXPECT_EQ(host.query("ERR?"), "17,BAD RANGE\r\n");
+    EXPECT_EQ(host.query("ERR?"), "17,BAD RANGE\r\n");  // asking again does not clear it
     EXPECT_EQ(sim->errors(), (std::vector<int>{1, 17}));
     EXPECT_EQ(host.query("ERR? 1"), "17,BAD RANGE\r\n");
     EXPECT_EQ(host.query("ERR? 2"), "1,HEADER UNKNOWN\r\n");
     EXPECT_EQ(host.query("ERR? 3"), "0,NONE ERROR\r\n");
-    EXPECT_EQ(host.query("ERR?"), "17,BAD RANGE\r\n");
-    EXPECT_EQ(host.query("ERR?"), "1,HEADER UNKNOWN\r\n");
+
+    // A command that goes well answers for itself, whatever came before.
+    EXPECT_EQ(host.query("PP?"), "45150000\r\n");
     EXPECT_EQ(host.query("ERR?"), "0,NONE ERROR\r\n");
+    EXPECT_EQ(host.query("ERR? 1"), "17,BAD RANGE\r\n");
+
     sim->pushError(4);
-    sim->pushError(5);
-    EXPECT_EQ(host.query("CL_ERR", 50ms), "");
+    EXPECT_EQ(host.query("ERR?"), "4,ARGUMENT OUT OF LIMITS\r\n");
+    EXPECT_EQ(host.query("CL_ERR", 100ms), "");
     EXPECT_EQ(host.query("ERR?"), "0,NONE ERROR\r\n");
+    EXPECT_EQ(host.query("ERR? 1"), "0,NONE ERROR\r\n");
+    EXPECT_EQ(sim->lastError(), 0);
 }
 
 TEST(Protocol, RefusedCommandsRaiseTheInstrumentsErrorNumbersAndStaySilent) {

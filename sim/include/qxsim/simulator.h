@@ -70,8 +70,11 @@ public:
     Identity identity() const;
     void setIdentity(const Identity& identity);
     bool remote() const;                   // after "REM", until "LOC"
+    // "ERR?" answers the error of the last command (0: none) without clearing it;
+    // "ERR? n" reads the list of errors raised (1: the most recent); "CL_ERR" clears both.
+    int lastError() const;
     std::vector<int> errors() const;       // the error list, oldest first
-    void pushError(int number);            // as if a command had raised it
+    void pushError(int number);            // as if the last command had raised it
 
     Memory memory() const;
     void setMemory(const Memory& memory);

@@ -140,13 +140,12 @@ int32_t Session::output(std::string_view text)
     if (!isOpen())
         return NotOpen;
     port_.discardInput();
-    lastCommand_ = "REM\n";
-    int32_t rc = writeStatus(port_.write(lastCommand_.data(), lastCommand_.size(), writeDeadline(4)));
-    if (rc != Ok)
-        return rc;
     lastCommand_.assign(text);
     lastCommand_ += '\n';
-    return writeStatus(port_.write(lastCommand_.data(), lastCommand_.size(), writeDeadline(lastCommand_.size())));
+    // One write for both lines: the instrument gets them back to back, and each exchange costs
+    // one wake-up less at both ends.
+    std::string lines = "REM\n" + lastCommand_;
+    return writeStatus(port_.write(lines.data(), lines.size(), writeDeadline(lines.size())));
 }
 
 int32_t Session::sendLine(std::string_view text)

@@ -89,6 +89,11 @@ struct BlockCase {
     std::string stored;     // what the caller's buffer holds
 };
 
+void PrintTo(const BlockCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
 class BlockTest : public LinkTest, public ::testing::WithParamInterface<BlockCase> {};
 
 TEST_P(BlockTest, StoresNoMoreThanItsRoomAndLeavesNothingBehind)

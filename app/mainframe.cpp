@@ -146,6 +146,8 @@ QAction *CMainFrame::Action(int id)
         if (tab >= 0)
             action->setShortcut(QKeySequence(text.mid(tab + 1)));
         action->setStatusTip(QString::fromUtf8(info.statusTip));
+        // What the context-help mode shows for a toolbar button or menu entry.
+        action->setWhatsThis(action->statusTip());
         action->setIcon(CommandIcon(info.icon));
         action->setToolTip(action->text().remove(u'&').remove(QStringLiteral("...")));
     }

@@ -257,16 +257,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("adjustmentMode");  // -1 none, 0 user, 1 maker
-        QTest::newRow("code 1, user mode") << "8024" << 0;
-        QTest::newRow("code 2, maker mode") << "3691" << 1;
-        QTest::newRow("only four characters kept") << "80245" << 0;
-        QTest::newRow("too short") << "802" << -1;
-        QTest::newRow("initial blank left") << "" << -1;
+        QTest::addColumn<bool>("quitAndControl");
+        QTest::newRow("code 1, user mode") << "8024" << 0 << false;
+        QTest::newRow("code 2, maker mode, then control") << "3691" << 1 << true;
+        QTest::newRow("only four characters kept") << "80245" << 0 << false;
+        QTest::newRow("too short") << "802" << -1 << true;
+        QTest::newRow("initial blank left") << "" << -1 << true;
     }
     void accessCode()
     {
         QFETCH(QString, typed);
         QFETCH(int, adjustmentMode);
+        QFETCH(bool, quitAndControl);
         TempSettings store;
         store.Set(QStringLiteral("Preferences/AskUser"), 0);
         FakeUser user;
@@ -274,8 +276,10 @@ private slots:
         CQX50Dialogs dialogs;
         dialogs.adjustment = [&](QWidget *, bool maker) {
             adjustments.push_back(maker);
-            return false;
+            return quitAndControl;
         };
+        int measurements = 0;
+        dialogs.measurement = [&](QWidget *) { ++measurements; };
         CKelvane app;
         app.SetQX50Dialogs(dialogs);
         QVERIFY(app.InitInstance({}));
@@ -299,6 +303,8 @@ private slots:
             QCOMPARE(adjustments, std::vector<bool>{adjustmentMode == 1});
             QVERIFY(user.messages.empty());
         }
+        // The measurement follows only an adjustment closed by "Quit and control".
+        QCOMPARE(measurements, adjustmentMode >= 0 && quitAndControl ? 1 : 0);
     }
 
     void accessPromptCancelledDoesNothing()

@@ -25,6 +25,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The instrument's input buffer: a longer line is kept only this far, and refused.
+constexpr std::size_t kLineLimit = 1024;
+
 std::unique_ptr<Instrument> makeInstrument(const std::string& model) {
     if (model == "QX50") return std::make_unique<QX50Instrument>();
     for (const char* family : {"QX61", "QX62", "QX63", "QX64", "QX61-R15", "QX62-R15"})
@@ -86,7 +89,7 @@ struct Simulator::Impl {
 
     void serve();
     void readInput();
-    void handleLine(const std::string& raw);
+    void handleLine(const std::string& raw, bool overlong);
     Effects takeFaults(const std::string& line);
     std::string frame(std::optional<Reply> reply, const Effects& e) const;
     void writeOut(const std::string& out);
@@ -128,7 +131,13 @@ struct Simulator::Impl {
     // Serving thread only: the line being received, complete lines with the time
     // their line end reaches the instrument, and when the receiving wire is next free.
     std::string partial;
-    std::deque<std::pair<std::string, Clock::time_point>> lines;
+    bool overlong = false;  // the line being received outgrew kLineLimit
+    struct Line {
+        std::string text;
+        Clock::time_point arrival;
+        bool overlong;
+    };
+    std::deque<Line> lines;
     Clock::time_point rxFree{};
 };
 
@@ -150,17 +159,20 @@ void Simulator::Impl::serve() {
             continue;
         }
         if (!lines.empty()) {
-            if (!waitUntil(lines.front().second)) continue;
-            std::string line = std::move(lines.front().first);
+            if (!waitUntil(lines.front().arrival)) continue;
+            Line line = std::move(lines.front());
             lines.pop_front();
-            handleLine(line);
+            handleLine(line.text, line.overlong);
             continue;
         }
         pollfd p[3] = {{pty->closeEvents(), POLLIN, 0}, {pty->fd(), POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
         if (::poll(p, 3, -1) < 0) continue;
         // A close comes before whatever the next host sends: the half line of a
         // host that went away must not run into the next session's first command.
-        if ((p[0].revents & POLLIN) && pty->hostClosed()) partial.clear();
+        if ((p[0].revents & POLLIN) && pty->hostClosed()) {
+            partial.clear();
+            overlong = false;
+        }
         if (p[1].revents & POLLIN) readInput();
     }
 }
@@ -179,10 +191,13 @@ void Simulator::Impl::readInput() {
     for (ssize_t i = 0; i < n; ++i) {
         arrival += bt;
         if (buffer[i] == '\n') {
-            lines.emplace_back(std::move(partial), bt == Clock::duration::zero() ? now : arrival);
+            lines.push_back(Line{std::move(partial), bt == Clock::duration::zero() ? now : arrival, overlong});
             partial.clear();
-        } else {
+            overlong = false;
+        } else if (partial.size() < kLineLimit) {
             partial += buffer[i];
+        } else {
+            overlong = true;
         }
     }
     if (bt != Clock::duration::zero()) rxFree = arrival;
@@ -234,7 +249,7 @@ std::string Simulator::Impl::frame(std::optional<Reply> reply, const Effects& e)
     return out;
 }
 
-void Simulator::Impl::handleLine(const std::string& raw) {
+void Simulator::Impl::handleLine(const std::string& raw, bool overlong) {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     Effects e;
@@ -243,6 +258,7 @@ void Simulator::Impl::handleLine(const std::string& raw) {
         std::lock_guard lock(mutex);
         commands.push_back(raw);
         e = takeFaults(line);
+        if (overlong) e.error = kArgumentTooLong;
         if (e.error) {
             instrument->pushError(*e.error);
         } else if (!e.silence) {

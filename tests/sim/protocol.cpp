@@ -160,6 +160,11 @@ TEST(Protocol, RefusedCommandsRaiseTheInstrumentsErrorNumbersAndStaySilent) {
         std::string reply = host.query("ERR?");
         EXPECT_EQ(reply.substr(0, reply.find(',')), std::to_string(error));
     }
+    // An endless line is refused as too long, however it begins.
+    EXPECT_EQ(host.query("MEAS? " + std::string(5000, '1'), 200ms), "");
+    EXPECT_EQ(host.query("ERR?"), "2,ARGUMENT TOO LONG\r\n");
+    ASSERT_TRUE(sim->waitForLines(2 * std::size(cases) + 2, 2s));
+    EXPECT_EQ(sim->commands()[2 * std::size(cases)].size(), 1024u);
     // Nothing refused was carried out.
     EXPECT_EQ(sim->programming().encode(), qxsim::ProgrammingState{}.encode());
     EXPECT_EQ(sim->adjustmentReport().date, qxsim::AdjustmentReport{}.date);

@@ -53,7 +53,9 @@ public:
 
     // Traffic seen so far.
     std::string received() const;               // every byte the host sent, in order
-    std::vector<std::string> commands() const;  // each received line, without its LF (a CR is kept)
+    // Each received line, without its LF (a CR is kept); a line longer than 1024
+    // bytes is kept that far, and the instrument refuses it (error 2).
+    std::vector<std::string> commands() const;
     std::string sent() const;                   // every byte the simulator wrote
     void clearReceived();                       // forgets received, commands and sent
     // Waits until at least `count` lines received since the last clearReceived()

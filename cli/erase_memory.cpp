@@ -3,6 +3,7 @@
 #include "object_selection.h"
 
 #include "qx50/memory_import.h"
+#include "qx50/qx50com_memory_link.h"
 #include "qx50com.h"
 
 #include <iostream>
@@ -32,7 +33,7 @@ int cmdEraseMemory(const GlobalOptions &options, const std::vector<std::string> 
     } else {
         MemoryDirectory directory{};
         ObjectTable listed{};
-        if (const int32_t code = QX50GetMemory(directory.data()); code != 0) {
+        if (const int32_t code = QX50ComMemoryLink().readDirectory(directory); code != 0) {
             printLinkError("memory directory", code);
             result = 1;
         } else if (!ObjectTestsFromDirectory(directory, listed)) {

@@ -47,7 +47,7 @@ int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &
 
     MemoryDirectory directory{};
     ObjectTable listed{};
-    if (const int32_t code = QX50GetMemory(directory.data()); code != 0) {
+    if (const int32_t code = QX50ComMemoryLink().readDirectory(directory); code != 0) {
         printLinkError("memory directory", code);
         QX50RemLoc(0);
         return 1;

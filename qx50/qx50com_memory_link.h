@@ -8,7 +8,13 @@
 inline MemoryLink QX50ComMemoryLink()
 {
     return MemoryLink{
-        [](MemoryDirectory &directory) { return QX50GetMemory(directory.data()); },
+        // The instrument answers an empty memory with an empty block: that is a directory of
+        // no objects, not a failure.
+        [](MemoryDirectory &directory) {
+            directory.fill(0);
+            const std::int32_t code = QX50GetMemory(directory.data());
+            return code == QX50_ERR_NO_FILE ? 0 : code;
+        },
         [](std::uint8_t *record, int object, int test) {
             return QX50GetObjetTest(record, static_cast<std::uint16_t>(object), static_cast<std::uint16_t>(test));
         },

@@ -4,6 +4,7 @@
 #include "app/kelvane.h"
 #include "app/message_box.h"
 #include "app/strings.h"
+#include "qx50/qx50com_memory_link.h"
 #include "qx50com.h"
 
 #include <QGridLayout>
@@ -128,7 +129,8 @@ bool CDlgLectureMemoire::FillList()
         return false;
     m_list->clear();
     MemoryDirectory directory{};
-    if (ShowIfError(m_session.Call([&directory] { return QX50GetMemory(directory.data()); })))
+    const MemoryLink link = QX50ComMemoryLink();
+    if (ShowIfError(m_session.Call([&] { return link.readDirectory(directory); })))
         return false;
     if (!ObjectTestsFromDirectory(directory, m_tests)) {
         MessageBoxText(this, tr("The instrument's memory directory is not valid."), 0, QMessageBox::Warning);

@@ -45,8 +45,11 @@ CQX50Commands &CQX50Commands::Install(CMainFrame &mainFrame)
 }
 
 CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
-    : QObject(&mainFrame), m_mainFrame(mainFrame), m_editMenu(new QMenu(tr("&Edit"), &mainFrame))
+    : QObject(&mainFrame), m_mdi(mainFrame.MdiArea()), m_editMenu(new QMenu(tr("&Edit"), &mainFrame))
 {
+    for (const int *ids : {kFileCommands, kEditCommands})
+        for (int k = 0; k < (ids == kFileCommands ? 4 : 5); ++k)
+            m_actions[ids[k]] = mainFrame.Action(ids[k]);
     const std::pair<int, QString> texts[] = {
         {ID_FILE_CLOSE, tr("&Close")},           {ID_FILE_SAVE_AS, tr("Save &As...")},
         {ID_FILE_EXPORT, tr("Export...")},       {ID_EDIT_DELETE, tr("&Delete")},
@@ -79,8 +82,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
 
     for (const int *ids : {kFileCommands, kEditCommands})
         for (int k = 0; k < (ids == kFileCommands ? 4 : 5); ++k)
-            connect(mainFrame.Action(ids[k]), &QAction::triggered, this, [this, id = ids[k]] { Run(id); });
-    connect(mainFrame.MdiArea(), &QMdiArea::subWindowActivated, this, &CQX50Commands::UpdateCommandUI);
+            connect(m_actions[ids[k]], &QAction::triggered, this, [this, id = ids[k]] { Run(id); });
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CQX50Commands::UpdateCommandUI);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CQX50Commands::UpdateCommandUI);
     connect(qApp, &QApplication::focusChanged, this, &CQX50Commands::UpdateCommandUI);
     UpdateCommandUI();
@@ -94,7 +97,7 @@ void CQX50Commands::AddFrame(CQX50Frame *frame)
 
 CQX50Frame *CQX50Commands::ActiveFrame() const
 {
-    return qobject_cast<CQX50Frame *>(m_mainFrame.MdiArea()->activeSubWindow());
+    return m_mdi ? qobject_cast<CQX50Frame *>(m_mdi->activeSubWindow()) : nullptr;
 }
 
 bool CQX50Commands::IsEnabled(int id) const
@@ -152,9 +155,9 @@ void CQX50Commands::Run(int id)
 
 void CQX50Commands::UpdateCommandUI()
 {
-    const bool active = ActiveFrame() != nullptr;
-    m_editMenu->menuAction()->setVisible(active);
-    for (const int *ids : {kFileCommands, kEditCommands})
-        for (int k = 0; k < (ids == kFileCommands ? 4 : 5); ++k)
-            m_mainFrame.Action(ids[k])->setEnabled(IsEnabled(ids[k]));
+    if (m_editMenu)
+        m_editMenu->menuAction()->setVisible(ActiveFrame() != nullptr);
+    for (const auto &[id, action] : m_actions)
+        if (action)
+            action->setEnabled(IsEnabled(id));
 }

@@ -3,7 +3,11 @@
 // the active document window, in the tree or the list as the keyboard focus says.
 #pragma once
 
+#include <QAction>
+#include <QMdiArea>
 #include <QObject>
+#include <QPointer>
+#include <map>
 
 class CMainFrame;
 class CQX50Frame;
@@ -32,6 +36,8 @@ private:
     CQX50Frame *ActiveFrame() const;
     bool IsEnabled(int id) const;
 
-    CMainFrame &m_mainFrame;
-    QMenu *m_editMenu;
+    // Kept apart from the main window, which may be half destroyed when the last signals come.
+    QPointer<QMdiArea> m_mdi;
+    std::map<int, QPointer<QAction>> m_actions;
+    QPointer<QMenu> m_editMenu;
 };

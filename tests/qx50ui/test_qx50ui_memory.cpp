@@ -1,0 +1,255 @@
+// Reading and erasing the instrument memory through the memory dialog and the import, with
+// the simulator as the instrument.
+#include "qx50ui_fixture.h"
+
+#include "app/strings.h"
+#include "common/codepage.h"
+#include "qx50/memory_import.h"
+#include "qx50/ui/dlg_lecture_memoire.h"
+#include "qxsim/faults.h"
+
+#include <QFileDialog>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList Rows(const CDlgLectureMemoire &dialog)
+{
+    QStringList rows;
+    for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i)
+        rows << dialog.List()->topLevelItem(i)->text(0) + u'=' + dialog.List()->topLevelItem(i)->text(1);
+    return rows;
+}
+
+void SelectObjects(CDlgLectureMemoire &dialog, std::initializer_list<int> objects)
+{
+    for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i) {
+        QTreeWidgetItem *row = dialog.List()->topLevelItem(i);
+        row->setSelected(std::find(objects.begin(), objects.end(), row->data(0, Qt::UserRole).toInt()) !=
+                         objects.end());
+    }
+}
+
+CQX50Document *NewDocument(QX50Run &run)
+{
+    return static_cast<CQX50Document *>(run.app.DocManager().OnFileNew(*run.app.MainFrame()));
+}
+
+bool TablesCleared(const CKelvane &app)
+{
+    for (int n = 0; n < 100; ++n)
+        if (app.m_nObjectTests[n] != 0 || app.m_bObjectSelected[n] != 0)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+class TestQX50UiMemory : public QObject {
+    Q_OBJECT
+private slots:
+    void readsChosenObjectsInOrderAndAsksForAFileName()
+    {
+        const qxsim::Memory memory = SimMemory({{3, 4}, {5, 0}, {7, 1}, {12, 2}});
+        QX50Run run(memory);
+        QCOMPARE(run.opened, 0);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("QX50 memories reading. "));
+        // Objects without tests are not offered.
+        QCOMPARE(Rows(dialog), QStringList({"Obj 3=4", "Obj 7=1", "Obj 12=2"}));
+        QVERIFY(!dialog.MemoryUsed().isEmpty());
+        QTRY_VERIFY(!run.sim->remote());
+
+        dialog.OnReadSelected();
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{205});
+        SelectObjects(dialog, {12, 3});
+        dialog.OnReadSelected();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+        QString savedAs;
+        run.user.onDialog = [&](QDialog &d) {
+            if (auto *files = qobject_cast<QFileDialog *>(&d))
+                savedAs = files->windowTitle();
+            return int(QDialog::Rejected);
+        };
+        CQX50Document *document = NewDocument(run);
+        QVERIFY(document);
+        QVERIFY(TablesCleared(run.app));
+        const auto &objects = document->Doc().GetObjects();
+        QCOMPARE(objects.size(), std::size_t(2));
+        QCOMPARE(objects[0].GetName(), std::string("Object  n\xB0" "3"));
+        QCOMPARE(objects[1].GetName(), std::string("Object  n\xB0" "12"));
+        QVERIFY(objects[0].GetTests() == ExpectedTests(memory, 3));
+        QVERIFY(objects[1].GetTests() == ExpectedTests(memory, 12));
+        QVERIFY(document->IsModified());
+        QTRY_COMPARE(savedAs, QStringLiteral("Save As"));
+        QCOMPARE(run.Frames().size(), std::size_t(1));
+    }
+
+    void readAllOfAnEmptyMemoryGivesNewObject()
+    {
+        QX50Run run(qxsim::Memory{});
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        QCOMPARE(dialog.List()->topLevelItemCount(), 0);
+        dialog.OnReadAll();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const std::size_t dialogsBefore = run.user.dialogs.size();
+        CQX50Document *document = NewDocument(run);
+        QVERIFY(document);
+        QCOMPARE(document->Doc().GetObjects().size(), std::size_t(1));
+        QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
+        QCOMPARE(document->Doc().GetObjects()[0].GetTestCount(), std::size_t(0));
+        QVERIFY(!document->IsModified());
+        QTest::qWait(50);
+        QCOMPARE(run.user.dialogs.size(), dialogsBefore);
+        QVERIFY(run.user.messages.empty());
+    }
+
+    void readAllSkipsEmptyObjects()
+    {
+        const qxsim::Memory memory = SimMemory({{1, 2}, {2, 0}, {99, 3}});
+        QX50Run run(memory);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        dialog.OnReadAll();
+        CQX50Document *document = NewDocument(run);
+        QVERIFY(document);
+        const auto &objects = document->Doc().GetObjects();
+        QCOMPARE(objects.size(), std::size_t(2));
+        QVERIFY(objects[0].GetTests() == ExpectedTests(memory, 1));
+        QVERIFY(objects[1].GetTests() == ExpectedTests(memory, 99));
+    }
+
+    void erasingAsksForEachObjectAndNoSkipsIt()
+    {
+        QX50Run run(SimMemory({{3, 1}, {7, 2}, {12, 1}}));
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, true);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("QX50 memories deleting. "));
+        SelectObjects(dialog, {3, 7, 12});
+        run.user.answers = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes};
+        dialog.OnDeleteSelected();
+        QCOMPARE(run.user.messages.size(), std::size_t(3));
+        QCOMPARE(run.user.messages[1].text, QStringLiteral("Do you want to delete object 7  from memory ?"));
+        QCOMPARE(Rows(dialog), QStringList({"Obj 7=2"}));
+        QCOMPARE(run.sim->memory().count(3), std::size_t(0));
+        QCOMPARE(run.sim->memory().count(7), std::size_t(1));
+        QCOMPARE(dialog.result(), 0);
+
+        // The last object erased: the dialog closes by itself.
+        SelectObjects(dialog, {7});
+        run.user.answers = {QMessageBox::Yes};
+        dialog.OnDeleteSelected();
+        QCOMPARE(dialog.List()->topLevelItemCount(), 0);
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(run.user.messages.size(), std::size_t(4));
+    }
+
+    void eraseAllAfterConfirmation()
+    {
+        QX50Run run(SimMemory({{1, 1}, {2, 1}}));
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, true);
+        run.user.answers = {QMessageBox::No};
+        dialog.OnDeleteAll();
+        QCOMPARE(dialog.List()->topLevelItemCount(), 2);
+        run.user.answers = {QMessageBox::Yes};
+        dialog.OnDeleteAll();
+        QVERIFY(run.sim->memory().empty());
+        QCOMPARE(run.user.messages.back().id, 204);
+    }
+
+    void aCorrectedRecordEndsTheImportWithNoDocument()
+    {
+        QX50Run run(SimMemory({{3, 3}, {12, 2}}));
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        dialog.OnReadAll();
+        run.sim->addFault(qxsim::fault::incoherentRecord("TEST? 12, 2"));
+        QVERIFY(!NewDocument(run));
+        QVERIFY(run.Frames().empty());
+        QCOMPARE(run.user.messages.back().text, run.app.LinkErrorText(19));
+        QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
+        // A plain New afterwards does not try the read again.
+        QVERIFY(TablesCleared(run.app));
+        CQX50Document *fresh = NewDocument(run);
+        QVERIFY(fresh);
+        QCOMPARE(fresh->Doc().GetObjects()[0].GetName(), std::string("New Object"));
+    }
+
+    void aVanishedDeviceLeavesNoDocument()
+    {
+        QX50Run run(SimMemory({{3, 5}}));
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        dialog.OnReadAll();
+        run.sim->addFault(qxsim::fault::vanish("TEST? 3, 3", 4));
+        QVERIFY(!NewDocument(run));
+        QVERIFY(run.Frames().empty());
+        QVERIFY(!run.user.messages.empty());
+        QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
+    }
+
+    void aMemoryChangedSinceTheListingIsReadAsItIsNow()
+    {
+        QX50Run run(SimMemory({{3, 4}, {8, 2}}));
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        dialog.OnReadAll();
+        const qxsim::Memory now = SimMemory({{3, 2}, {8, 2}});
+        run.sim->setMemory(now);
+        CQX50Document *document = NewDocument(run);
+        QVERIFY(document);
+        QCOMPARE(document->Doc().GetObjects().size(), std::size_t(2));
+        QVERIFY(document->Doc().GetObjects()[0].GetTests() == ExpectedTests(now, 3));
+        bool told = false;
+        for (const ShownMessage &m : run.user.messages)
+            told = told || m.text.contains(QStringLiteral("Object 3: 4 tests listed, 2 read."));
+        QVERIFY(told);
+    }
+
+    void cancelKeepsOnlyWholeObjectsWhenAsked_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("keep") << true;
+        QTest::newRow("discard") << false;
+    }
+    void cancelKeepsOnlyWholeObjectsWhenAsked()
+    {
+        QFETCH(bool, keep);
+        const qxsim::Memory memory = SimMemory({{2, 3}, {4, 40}});
+        QX50Run run(memory);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        dialog.OnReadAll();
+        // Slow records so that Cancel lands while object 4 is being read.
+        qxsim::Fault slow = qxsim::fault::delay("TEST?", std::chrono::milliseconds(20), 0);
+        run.sim->addFault(slow);
+        QString label;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, [&] {
+            auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+            if (progress && progress->labelText().startsWith(QStringLiteral("Object 4, test 6"))) {
+                label = progress->labelText();
+                Screenshot(progress, QStringLiteral("memory-progress"));
+                progress->findChild<QPushButton *>()->click();
+                poll.stop();
+            }
+        });
+        poll.start();
+        run.user.answers = {keep ? QMessageBox::Yes : QMessageBox::No};
+        run.user.onDialog = [](QDialog &) { return int(QDialog::Rejected); };
+        CQX50Document *document = NewDocument(run);
+        QCOMPARE(label, QStringLiteral("Object 4, test 6 of 40\n8 tests read, 35 left"));
+        QTRY_VERIFY(!run.sim->remote());
+        QVERIFY(!run.sim->commands().empty());
+        QCOMPARE(QString::fromStdString(run.sim->commands().back()), QStringLiteral("LOC"));
+        if (!keep) {
+            QVERIFY(!document);
+            return;
+        }
+        QVERIFY(document);
+        QCOMPARE(document->Doc().GetObjects().size(), std::size_t(1));
+        QVERIFY(document->Doc().GetObjects()[0].GetTests() == ExpectedTests(memory, 2));
+    }
+};
+
+QTEST_MAIN(TestQX50UiMemory)
+#include "test_qx50ui_memory.moc"

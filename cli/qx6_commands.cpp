@@ -14,7 +14,7 @@ namespace {
 
 InstrumentType selectedInstrument(const GlobalOptions &options)
 {
-    return InstrumentTypeFromName(options.instrument).value_or(InstrumentType::QX61);
+    return qx6x::InstrumentTypeFromName(options.instrument).value_or(qx6x::kInstrumentQX61);
 }
 
 const CObjQX6x *elementAt(std::string_view command, const CQX6xDoc &doc, const std::string &file,

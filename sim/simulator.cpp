@@ -89,10 +89,10 @@ struct Simulator::Impl {
 
     void serve();
     void readInput();
-    void handleLine(const std::string& raw, bool overlong);
+    void handleLine(const std::string& raw, Clock::time_point arrival, bool overlong);
     Effects takeFaults(const std::string& line);
     std::string frame(std::optional<Reply> reply, const Effects& e) const;
-    void writeOut(const std::string& out);
+    void writeOut(const std::string& out, Clock::time_point ready);
     bool writeByte(const char* data, std::size_t size);
     bool waitUntil(Clock::time_point deadline);
     bool interrupted() const { return stopping || vanishRequested; }
@@ -129,7 +129,7 @@ struct Simulator::Impl {
     std::atomic<bool> vanishRequested{false};
 
     // Serving thread only: the line being received, complete lines with the time
-    // their line end reaches the instrument, and when the receiving wire is next free.
+    // their line end reaches the instrument, and when each direction of the wire is next free.
     std::string partial;
     bool overlong = false;  // the line being received outgrew kLineLimit
     struct Line {
@@ -139,6 +139,7 @@ struct Simulator::Impl {
     };
     std::deque<Line> lines;
     Clock::time_point rxFree{};
+    Clock::time_point txFree{};
 };
 
 void Simulator::Impl::serve() {
@@ -162,7 +163,7 @@ void Simulator::Impl::serve() {
             if (!waitUntil(lines.front().arrival)) continue;
             Line line = std::move(lines.front());
             lines.pop_front();
-            handleLine(line.text, line.overlong);
+            handleLine(line.text, line.arrival, line.overlong);
             continue;
         }
         pollfd p[3] = {{pty->closeEvents(), POLLIN, 0}, {pty->fd(), POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
@@ -249,7 +250,7 @@ std::string Simulator::Impl::frame(std::optional<Reply> reply, const Effects& e)
     return out;
 }
 
-void Simulator::Impl::handleLine(const std::string& raw, bool overlong) {
+void Simulator::Impl::handleLine(const std::string& raw, Clock::time_point arrival, bool overlong) {
     std::string line = raw;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     Effects e;
@@ -266,15 +267,16 @@ void Simulator::Impl::handleLine(const std::string& raw, bool overlong) {
         }
     }
     if (e.silence || e.error) out.clear();
-    if (e.delay != Clock::duration::zero() && !waitUntil(Clock::now() + e.delay)) return;
+    Clock::time_point ready = arrival + e.delay;
+    if (e.delay != Clock::duration::zero() && !waitUntil(ready)) return;
     if (e.vanishAfter) {
-        writeOut(out.substr(0, std::min(*e.vanishAfter, out.size())));
+        writeOut(out.substr(0, std::min(*e.vanishAfter, out.size())), ready);
         // The hang-up flushes what the host has not read yet; give the bytes
         // that made it onto the line the time to be read, as a real line would.
         waitUntil(Clock::now() + std::chrono::milliseconds(100));
         doVanish();
     } else {
-        writeOut(out);
+        writeOut(out, ready);
     }
     std::lock_guard lock(mutex);
     ++answered;
@@ -282,16 +284,20 @@ void Simulator::Impl::handleLine(const std::string& raw, bool overlong) {
 }
 
 // Writes a reply as the line would carry it: at the host's line rate when pacing,
-// each byte reaching the host once its ten bits have gone by.
-void Simulator::Impl::writeOut(const std::string& out) {
+// each byte reaching the host once its ten bits have gone by. The bytes are timed
+// from when the reply was ready on the wire's own clock, not from when this thread
+// got to run, so that a late wake-up on a busy machine is caught up rather than
+// added to the transfer.
+void Simulator::Impl::writeOut(const std::string& out, Clock::time_point ready) {
     Clock::duration bt = byteTime();
     if (bt == Clock::duration::zero()) {
         writeByte(out.data(), out.size());
         return;
     }
-    Clock::time_point t = Clock::now();
+    Clock::time_point t = std::max(ready, txFree);
     for (char c : out) {
         t += bt;
+        txFree = t;
         if (!waitUntil(t) || !writeByte(&c, 1)) return;
     }
 }

@@ -165,7 +165,16 @@ TEST(QX6xFile, FoldersNestAtMost256Deep)
     const CRep *deepest = &doc.Root();
     while (deepest->GetCount())
         deepest = static_cast<const CRep *>(deepest->GetAt(0));
-    EXPECT_EQ(doc.NewFolder(const_cast<CRep &>(*deepest)), nullptr);
+    auto &bottom = const_cast<CRep &>(*deepest);
+    EXPECT_EQ(doc.NewFolder(bottom), nullptr);
+
+    CRep folder;
+    std::string error;
+    CRep *parent = static_cast<CRep *>(doc.ParentOf(&bottom));
+    const std::string payload = EncodeClipboardElements({&folder});
+    EXPECT_FALSE(doc.Paste(payload, bottom, error)) << "a folder pasted below the deepest level";
+    EXPECT_NE(error.find("256"), std::string::npos) << error;
+    EXPECT_TRUE(doc.Paste(payload, *parent, error)) << error;
 }
 
 TEST(QX6xFile, LoadAndSaveThroughFiles)

@@ -190,7 +190,9 @@ TEST(Faults, PacingLetsTheBytesOutAtTheHostsLineRate) {
     qxsim::Simulator sim(options);
     sim.start();
     Host host(sim.devicePath(), B1200);
+    // The query itself takes 9 x 8.3 ms to reach the instrument, the first reply byte 8.3 ms more.
     host.send("ADJ_RPT?");
+    EXPECT_EQ(host.read(1, 40ms), "");
     std::string first = host.read(1, 3s);
     ASSERT_EQ(first, "#");
     std::string early = host.read(146, 250ms);

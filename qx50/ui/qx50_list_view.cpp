@@ -81,7 +81,11 @@ void CQX50ListView::Refill()
     const std::vector<std::size_t> selected = SelectedTests();
     const int previousCount = topLevelItemCount();
 
-    m_object = m_tree->SelectedObject();
+    m_object = m_document ? m_tree->SelectedObject() : std::nullopt;
+    if (!m_document) {
+        clear();
+        return;
+    }
     const auto &objects = m_document->Doc().GetObjects();
     if (m_object && *m_object >= objects.size())
         m_object.reset();

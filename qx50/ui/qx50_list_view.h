@@ -4,6 +4,7 @@
 
 #include "qx50/ui/test_sort.h"
 
+#include <QPointer>
 #include <QTreeWidget>
 #include <optional>
 #include <vector>
@@ -40,7 +41,7 @@ private:
     void FillRows(const std::vector<std::size_t> &order);
     void OnComment();
 
-    CQX50Document *m_document;
+    QPointer<CQX50Document> m_document;
     CQX50TreeView *m_tree;
     std::optional<std::size_t> m_object;
     TestSort m_sort;

@@ -69,7 +69,10 @@ CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent) : QTreeWi
 
 CQX50TreeView::~CQX50TreeView()
 {
-    m_document->Doc().RemoveView(m_viewId);
+    // The items go in the base class's destructor: nobody must hear about it.
+    blockSignals(true);
+    if (m_document)
+        m_document->Doc().RemoveView(m_viewId);
 }
 
 void CQX50TreeView::Rebuild()

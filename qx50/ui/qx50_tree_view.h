@@ -2,6 +2,7 @@
 // object commands (cut, copy, paste, delete, new object) and renaming in place.
 #pragma once
 
+#include <QPointer>
 #include <QTreeWidget>
 #include <optional>
 
@@ -38,7 +39,8 @@ protected:
 private:
     void OnCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
 
-    CQX50Document *m_document;
+    // The document may go before its last window when both are deleted later.
+    QPointer<CQX50Document> m_document;
     int m_viewId;
     bool m_rebuilding = false;
     std::optional<std::size_t> m_object;

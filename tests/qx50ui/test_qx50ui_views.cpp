@@ -1,0 +1,299 @@
+// The single-channel window: tree and list texts, sorting, the clipboard commands, renaming,
+// comments, and documents opened, saved and exported through the program.
+#include "qx50ui_fixture.h"
+
+#include "common/codepage.h"
+#include "qx50/clipboard.h"
+#include "qx50/list_columns.h"
+#include "qx50/ui/dlg_commentaire.h"
+#include "qx50/ui/qx50_list_view.h"
+#include "qx50/ui/qx50_tree_view.h"
+#include "qx50/ui/tests_clipboard.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMimeData>
+
+namespace {
+
+// Object 1: five tests with measures and thresholds that sort differently; object 2: none.
+struct Window {
+    Window()
+    {
+        std::vector<std::uint8_t> bytes;
+        const int values[] = {3000, 12000, 500, 7000, 12000};
+        for (int t = 0; t < 5; ++t) {
+            qxsim::TestRecord r;
+            r.number = static_cast<uint8_t>(t + 1);
+            r.range = 2;
+            r.value = static_cast<uint16_t>(values[t]);
+            r.threshold1.active = t != 2;
+            r.threshold1.high = t % 2 == 0;
+            r.threshold1.decimals = 3;
+            r.threshold1.crossed = t == 1;
+            r.threshold1.value = static_cast<uint16_t>(1000 * (t + 1));
+            const auto record = r.encode();
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        document.Doc().AddObjectFromRecords("Object  n\xB0" "1", 1, bytes.data(), 5);
+        document.Doc().AddObject("Empty");
+        document.Doc().SetModifiedFlag(false);
+        document.SetModifiedFlag(false);
+        frame = new CQX50Frame(&document);
+        frame->show();
+    }
+    ~Window() { delete frame; }
+
+    CQX50TreeView *Tree() const { return frame->Tree(); }
+    CQX50ListView *List() const { return frame->List(); }
+    QStringList Column(int c) const
+    {
+        QStringList texts;
+        for (int i = 0; i < List()->topLevelItemCount(); ++i)
+            texts << List()->topLevelItem(i)->text(c);
+        return texts;
+    }
+    const CDut &Object(std::size_t i) const { return document.Doc().GetObjects()[i]; }
+    void SelectRows(std::initializer_list<int> rows) const
+    {
+        List()->clearSelection();
+        for (int r : rows)
+            List()->topLevelItem(r)->setSelected(true);
+    }
+
+    FakeUser user;
+    CQX50Document document;
+    CQX50Frame *frame;
+};
+
+QString Utf8(const std::string &bytes)
+{
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
+}  // namespace
+
+class TestQX50UiViews : public QObject {
+    Q_OBJECT
+private slots:
+    void treeAndListShowTheDocument()
+    {
+        Window w;
+        QTreeWidgetItem *root = w.Tree()->topLevelItem(0);
+        QCOMPARE(root->text(0), QStringLiteral("Kelvane for QX50"));
+        QCOMPARE(root->childCount(), 2);
+        QCOMPARE(root->child(0)->text(0), QStringLiteral("Object  n°1 (5 tests)"));
+        QCOMPARE(root->child(1)->text(0), QStringLiteral("Empty (0 tests)"));
+        QCOMPARE(w.Tree()->currentItem(), root->child(0));
+
+        QStringList titles;
+        for (int c = 0; c < w.List()->columnCount(); ++c)
+            titles << w.List()->headerItem()->text(c);
+        QCOMPARE(titles, QStringList({"Object ", "Test", "Measure", "Unit", "Type", "Threshold 1", "Threshold  2",
+                                      "Tref", "Tamb", "Mode", "Metal", "Alpha", "Comment"}));
+        QCOMPARE(w.List()->topLevelItemCount(), 5);
+        for (int r = 0; r < 5; ++r) {
+            const auto texts = ListColumnTexts(w.Object(0).GetTests()[std::size_t(r)]);
+            for (int c = 0; c < int(kListColumnCount); ++c)
+                QCOMPARE(w.List()->topLevelItem(r)->text(c), Utf8(texts[std::size_t(c)]));
+            // Every column is wide enough for what it shows.
+            for (int c = 0; c + 1 < int(kListColumnCount); ++c)
+                QVERIFY(w.List()->fontMetrics().horizontalAdvance(w.List()->topLevelItem(r)->text(c)) <=
+                        w.List()->columnWidth(c));
+        }
+
+        // The root holds no tests: clicking it keeps the object.
+        w.Tree()->setCurrentItem(root);
+        QTRY_COMPARE(w.Tree()->currentItem(), root->child(0));
+        QCOMPARE(w.List()->topLevelItemCount(), 5);
+        w.Tree()->setCurrentItem(root->child(1));
+        QCOMPARE(w.List()->topLevelItemCount(), 0);
+    }
+
+    void sortingByColumn()
+    {
+        Window w;
+        w.List()->SortByColumn(2);
+        QCOMPARE(w.Column(1), QStringList({" 2", " 5", " 4", " 1", " 3"}));  // first click: descending
+        w.List()->SortByColumn(2);
+        QCOMPARE(w.Column(1), QStringList({" 3", " 1", " 4", " 2", " 5"}));
+        // Threshold 1: active first, then by way and value as the mode says.
+        std::vector<int> modes;
+        std::vector<QStringList> orders;
+        for (int i = 0; i < 5; ++i) {
+            w.List()->SortByColumn(5);
+            modes.push_back(w.List()->Sort().ThresholdMode(1));
+            orders.push_back(w.Column(1));
+        }
+        QCOMPARE(modes, std::vector<int>({1, 2, 3, 4, 1}));
+        QCOMPARE(orders[0], QStringList({" 2", " 4", " 1", " 5", " 3"}));  // Low ascending, High ascending
+        QCOMPARE(orders[1], QStringList({" 4", " 2", " 5", " 1", " 3"}));  // Low descending, High descending
+        QCOMPARE(orders[2], QStringList({" 1", " 5", " 2", " 4", " 3"}));  // High ascending, Low ascending
+        QCOMPARE(orders[3], QStringList({" 5", " 1", " 4", " 2", " 3"}));
+        QCOMPARE(orders[4], orders[0]);
+        // The crossed threshold has its own icon.
+        const int crossed = int(w.Column(1).indexOf(QStringLiteral(" 2")));
+        QVERIFY(w.List()->topLevelItem(crossed)->icon(0).cacheKey() !=
+                w.List()->topLevelItem((crossed + 1) % 5)->icon(0).cacheKey());
+        // A refill shows document order again.
+        w.List()->Refill();
+        QCOMPARE(w.Column(1), QStringList({" 1", " 2", " 3", " 4", " 5"}));
+    }
+
+    void copyPasteCutAndDelete()
+    {
+        Window w;
+        w.Tree()->setFocus();
+        w.Tree()->Run(CQX50TreeView::Copy);
+        const QString text = QApplication::clipboard()->text();
+        QVERIFY(text.startsWith(Utf8(TestsTitleLine()) + u'\n'));
+        QCOMPARE(text.count(u'\n'), 5);
+
+        // Paste needs no selected row.
+        w.SelectRows({0});
+        QVERIFY(!w.List()->IsEnabled(CQX50ListView::Paste));
+        w.List()->clearSelection();
+        QVERIFY(w.List()->IsEnabled(CQX50ListView::Paste));
+        w.List()->Run(CQX50ListView::Paste);
+        w.List()->Run(CQX50ListView::Paste);
+        QCOMPARE(w.Object(0).GetTestCount(), std::size_t(15));
+        QVERIFY(w.document.IsModified());
+        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Object  n°1 (15 tests)"));
+
+        // Cut: the tests leave the object only once they are on the clipboard.
+        w.SelectRows({1, 3});
+        const CTest second = w.Object(0).GetTests()[1], fourth = w.Object(0).GetTests()[3];
+        w.List()->Run(CQX50ListView::Cut);
+        QCOMPARE(w.Object(0).GetTestCount(), std::size_t(13));
+        std::vector<CTest> onClipboard;
+        QString error;
+        QVERIFY(TestsFromClipboard(onClipboard, error));
+        QVERIFY(onClipboard == std::vector<CTest>({second, fourth}));
+
+        // Delete in the list asks first.
+        w.SelectRows({0});
+        w.user.answers = {QMessageBox::No};
+        w.List()->Run(CQX50ListView::Delete);
+        QCOMPARE(w.Object(0).GetTestCount(), std::size_t(13));
+        QCOMPARE(w.user.messages.back().id, 206);
+
+        // Delete from the tree keeps the object with no tests.
+        w.user.answers = {QMessageBox::Yes};
+        w.Tree()->Run(CQX50TreeView::Delete);
+        QCOMPARE(w.document.Doc().GetObjects().size(), std::size_t(2));
+        QCOMPARE(w.Object(0).GetTestCount(), std::size_t(0));
+        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Object  n°1 (0 tests)"));
+        QCOMPARE(w.List()->topLevelItemCount(), 0);
+
+        w.Tree()->Run(CQX50TreeView::NewObject);
+        QCOMPARE(w.document.Doc().GetObjects().back().GetName(), std::string("New Object"));
+    }
+
+    void aDamagedClipboardBlockChangesNothing()
+    {
+        Window w;
+        std::string block = QX50RecordsPayload({w.Object(0).GetTests()[0]});
+        block[0] = 5;  // five records announced, one present
+        auto *data = new QMimeData;
+        data->setData(QX50ClipboardMimeType(), QByteArray(block.data(), qsizetype(block.size())));
+        QApplication::clipboard()->setMimeData(data);
+        w.List()->clearSelection();
+        w.List()->Run(CQX50ListView::Paste);
+        QCOMPARE(w.Object(0).GetTestCount(), std::size_t(5));
+        QVERIFY(!w.document.IsModified());
+        QCOMPARE(w.user.messages.size(), std::size_t(1));
+        QVERIFY(w.user.messages[0].text.startsWith(QStringLiteral("Invalide operation.\n")));
+        QVERIFY(w.user.messages[0].text.contains(QStringLiteral("damaged")));
+    }
+
+    void renamingEditsTheBareName()
+    {
+        Window w;
+        QTreeWidgetItem *item = w.Tree()->topLevelItem(0)->child(0);
+        w.Tree()->editItem(item);
+        auto *editor = w.Tree()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        QCOMPARE(editor->text(), QStringLiteral("Object  n°1"));
+        editor->setText(QStringLiteral("Busbar é"));
+        emit w.Tree()->itemDelegate()->commitData(editor);
+        QCOMPARE(w.Object(0).GetName(), std::string("Busbar \xE9"));
+        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Busbar é (5 tests)"));
+        QVERIFY(w.document.IsModified());
+        QCOMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(0));
+    }
+
+    void commentKeepsAtMost128Characters()
+    {
+        Window w;
+        w.SelectRows({2});
+        QVERIFY(w.List()->IsEnabled(CQX50ListView::Comment));
+        w.user.onDialog = [](QDialog &dialog) {
+            static_cast<CDlgCommentaire &>(dialog).Edit()->setText(QString(200, u'c'));
+            return Accept(dialog);
+        };
+        w.List()->Run(CQX50ListView::Comment);
+        QCOMPARE(w.Object(0).GetTests()[2].Comment(), std::string(128, 'c'));
+        QCOMPARE(w.Column(12)[2], QString(128, u'c'));
+        // The selection survives the refresh that follows.
+        QCOMPARE(w.List()->SelectedTests(), std::vector<std::size_t>({2}));
+
+        w.user.onDialog = [](QDialog &dialog) {
+            static_cast<CDlgCommentaire &>(dialog).Edit()->setText(QStringLiteral("not kept"));
+            return int(QDialog::Rejected);
+        };
+        w.List()->Run(CQX50ListView::Comment);
+        QCOMPARE(w.Object(0).GetTests()[2].Comment(), std::string(128, 'c'));
+    }
+
+    void documentsThroughTheProgram()
+    {
+        QX50Run run(qxsim::Memory{});
+        QTemporaryDir dir;
+        const QString damaged = dir.filePath(QStringLiteral("damaged.d50"));
+        {
+            QFile file(damaged);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray("\x14ZARN,KELVANE,0,B.05\n\x09\x00", 23));
+        }
+        QVERIFY(!run.app.DocManager().OpenDocumentFile(damaged, *run.app.MainFrame()));
+        QVERIFY(run.Frames().empty());
+        QCOMPARE(run.user.messages.size(), std::size_t(1));
+
+        // New, then Save As, reopen and export through the menu commands.
+        auto *document = static_cast<CQX50Document *>(run.app.DocManager().OnFileNew(*run.app.MainFrame()));
+        QVERIFY(document);
+        QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
+        document->Doc().RenameObject(0, "Line 1");
+        const QString saved = dir.filePath(QStringLiteral("campaign.d50"));
+        const QString exported = dir.filePath(QStringLiteral("campaign.txt"));
+        run.user.onDialog = [&](QDialog &dialog) {
+            auto *files = qobject_cast<QFileDialog *>(&dialog);
+            if (!files)
+                return int(QDialog::Rejected);
+            files->selectFile(files->windowTitle() == QStringLiteral("Export") ? exported : saved);
+            return Accept(dialog);
+        };
+        QTRY_VERIFY(run.app.MainFrame()->Action(57604)->isEnabled());
+        run.app.MainFrame()->Action(57604)->trigger();
+        QVERIFY(QFile::exists(saved));
+        QVERIFY(!document->IsModified());
+        run.app.MainFrame()->Action(32784)->trigger();
+        QFile text(exported);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        QCOMPARE(text.readAll().split('\n').value(2), QByteArray());  // title, column titles, no tests
+        run.app.MainFrame()->Action(57602)->trigger();
+        QTRY_VERIFY(run.Frames().empty());
+
+        auto *reopened =
+            static_cast<CQX50Document *>(run.app.DocManager().OpenDocumentFile(saved, *run.app.MainFrame()));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->Doc().GetObjects()[0].GetName(), std::string("Line 1"));
+        Screenshot(run.app.MainFrame(), QStringLiteral("document-window"));
+    }
+};
+
+QTEST_MAIN(TestQX50UiViews)
+#include "test_qx50ui_views.moc"

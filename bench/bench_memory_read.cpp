@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <vector>
 
 #include "qx50com.h"
@@ -35,6 +36,15 @@ qxsim::Memory fullMemory(int objects)
     return memory;
 }
 
+// What the calling thread itself spent, in the library and the loop around it: the part of
+// the time taken that is not waiting for the line or for the other end to wake up.
+double threadCpuSeconds()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -59,6 +69,7 @@ int main(int argc, char **argv)
     std::vector<uint8_t> records(QX50_MAX_TESTS * QX50_TEST_RECORD_SIZE);
     long read = 0;
     auto start = std::chrono::steady_clock::now();
+    double cpuStart = threadCpuSeconds();
     for (int object = 1; object <= objects; ++object) {
         int32_t count = 0;
         int32_t rc = QX50GetObjetAllTestsEx(records.data(), object, QX50_MAX_TESTS, &count);
@@ -70,6 +81,7 @@ int main(int argc, char **argv)
         read += count;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double cpu = threadCpuSeconds() - cpuStart;
     std::size_t bytes = sim.received().size() + sim.sent().size();
     QX50CommClose();
 
@@ -79,6 +91,7 @@ int main(int argc, char **argv)
     std::printf("  time taken  %9.2f s\n  wire time   %9.2f s  (%zu bytes both ways x 10 bits / %d)\n", seconds, wire,
                 bytes, baud);
     std::printf("  ratio       %9.3f  (limit %.2f: %s)\n", ratio, limit, ratio <= limit ? "met" : "EXCEEDED");
+    std::printf("  library CPU %9.2f s  on the calling thread (%.1f %% of the wire time)\n", cpu, 100.0 * cpu / wire);
     // The ratio is the result; the run itself failed only when the memory could not be read.
     return 0;
 }

@@ -7,6 +7,7 @@
 
 #include <QResizeEvent>
 #include <QSplitter>
+#include <algorithm>
 
 namespace {
 
@@ -33,7 +34,10 @@ CQX50Frame::CQX50Frame(CQX50Document *document, QWidget *parent)
 void CQX50Frame::resizeEvent(QResizeEvent *event)
 {
     CMDIChildFrame::resizeEvent(event);
-    // Every resize gives the tree its usual width back.
+    // Every resize gives the tree its usual width back, or what its labels need, up to two
+    // fifths of the window.
     const int total = m_splitter->width();
-    m_splitter->setSizes({kTreeWidth, std::max(total - kTreeWidth, 10)});
+    const int needed = m_tree->LabelsWidth() + 2 * m_tree->frameWidth() + 4;
+    const int tree = std::max(kTreeWidth, std::min(needed, total * 2 / 5));
+    m_splitter->setSizes({tree, std::max(total - tree, 10)});
 }

@@ -87,6 +87,9 @@ private slots:
         QVERIFY(document->IsModified());
         QTRY_COMPARE(savedAs, QStringLiteral("Save As"));
         QCOMPARE(run.Frames().size(), std::size_t(1));
+        run.app.MainFrame()->resize(1100, 520);
+        run.Frames().front()->showMaximized();
+        Screenshot(run.app.MainFrame(), QStringLiteral("memory-document"));
     }
 
     void readAllOfAnEmptyMemoryGivesNewObject()

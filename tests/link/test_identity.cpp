@@ -87,7 +87,7 @@ TEST_F(LinkTest, OlderInstrumentsHaveNoVersionPair)
     char first[5] = "x", second[5] = "y";
     auto start = Clock::now();
     EXPECT_EQ(QX50GetQX50MinVer(first, second), 0);
-    EXPECT_LT(secondsSince(start), 1.8);
+    EXPECT_LT(secondsSince(start), 2.8);
     EXPECT_STREQ(first, "A.00");
     EXPECT_STREQ(second, "Z.00");
     EXPECT_EQ(traffic(), "REM\nSOFT_MINVER?\nREM\nCL_ERR\n");

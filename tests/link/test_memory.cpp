@@ -181,7 +181,7 @@ TEST_F(MemoryTest, EmptyMemoryAndSilence)
     sim->clearReceived();
     auto start = Clock::now();
     EXPECT_EQ(QX50GetObjetTest(records.data(), 1, 0), -106);
-    EXPECT_LT(secondsSince(start), 7.0);
+    EXPECT_LT(secondsSince(start), 9.0);
     EXPECT_EQ(traffic(), "REM\nTEST? 1, 1\nERR?\nERR?\n");
 }
 

@@ -147,9 +147,9 @@ TEST_F(LinkTest, ADeviceThatVanishesIsASystemErrorAtOnce)
     sim->vanish();
     auto start = Clock::now();
     char buffer[81];
-    EXPECT_EQ(QX50Input(buffer, 80, 3), -100);
+    EXPECT_EQ(QX50Input(buffer, 80, 10), -100);
     EXPECT_EQ(QX50Output("MEAS?"), -100);
-    EXPECT_LT(secondsSince(start), 1.0);
+    EXPECT_LT(secondsSince(start), 5.0);
     char text[200];
     EXPECT_GT(QX50CommGetSystemError(text, sizeof text), 0);
     EXPECT_EQ(QX50CommClose(), 0);

@@ -1,6 +1,7 @@
 // Opening, closing and owning the port.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,38 @@ TEST_F(LinkTest, OpenIdentifiesAndCloseHandsTheKeypadBack)
     EXPECT_EQ(QX50CommGetRate(), 0);
     EXPECT_FALSE(sim->remote());
     EXPECT_EQ(QX50CommClose(), 0);
+}
+
+TEST_F(LinkTest, LineSettingsAreRawAtTheRateAskedFor)
+{
+    struct Case {
+        int baud, parity, dataBits, stopBits, handshake;
+        speed_t speed;
+    } cases[] = {
+        {9600, 'n', 8, 1, 'n', B9600},
+        {4800, 'e', 7, 2, 'd', B4800},
+        {19200, 'o', 8, 1, 'x', B19200},
+    };
+    startSim();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.baud);
+        ASSERT_EQ(QX50CommOpen(1, c.baud, c.parity, c.dataBits, c.stopBits, c.handshake), 0);
+        // The terminal's settings are shared by every descriptor open on it.
+        termios t{};
+        int fd = ::open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            GTEST_SKIP() << "the terminal is exclusive to the library for this user";
+        ASSERT_EQ(tcgetattr(fd, &t), 0);
+        ::close(fd);
+        EXPECT_EQ(cfgetospeed(&t), c.speed);
+        // A pseudo-terminal keeps eight bits without parity whatever it is told, so only the
+        // rate, the flow control and the raw mode show here.
+        EXPECT_EQ(t.c_cflag & CRTSCTS, 0u);
+        EXPECT_EQ(t.c_lflag & (ICANON | ECHO | ISIG | IEXTEN), 0u);
+        EXPECT_EQ(t.c_iflag & (ICRNL | INLCR | IGNCR | IXON | IXOFF | ISTRIP), 0u);
+        EXPECT_EQ(t.c_oflag & OPOST, 0u);
+        EXPECT_EQ(QX50CommClose(), 0);
+    }
 }
 
 TEST_F(LinkTest, OpenRefusesWhatCannotBeAPortWithoutTouchingAnyDevice)

@@ -1,0 +1,144 @@
+// A whole instrument memory, 99 objects of 99 tests, read at 19200 baud from the paced
+// simulator twice: through the link library alone (the floor the program can reach), then
+// through the program's import (session thread, progress dialog updated for every record,
+// Cancel polled). Both are reported against the wire time of their bytes; the program's
+// share is the difference. A heartbeat timer on the user-interface thread measures the
+// longest time it did not answer during the import.
+#include "app/instrument_session.h"
+#include "qx50/ui/memory_import_dialog.h"
+#include "qx50com.h"
+#include "qxsim/simulator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int kBaud = 19200;
+constexpr double kLimit = 1.10;         // program's import time / wire time
+constexpr double kShareLimit = 0.02;    // (program - library) / wire
+constexpr qint64 kStallLimitMs = 50;    // longest user-interface silence
+
+qxsim::Memory FullMemory(int objects)
+{
+    qxsim::Memory memory;
+    uint32_t seed = 4242;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
+    for (int object = 1; object <= objects; ++object)
+        for (int t = 1; t <= QX50_MAX_TESTS; ++t) {
+            qxsim::TestRecord r;
+            r.number = static_cast<uint8_t>(t);
+            r.mode = static_cast<uint8_t>(1 + next() % 3);
+            r.range = static_cast<uint8_t>(1 + next() % 7);
+            r.value = static_cast<uint16_t>(next() % 50000);
+            memory[object].push_back(r.encode());
+        }
+    return memory;
+}
+
+double WireSeconds(const qxsim::Simulator &sim)
+{
+    return static_cast<double>(sim.received().size() + sim.sent().size()) * 10.0 / kBaud;
+}
+
+double Seconds(std::chrono::steady_clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int objects = argc > 1 ? std::atoi(argv[1]) : QX50_MAX_OBJECTS;
+    if (objects < 1 || objects > QX50_MAX_OBJECTS) {
+        std::fprintf(stderr, "usage: bench_import [OBJECTS 1..99]\n");
+        return 2;
+    }
+    qxsim::Options options;
+    options.pace = true;
+    qxsim::Simulator sim(options);
+    sim.setMemory(FullMemory(objects));
+    sim.start();
+
+    CInstrumentSession session;
+    const std::string device = sim.devicePath();
+    if (const int32_t rc = session.Call([&device] {
+            QX50CommSetPortDevice(1, device.c_str());
+            return QX50CommOpen(1, kBaud, 'n', 8, 1, 'n');
+        });
+        rc != 0) {
+        std::fprintf(stderr, "bench_import: cannot open the simulator (%d)\n", rc);
+        return 1;
+    }
+
+    // The library alone, on the session thread, the way a plain loop over the objects reads.
+    sim.clearReceived();
+    auto start = std::chrono::steady_clock::now();
+    const int32_t libraryResult = session.Call([objects] {
+        std::vector<uint8_t> records(QX50_MAX_TESTS * QX50_TEST_RECORD_SIZE);
+        for (int object = 1; object <= objects; ++object) {
+            int32_t count = 0;
+            if (const int32_t rc = QX50GetObjetAllTestsEx(records.data(), object, QX50_MAX_TESTS, &count); rc != 0)
+                return rc;
+        }
+        return int32_t(0);
+    });
+    const double library = Seconds(std::chrono::steady_clock::now() - start);
+    const double libraryWire = WireSeconds(sim);
+    if (libraryResult != 0) {
+        std::fprintf(stderr, "bench_import: library read failed (%d)\n", libraryResult);
+        return 1;
+    }
+
+    // The program's import.
+    ObjectTable listed{}, selected{};
+    for (int n = 1; n <= objects; ++n) {
+        listed[n] = QX50_MAX_TESTS;
+        selected[n] = 1;
+    }
+    QElapsedTimer beat;
+    qint64 longestSilence = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(2);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        longestSilence = std::max(longestSilence, beat.restart());
+    });
+    sim.clearReceived();
+    start = std::chrono::steady_clock::now();
+    beat.start();
+    heartbeat.start();
+    const MemoryImport import = ReadMemoryWithProgress(session, nullptr, listed, selected);
+    heartbeat.stop();
+    const double program = Seconds(std::chrono::steady_clock::now() - start);
+    const double programWire = WireSeconds(sim);
+    session.Call([] { return QX50CommClose(); });
+    std::size_t tests = 0;
+    for (const ImportedObject &o : import.objects)
+        tests += o.TestCount();
+    if (import.outcome != MemoryImport::Outcome::Completed || tests != std::size_t(objects) * QX50_MAX_TESTS) {
+        std::fprintf(stderr, "bench_import: import failed (%d, %zu tests)\n", import.code, tests);
+        return 1;
+    }
+
+    const double libraryRatio = library / libraryWire;
+    const double programRatio = program / programWire;
+    const double share = (program - library) / programWire;
+    std::printf("objects %d, tests %zu at %d baud\n", objects, tests, kBaud);
+    std::printf("library alone   %8.2f s, wire %8.2f s, ratio %.4f\n", library, libraryWire, libraryRatio);
+    std::printf("program import  %8.2f s, wire %8.2f s, ratio %.4f (limit %.2f)\n", program, programWire,
+                programRatio, kLimit);
+    std::printf("program's share over the library: %+.4f of the wire time (limit %.2f)\n", share, kShareLimit);
+    std::printf("longest user-interface silence: %lld ms (limit %lld ms)\n", static_cast<long long>(longestSilence),
+                static_cast<long long>(kStallLimitMs));
+    const bool ok = programRatio <= kLimit && share <= kShareLimit && longestSilence <= kStallLimitMs;
+    std::printf("%s\n", ok ? "PASS" : "FAIL");
+    return ok ? 0 : 1;
+}

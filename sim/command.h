@@ -9,7 +9,7 @@
 
 namespace qxsim {
 
-// Instrument error numbers a command can raise.
+// The instrument's error numbers.
 enum ErrorNumber : int {
     kUnknownHeader = 1,
     kArgumentTooLong = 2,

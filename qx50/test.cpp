@@ -247,7 +247,9 @@ std::string CTest::AlphaText() const
     if (!IsCompensated())
         return " ";
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%3.2f e-3", static_cast<double>(static_cast<float>(Alpha()) * 0.01f));
+    // Unlike the temperatures, the coefficient is scaled in double precision: a float
+    // would lose the hundredths of any value above a few hundred thousand.
+    std::snprintf(buffer, sizeof buffer, "%3.2f e-3", Alpha() * 0.01);
     return withSeparator(buffer);
 }
 

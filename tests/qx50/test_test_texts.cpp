@@ -125,6 +125,14 @@ TEST(TestTexts, TemperaturesAndAlpha)
         EXPECT_EQ(c.MetalText(), "Alu");
         EXPECT_EQ(compensated(CTest::kFahrenheit).TrefText(), "20.0 \xB0""F");
         EXPECT_EQ(compensated(0).TambModeText(), "Set");
+
+        // Temperatures are scaled by a single-precision 0.01 (20.05 falls below the half),
+        // the coefficient in double precision (every hundredth kept).
+        CTest edge = compensated(0);
+        edge.SetTref(2005);
+        edge.SetAlpha(2147483647);
+        EXPECT_EQ(edge.TrefText(), "20.0 \xB0""C");
+        EXPECT_EQ(edge.AlphaText(), "21474836.47 e-3");
     }
     ScopedSeparator sep(',');
     EXPECT_EQ(compensated(0).TrefText(), "20,0 \xB0""C");

@@ -8,6 +8,7 @@
 #include "qx50/ui/dlg_lecture_memoire.h"
 #include "qxsim/faults.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -90,6 +91,49 @@ private slots:
         run.app.MainFrame()->resize(1100, 520);
         run.Frames().front()->showMaximized();
         Screenshot(run.app.MainFrame(), QStringLiteral("memory-document"));
+    }
+
+    // As a user does it: "Read memories...", "Read all objects", a file name, then the file
+    // opened again and exported.
+    void readMemoriesCommandSavesReopensAndExports()
+    {
+        const qxsim::Memory memory = SimMemory({{1, 3}, {2, 5}});
+        QX50Run run(memory);
+        QTemporaryDir dir;
+        const QString saved = dir.filePath(QStringLiteral("site.d50"));
+        const QString exported = dir.filePath(QStringLiteral("site.txt"));
+        run.user.onDialog = [&](QDialog &dialog) {
+            if (auto *memoryDialog = qobject_cast<CDlgLectureMemoire *>(&dialog)) {
+                memoryDialog->OnReadAll();
+                return memoryDialog->result();
+            }
+            if (auto *files = qobject_cast<QFileDialog *>(&dialog)) {
+                files->selectFile(files->windowTitle() == QStringLiteral("Export") ? exported : saved);
+                return Accept(dialog);
+            }
+            return int(QDialog::Rejected);
+        };
+        run.app.MainFrame()->Action(32791)->trigger();
+        QTRY_VERIFY(QFile::exists(saved));
+        QCOMPARE(run.Frames().size(), std::size_t(1));
+        QTRY_VERIFY(!run.Frames().front()->Document()->IsModified());
+        run.app.MainFrame()->Action(57602)->trigger();
+        QTRY_VERIFY(run.Frames().empty());
+
+        auto *reopened =
+            static_cast<CQX50Document *>(run.app.DocManager().OpenDocumentFile(saved, *run.app.MainFrame()));
+        QVERIFY(reopened);
+        QCOMPARE(reopened->Doc().GetObjects().size(), std::size_t(2));
+        QVERIFY(reopened->Doc().GetObjects()[1].GetTests() == ExpectedTests(memory, 2));
+        QTRY_VERIFY(run.app.MainFrame()->Action(32784)->isEnabled());
+        run.app.MainFrame()->Action(32784)->trigger();
+        QFile text(exported);
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = text.readAll().split('\n');
+        QCOMPARE(lines.size(), 2 + 3 + 5 + 1);  // title, column titles, tests, and the last line's end
+        QCOMPARE(lines[0], QByteArray("site.d50"));
+        QVERIFY(lines[9].startsWith("Object  n\xB0" "2\t"));
+        QVERIFY(lines[10].isEmpty());
     }
 
     void readAllOfAnEmptyMemoryGivesNewObject()

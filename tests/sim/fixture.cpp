@@ -1,6 +1,9 @@
 // Fixtures: what they set, and the mistakes they refuse.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include <nlohmann/json.hpp>
 
 #include "qxsim/simulator.h"
@@ -40,6 +43,20 @@ TEST(Fixture, NamedFieldsLandInTheirRecordBits) {
     EXPECT_EQ(prog[2], 1 << 5 | 2 << 3 | 0x80);
     EXPECT_TRUE(sim.keypadLocked());
     EXPECT_EQ(sim.errors(), (std::vector<int>{4, 17}));
+}
+
+TEST(Fixture, TheShippedFixturesLoad) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(QXSIM_FIXTURES)) {
+        if (entry.path().extension() != ".json") continue;
+        SCOPED_TRACE(entry.path().string());
+        std::ifstream in(entry.path());
+        qxsim::Options options;
+        options.fixture = nlohmann::json::parse(in);
+        EXPECT_NO_THROW(qxsim::Simulator{options});
+        ++count;
+    }
+    EXPECT_GE(count, 2);
 }
 
 TEST(Fixture, MistakesAreRefusedWithTheirPlace) {

@@ -6,22 +6,17 @@
 
 int CQX50Doc::AddView(ViewUpdate update)
 {
-    const int id = m_nextViewId++;
-    m_views.emplace(id, std::move(update));
-    return id;
+    return m_views.Add(std::move(update));
 }
 
 void CQX50Doc::RemoveView(int id)
 {
-    m_views.erase(id);
+    m_views.Remove(id);
 }
 
 void CQX50Doc::UpdateAllViews() const
 {
-    // A view may close itself while being told, so walk a copy.
-    const auto views = m_views;
-    for (const auto &[id, update] : views)
-        update();
+    m_views.NotifyAll();
 }
 
 bool CQX50Doc::touched(bool changed)

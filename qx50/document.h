@@ -3,12 +3,12 @@
 // every change; they must drop any pointer into the object lists when called.
 #pragma once
 
+#include "common/observer_list.h"
 #include "qx50/dut.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,8 +66,7 @@ private:
     std::string m_strDocVersion;
     std::vector<CDut> m_objects;
     bool m_bModified = false;
-    int m_nextViewId = 1;
-    std::map<int, ViewUpdate> m_views;
+    ObserverList m_views;
 };
 
 // The version a header announces, or nothing when the header is not one of a QX50

@@ -26,20 +26,17 @@ CQX6xDoc::CQX6xDoc() = default;
 
 int CQX6xDoc::AddObserver(Observer observer)
 {
-    const int id = m_nextObserver++;
-    m_observers.emplace(id, std::move(observer));
-    return id;
+    return m_observers.Add(std::move(observer));
 }
 
 void CQX6xDoc::RemoveObserver(int id)
 {
-    m_observers.erase(id);
+    m_observers.Remove(id);
 }
 
 void CQX6xDoc::UpdateAllViews() const
 {
-    for (const auto &[id, observer] : m_observers)
-        observer();
+    m_observers.NotifyAll();
 }
 
 std::string CQX6xDoc::SaveToBytes() const

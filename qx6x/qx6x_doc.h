@@ -3,10 +3,9 @@
 // Views register a callback to hear of every change.
 #pragma once
 
+#include "common/observer_list.h"
 #include "qx6x/rep.h"
 
-#include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,7 +15,7 @@ class CQX6x;
 
 class CQX6xDoc {
 public:
-    using Observer = std::function<void()>;
+    using Observer = ObserverList::Observer;
 
     CQX6xDoc();
 
@@ -60,6 +59,5 @@ public:
 private:
     CRep m_root{"Folders Root"};
     bool m_modified = false;
-    int m_nextObserver = 1;
-    std::map<int, Observer> m_observers;
+    ObserverList m_observers;
 };

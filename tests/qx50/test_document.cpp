@@ -101,6 +101,14 @@ TEST_F(Document, RemovedViewsAreNoLongerTold)
     m_doc.RemoveView(m_view);
     m_doc.AddObject("B");
     EXPECT_EQ(m_updates, 0);
+
+    // A view that closes another while being told: the closed one is not called again.
+    int closing = 0;
+    const int first = m_doc.AddView([&] { m_doc.RemoveView(closing); });
+    closing = m_doc.AddView([&] { ++m_updates; });
+    m_doc.AddObject("C");
+    EXPECT_EQ(m_updates, 0);
+    m_doc.RemoveView(first);
 }
 
 TEST_F(Document, CountsTestsWithInvalidCodes)

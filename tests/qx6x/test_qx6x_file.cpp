@@ -199,8 +199,16 @@ TEST(QX6xFile, LoadAndSaveThroughFiles)
     EXPECT_EQ(other.Root().GetCount(), 1u);
     EXPECT_EQ(notified, 0);
 
+    // A view closing itself while told, as a graph window of a deleted folder does.
+    int closing = 0;
+    closing = other.AddObserver([&other, &closing, &notified] {
+        other.RemoveObserver(closing);
+        ++notified;
+    });
     ASSERT_TRUE(other.Load(path, error)) << error;
-    EXPECT_EQ(notified, 1);
+    EXPECT_EQ(notified, 2);
+    other.UpdateAllViews();
+    EXPECT_EQ(notified, 3);
     EXPECT_EQ(other.Root().GetAt(0)->name, "Cnf1");
 
     // A folder where the file should go: the save fails and says why.

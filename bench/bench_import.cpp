@@ -79,6 +79,17 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // The heartbeat runs through both reads, so that both share the same background load.
+    QElapsedTimer beat;
+    qint64 longestSilence = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(5);
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+        longestSilence = std::max(longestSilence, beat.restart());
+    });
+    beat.start();
+    heartbeat.start();
+
     // The library alone, on the session thread, the way a plain loop over the objects reads.
     sim.clearReceived();
     auto start = std::chrono::steady_clock::now();
@@ -104,17 +115,12 @@ int main(int argc, char **argv)
         listed[n] = QX50_MAX_TESTS;
         selected[n] = 1;
     }
-    QElapsedTimer beat;
-    qint64 longestSilence = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(2);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestSilence = std::max(longestSilence, beat.restart());
-    });
+    // What the machine's own load does to the heartbeat while the program is only waiting.
+    const qint64 librarySilence = longestSilence;
     sim.clearReceived();
     start = std::chrono::steady_clock::now();
-    beat.start();
-    heartbeat.start();
+    longestSilence = 0;
+    beat.restart();
     const MemoryImport import = ReadMemoryWithProgress(session, nullptr, listed, selected);
     heartbeat.stop();
     const double program = Seconds(std::chrono::steady_clock::now() - start);
@@ -136,7 +142,9 @@ int main(int argc, char **argv)
     std::printf("program import  %8.2f s, wire %8.2f s, ratio %.4f (limit %.2f)\n", program, programWire,
                 programRatio, kLimit);
     std::printf("program's share over the library: %+.4f of the wire time (limit %.2f)\n", share, kShareLimit);
-    std::printf("longest user-interface silence: %lld ms (limit %lld ms)\n", static_cast<long long>(longestSilence),
+    std::printf("longest user-interface silence: %lld ms during the import, %lld ms during the library's read "
+                "(limit %lld ms)\n",
+                static_cast<long long>(longestSilence), static_cast<long long>(librarySilence),
                 static_cast<long long>(kStallLimitMs));
     const bool ok = programRatio <= kLimit && share <= kShareLimit && longestSilence <= kStallLimitMs;
     std::printf("%s\n", ok ? "PASS" : "FAIL");

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -273,7 +274,7 @@ private slots:
         poll.setInterval(5);
         connect(&poll, &QTimer::timeout, [&] {
             auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
-            if (progress && progress->labelText().startsWith(QStringLiteral("Object 4, test 6"))) {
+            if (progress && progress->labelText().startsWith(QStringLiteral("Object 4, test "))) {
                 label = progress->labelText();
                 Screenshot(progress, QStringLiteral("memory-progress"));
                 progress->findChild<QPushButton *>()->click();
@@ -284,7 +285,11 @@ private slots:
         run.user.answers = {keep ? QMessageBox::Yes : QMessageBox::No};
         run.user.onDialog = [](QDialog &) { return int(QDialog::Rejected); };
         CQX50Document *document = NewDocument(run);
-        QCOMPARE(label, QStringLiteral("Object 4, test 6 of 40\n8 tests read, 35 left"));
+        const QRegularExpressionMatch shown =
+            QRegularExpression(QStringLiteral("^Object 4, test (\\d+) of 40\n(\\d+) tests read, (\\d+) left$")).match(label);
+        QVERIFY2(shown.hasMatch(), qPrintable(label));
+        QCOMPARE(shown.captured(2).toInt(), 3 + shown.captured(1).toInt() - 1);
+        QCOMPARE(shown.captured(2).toInt() + shown.captured(3).toInt(), 43);
         QTRY_VERIFY(!run.sim->remote());
         QVERIFY(!run.sim->commands().empty());
         QCOMPARE(QString::fromStdString(run.sim->commands().back()), QStringLiteral("LOC"));

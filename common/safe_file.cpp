@@ -1,6 +1,7 @@
 #include "common/safe_file.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -46,10 +47,26 @@ mode_t modeFor(const std::string &path)
     return 0666 & ~mask;
 }
 
+// A document opened through a symbolic link is saved into the file the link points to:
+// renaming over the link itself would cut it and leave that file with the old content.
+std::string followLinks(const std::string &path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char *real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
 }  // namespace
 
-bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error)
+bool WriteFileSafely(const std::string &requested, std::string_view bytes, std::string &error)
 {
+    const std::string path = followLinks(requested);
     const std::string folder = folderOf(path);
     const std::size_t slash = path.rfind('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);

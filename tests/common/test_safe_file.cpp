@@ -56,6 +56,20 @@ TEST_F(SafeFile, AFailedReplaceLeavesTheOldContentAndNoTemporaryFile)
     EXPECT_EQ(entries(), 1u);
 }
 
+TEST_F(SafeFile, SavingThroughALinkUpdatesTheFileItPointsTo)
+{
+    const std::string target = m_dir + "/real.qx6";
+    const std::string link = m_dir + "/link.qx6";
+    std::string error, back;
+    ASSERT_TRUE(WriteFileSafely(target, "old", error)) << error;
+    std::filesystem::create_symlink("real.qx6", link);
+    ASSERT_TRUE(WriteFileSafely(link, "new", error)) << error;
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    ASSERT_TRUE(ReadFileBytes(target, back, error)) << error;
+    EXPECT_EQ(back, "new");
+    EXPECT_EQ(entries(), 2u);
+}
+
 TEST_F(SafeFile, ErrorsNameThePath)
 {
     std::string error, back;

@@ -263,12 +263,10 @@ private slots:
     {
         QFETCH(bool, keep);
         const qxsim::Memory memory = SimMemory({{2, 3}, {4, 40}});
-        QX50Run run(memory);
+        // At the pace of the line, so that Cancel lands while object 4 is being read.
+        QX50Run run(memory, true);
         CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
         dialog.OnReadAll();
-        // Slow records so that Cancel lands while object 4 is being read.
-        qxsim::Fault slow = qxsim::fault::delay("TEST?", std::chrono::milliseconds(20), 0);
-        run.sim->addFault(slow);
         QString label;
         QTimer poll;
         poll.setInterval(5);

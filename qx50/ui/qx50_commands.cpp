@@ -47,9 +47,10 @@ CQX50Commands &CQX50Commands::Install(CMainFrame &mainFrame)
 CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
     : QObject(&mainFrame), m_mdi(mainFrame.MdiArea()), m_editMenu(new QMenu(tr("&Edit"), &mainFrame))
 {
-    for (const int *ids : {kFileCommands, kEditCommands})
-        for (int k = 0; k < (ids == kFileCommands ? 4 : 5); ++k)
-            m_actions[ids[k]] = mainFrame.Action(ids[k]);
+    for (int id : kFileCommands)
+        m_actions[id] = mainFrame.Action(id);
+    for (int id : kEditCommands)
+        m_actions[id] = mainFrame.Action(id);
     const std::pair<int, QString> texts[] = {
         {ID_FILE_CLOSE, tr("&Close")},           {ID_FILE_SAVE_AS, tr("Save &As...")},
         {ID_FILE_EXPORT, tr("Export...")},       {ID_EDIT_DELETE, tr("&Delete")},
@@ -80,9 +81,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
     const QList<QAction *> menus = mainFrame.menuBar()->actions();
     mainFrame.menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, m_editMenu);
 
-    for (const int *ids : {kFileCommands, kEditCommands})
-        for (int k = 0; k < (ids == kFileCommands ? 4 : 5); ++k)
-            connect(m_actions[ids[k]], &QAction::triggered, this, [this, id = ids[k]] { Run(id); });
+    for (const auto &[id, action] : m_actions)
+        connect(action, &QAction::triggered, this, [this, id = id] { Run(id); });
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CQX50Commands::UpdateCommandUI);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CQX50Commands::UpdateCommandUI);
     connect(qApp, &QApplication::focusChanged, this, &CQX50Commands::UpdateCommandUI);

@@ -4,7 +4,7 @@
 #include "common/safe_file.h"
 #include "file_type.h"
 #include "qx6_output.h"
-#include "qx6x/instrument_type.h"
+#include "common/instrument_type.h"
 
 #include <iostream>
 
@@ -14,7 +14,7 @@ namespace {
 
 InstrumentType selectedInstrument(const GlobalOptions &options)
 {
-    return qx6x::InstrumentTypeFromName(options.instrument).value_or(qx6x::kInstrumentQX61);
+    return InstrumentTypeFromName(options.instrument).value_or(kQX61);
 }
 
 const CObjQX6x *elementAt(std::string_view command, const CQX6xDoc &doc, const std::string &file,

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     std::vector<const CObjQX6x *> pasted;
     for (std::size_t i = 0; i < target->GetCount(); ++i)
         pasted.push_back(target->GetAt(i));
-    (void)ClipboardText(pasted, qx6x::kInstrumentQX61);
+    (void)ClipboardText(pasted, kQX61);
     const std::string copied = EncodeClipboardElements(pasted);
     if (!doc.Paste(copied, *target, error) || target->GetCount() != 2 * pasted.size())
         std::abort();

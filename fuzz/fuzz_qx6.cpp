@@ -16,7 +16,7 @@ void ShowAll(const CRep &folder)
     for (std::size_t i = 0; i < folder.GetCount(); ++i) {
         const CObjQX6x &e = *folder.GetAt(i);
         (void)e.GetSummary();
-        (void)e.GetDescription(qx6x::kInstrumentQX62R15);
+        (void)e.GetDescription(kQX62R15);
         (void)OleDateTimeText(e.created);
         if (const auto *sub = dynamic_cast<const CRep *>(&e))
             ShowAll(*sub);

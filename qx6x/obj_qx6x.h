@@ -2,7 +2,7 @@
 // folders. Each element has a name, a creation time, and the texts the views show.
 #pragma once
 
-#include "qx6x/instrument_type.h"
+#include "common/instrument_type.h"
 #include "qx6x/ole_date.h"
 
 #include <string>

@@ -2,7 +2,7 @@
 // gives an empty text, so a damaged file never indexes past a table.
 #pragma once
 
-#include "qx6x/instrument_type.h"
+#include "common/instrument_type.h"
 
 #include <cstdint>
 #include <string>

@@ -81,7 +81,7 @@ TEST(Burst, EmptyBurst)
     CBurst back;
     back.Serialize(r, 1);
     EXPECT_EQ(back.Count(), 0);
-    const std::string d = back.GetDescription(qx6x::kInstrumentQX61);
+    const std::string d = back.GetDescription(kQX61);
     EXPECT_EQ(d.substr(d.size() - 21), "Measurements List:\t\r\n");
 }
 
@@ -156,9 +156,9 @@ TEST(Burst, DescriptionWithBothSeparators)
         "     1.0 s\t   1.500\tkOhm\r\n";
     const char saved = GetDecimalSeparator();
     SetDecimalSeparator('.');
-    EXPECT_EQ(b.GetDescription(qx6x::kInstrumentQX61), expected);
+    EXPECT_EQ(b.GetDescription(kQX61), expected);
     SetDecimalSeparator(',');
-    std::string withComma = b.GetDescription(qx6x::kInstrumentQX61);
+    std::string withComma = b.GetDescription(kQX61);
     SetDecimalSeparator(saved);
     EXPECT_NE(withComma.find("     0,5 s\t       5\t Ohm\r\n"), std::string::npos) << withComma;
     EXPECT_NE(withComma.find(" 12,3450\tmOhm"), std::string::npos) << withComma;
@@ -174,7 +174,7 @@ TEST(Burst, HostileDecimalsAndValues)
     EXPECT_EQ(b.ValueText(1, ' '), "Err  Ohm");
     EXPECT_EQ(b.ValueText(2, ' '), "Err ");
     b.maximum = std::numeric_limits<double>::infinity();
-    EXPECT_NE(b.GetDescription(qx6x::kInstrumentQX61).find("Maximum:\tErr  Ohm\r\n"), std::string::npos);
+    EXPECT_NE(b.GetDescription(kQX61).find("Maximum:\tErr  Ohm\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ TEST(QX6xConfig, SummaryAndCycle)
 TEST(QX6xConfig, DefaultDescription)
 {
     CQX6x c("Cnf1");
-    EXPECT_EQ(c.GetDescription(qx6x::kInstrumentQX61),
+    EXPECT_EQ(c.GetDescription(kQX61),
               "Configuration\tCnf1\r\n"
               "Current:\t100 uA - Continuous\r\n"
               "Range:\t200 Ohm AUTO\r\n"
@@ -156,7 +156,7 @@ TEST(QX6xConfig, DescriptionRowsThatDependOnFields)
     c.alpha = 0.39;
     c.rtIndex = 3;
     c.differenceOn = 1;
-    const std::string d = c.GetDescription(qx6x::kInstrumentQX62R15);
+    const std::string d = c.GetDescription(kQX62R15);
     for (const char *row : {"Current:\tEXTERN, Rref = 2.5  Ohm, VRef = 1 V\r\n",
                             "Range:\t0.02 * Rref\r\n",
                             "Limit 1:\t11000  Ohm High - Hysteresis: 100  Ohm\r\n",
@@ -170,10 +170,10 @@ TEST(QX6xConfig, DescriptionRowsThatDependOnFields)
                             "Special function:\tDifference\r\n"})
         EXPECT_NE(d.find(row), std::string::npos) << row << "\nin\n" << d;
 
-    EXPECT_EQ(c.GetDescription(qx6x::kInstrumentQX61).find("Special function:"), std::string::npos);
-    EXPECT_NE(c.GetDescription(qx6x::kInstrumentQX61).find("Resistance @ 20 \xB0" "C"), std::string::npos);
+    EXPECT_EQ(c.GetDescription(kQX61).find("Special function:"), std::string::npos);
+    EXPECT_NE(c.GetDescription(kQX61).find("Resistance @ 20 \xB0" "C"), std::string::npos);
     c.differenceOn = 0;
-    EXPECT_NE(c.GetDescription(qx6x::kInstrumentQX62).find("Special function:\tNone\r\n"), std::string::npos);
+    EXPECT_NE(c.GetDescription(kQX62).find("Special function:\tNone\r\n"), std::string::npos);
 }
 
 }  // namespace

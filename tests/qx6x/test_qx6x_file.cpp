@@ -236,8 +236,8 @@ TEST(QX6xClipboard, CopyPasteWithinOneFolderAndDamage)
     EXPECT_EQ(root.GetAt(3)->name, "New folder-1");
     EXPECT_EQ(static_cast<const CRep *>(root.GetAt(3))->GetCount(), 1u) << "a pasted folder brings its content";
 
-    const std::string text = ClipboardText({cnf, folder}, qx6x::kInstrumentQX61);
-    EXPECT_EQ(text, cnf->GetDescription(qx6x::kInstrumentQX61) + folder->GetDescription(qx6x::kInstrumentQX61));
+    const std::string text = ClipboardText({cnf, folder}, kQX61);
+    EXPECT_EQ(text, cnf->GetDescription(kQX61) + folder->GetDescription(kQX61));
 
     // A payload padded by the clipboard still pastes; a damaged one changes nothing.
     ASSERT_TRUE(doc.Paste(payload + std::string(16, '\0'), *folder, error)) << error;

@@ -107,7 +107,7 @@ TEST(Rep, NavigationAndDescription)
     EXPECT_EQ(root.NextBurst(static_cast<CBurst *>(b2)), nullptr);
     EXPECT_EQ(root.IndexOf(cnf), 2);
 
-    const InstrumentType t = qx6x::kInstrumentQX61;
+    const InstrumentType t = kQX61;
     EXPECT_EQ(root.GetDescription(t), cnf->GetDescription(t) + "\r\n\r\n" + b1->GetDescription(t) + "\r\n\r\n" +
                                           b2->GetDescription(t) + "\r\n\r\n");
     EXPECT_EQ(root.GetSummary(), "Folder");

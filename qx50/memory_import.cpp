@@ -19,8 +19,10 @@ bool ObjectTestsFromDirectory(const MemoryDirectory &directory, ObjectTable &tes
     if (highest > kMaxObject)
         return false;
     for (int n = 1; n <= highest; ++n) {
-        if (directory[n] > kMaxTests)
+        if (directory[n] > kMaxTests) {
+            tests.fill(0);
             return false;
+        }
         tests[n] = directory[n];
     }
     return true;

@@ -28,7 +28,7 @@ struct MemoryLink {
 };
 
 // The test counts a directory gives, by object number; false when the directory cannot be one
-// of a QX50 (an object number or a test count above 99).
+// of a QX50 (an object number or a test count above 99), and then every count is 0.
 bool ObjectTestsFromDirectory(const MemoryDirectory &directory, ObjectTable &tests);
 
 struct ImportProgress {

@@ -236,6 +236,20 @@ private slots:
         QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
     }
 
+    void aDirectoryNoQX50CanHoldIsRefused()
+    {
+        QX50Run run(SimMemory({{3, 1}}));
+        std::string block = "#3101" + std::string(101, '\0') + "\r\n";
+        block[5] = 3;
+        block[5 + 3] = char(150);  // more tests than an object holds
+        run.sim->addFault(qxsim::fault::reply("MEMORY?", block));
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        QCOMPARE(dialog.List()->topLevelItemCount(), 0);
+        QCOMPARE(run.user.messages.size(), std::size_t(1));
+        QCOMPARE(run.user.messages[0].text, QStringLiteral("The instrument's memory directory is not valid."));
+        QVERIFY(TablesCleared(run.app));
+    }
+
     void aMemoryChangedSinceTheListingIsReadAsItIsNow()
     {
         QX50Run run(SimMemory({{3, 4}, {8, 2}}));

@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 
 namespace {
@@ -190,6 +191,44 @@ private slots:
 
         w.Tree()->Run(CQX50TreeView::NewObject);
         QCOMPARE(w.document.Doc().GetObjects().back().GetName(), std::string("New Object"));
+    }
+
+    void contextMenusFollowTheEnablingRules()
+    {
+        Window w;
+        QApplication::clipboard()->clear();
+        auto enabled = [](QMenu *menu) {
+            std::map<int, bool> state;
+            for (QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    state[a->data().toInt()] = a->isEnabled();
+            delete menu;
+            return state;
+        };
+        const QRect object = w.Tree()->visualItemRect(w.Tree()->topLevelItem(0)->child(1));
+        auto tree = enabled(w.Tree()->ContextMenu(object.center()));
+        QVERIFY(tree[CQX50TreeView::Cut] && tree[CQX50TreeView::Copy] && tree[CQX50TreeView::Delete]);
+        QVERIFY(!tree[CQX50TreeView::Paste]);
+        QVERIFY(tree[CQX50TreeView::NewObject]);
+        QCOMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(1));
+
+        w.Tree()->setCurrentItem(w.Tree()->topLevelItem(0)->child(0));
+        w.SelectRows({0, 1});
+        auto list = enabled(w.List()->ContextMenu());
+        QVERIFY(list[CQX50ListView::Copy] && list[CQX50ListView::Cut] && list[CQX50ListView::Delete]);
+        QVERIFY(!list[CQX50ListView::Comment] && !list[CQX50ListView::Paste]);
+        w.List()->Run(CQX50ListView::Copy);
+        w.List()->clearSelection();
+        list = enabled(w.List()->ContextMenu());
+        QVERIFY(!list[CQX50ListView::Copy] && !list[CQX50ListView::Comment] && list[CQX50ListView::Paste]);
+        tree = enabled(w.Tree()->ContextMenu(object.center()));
+        QVERIFY(tree[CQX50TreeView::Paste]);
+
+        // The keyboard moves through the rows.
+        w.List()->setFocus();
+        w.List()->setCurrentItem(w.List()->topLevelItem(0));
+        QTest::keyClick(w.List(), Qt::Key_Down);
+        QCOMPARE(w.List()->currentItem(), w.List()->topLevelItem(1));
     }
 
     void aDamagedClipboardBlockChangesNothing()

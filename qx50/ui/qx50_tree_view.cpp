@@ -102,6 +102,11 @@ void CQX50TreeView::Rebuild()
     setCurrentItem(chosen ? chosen : m_root);
 }
 
+int CQX50TreeView::LabelsWidth() const
+{
+    return sizeHintForColumn(0) + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+}
+
 void CQX50TreeView::SelectObject(std::size_t object)
 {
     if (QTreeWidgetItem *item = m_root ? m_root->child(static_cast<int>(object)) : nullptr)

@@ -25,8 +25,8 @@ public:
     // The context menu as it opens at pos (viewport coordinates).
     QMenu *ContextMenu(const QPoint &pos);
 
-    // The width the widest label needs.
-    int LabelsWidth() const { return sizeHintForColumn(0); }
+    // The width the widest label needs, with room for the vertical scroll bar.
+    int LabelsWidth() const;
 
     // Deletes and re-inserts every item, then selects the remembered object again.
     void Rebuild();

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+Q_DECLARE_METATYPE(qxsim::Fault)
+
 namespace {
 
 QStringList Rows(const CDlgLectureMemoire &dialog)
@@ -224,16 +226,29 @@ private slots:
         QCOMPARE(fresh->Doc().GetObjects()[0].GetName(), std::string("New Object"));
     }
 
-    void aVanishedDeviceLeavesNoDocument()
+    void aFailedReadLeavesNoDocument_data()
     {
+        QTest::addColumn<qxsim::Fault>("fault");
+        QTest::addColumn<int>("code");
+        // The device unplugged in the middle of a record.
+        QTest::newRow("vanished") << qxsim::fault::vanish("TEST? 3, 3", 4) << int(QX50_ERR_SYSTEM);
+        // The directory counts a record the instrument does not give.
+        QTest::newRow("record missing") << qxsim::fault::reply("TEST? 3, 3", "#3000\r\n") << int(QX50_ERR_NO_FILE);
+        QTest::newRow("short records") << qxsim::fault::blockLength("TEST? 3, 3", 16, 3) << int(QX50_ERR_READ_MEMORY);
+    }
+    void aFailedReadLeavesNoDocument()
+    {
+        QFETCH(qxsim::Fault, fault);
+        QFETCH(int, code);
         QX50Run run(SimMemory({{3, 5}}));
         CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
         dialog.OnReadAll();
-        run.sim->addFault(qxsim::fault::vanish("TEST? 3, 3", 4));
+        run.sim->addFault(fault);
         QVERIFY(!NewDocument(run));
         QVERIFY(run.Frames().empty());
         QVERIFY(!run.user.messages.empty());
         QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
+        QVERIFY(run.user.messages.back().text.startsWith(run.app.LinkErrorText(code).left(20)));
     }
 
     void aDirectoryNoQX50CanHoldIsRefused()

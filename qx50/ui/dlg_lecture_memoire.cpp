@@ -7,7 +7,6 @@
 #include "qx50/qx50com_memory_link.h"
 #include "qx50com.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

@@ -110,13 +110,14 @@ int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacit
     if (recordsRead != nullptr)
         *recordsRead = 0;
     Session::instance().purge();
-    if (!validObject(object) || capacityRecords < 0 || (records == nullptr && capacityRecords > 0))
+    if (capacityRecords < 0 || (records == nullptr && capacityRecords > 0))
         return BadArgument;
+    // The object is checked against the directory, so the directory is asked for first.
     uint8_t directory[QX50_DIRECTORY_SIZE];
     int32_t rc = readDirectory(directory);
     if (rc != Ok)
         return rc;
-    if (object > directory[0])
+    if (!validObject(object) || object > directory[0])
         return BadArgument;
     // The memory may have changed since the caller sized its buffer; the buffer wins.
     int count = std::min({static_cast<int>(directory[object]), maxTests, static_cast<int>(capacityRecords)});

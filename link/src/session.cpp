@@ -191,17 +191,14 @@ int32_t Session::input(std::string &line, long maxLength, uint16_t timeoutSecond
     }
 }
 
-int32_t Session::drainLine(uint16_t timeoutSeconds)
+void Session::drainLine(uint16_t timeoutSeconds)
 {
+    auto deadline = after(timeoutSeconds);
     for (std::size_t n = 0; n < maxDrain; ++n) {
         uint8_t byte = 0;
-        IoStatus status = port_.readByte(byte, after(timeoutSeconds));
-        if (status != IoStatus::Ok)
-            return readStatus(status);
-        if (byte == '\n')
-            return Ok;
+        if (port_.readByte(byte, deadline) != IoStatus::Ok || byte == '\n')
+            return;
     }
-    return BadBlockHeader;
 }
 
 int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read, uint16_t timeoutSeconds)
@@ -269,7 +266,10 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read, 
             return readStatus(status);
         left -= chunk;
     }
-    return drainLine(timeoutSeconds);
+    // The data are all there: a line end that is late, garbled or missing costs its wait but
+    // not the block.
+    drainLine(timeoutSeconds);
+    return Ok;
 }
 
 }  // namespace qx50

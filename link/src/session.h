@@ -77,7 +77,8 @@ private:
     Session() = default;
     int32_t writeStatus(IoStatus status);
     int32_t readStatus(IoStatus status);
-    int32_t drainLine(uint16_t timeoutSeconds);
+    // Reads up to the line end after a block, within the time-out; what it meets is dropped.
+    void drainLine(uint16_t timeoutSeconds);
     Clock::time_point writeDeadline(std::size_t bytes) const;
 
     Port port_;

@@ -93,7 +93,7 @@ TEST_F(MemoryTest, TheCallersRoomLimitsTheRecordsRead)
     EXPECT_EQ(read, 99);
 }
 
-TEST_F(MemoryTest, ObjectAndTestNumbersOutOfRangeSendNothing)
+TEST_F(MemoryTest, ObjectAndTestNumbersOutOfRangeAreRefused)
 {
     uint8_t r[QX50_TEST_RECORD_SIZE];
     std::vector<uint8_t> records(99 * QX50_TEST_RECORD_SIZE);
@@ -102,14 +102,22 @@ TEST_F(MemoryTest, ObjectAndTestNumbersOutOfRangeSendNothing)
     EXPECT_EQ(QX50GetObjetTest(r, 0, 0), 4);
     EXPECT_EQ(QX50GetObjetTest(r, 1, 99), 4);
     EXPECT_EQ(QX50GetObjetTest(nullptr, 1, 0), 4);
-    EXPECT_EQ(QX50GetObjetAllTests(records.data(), 0), 4);
-    EXPECT_EQ(QX50GetObjetAllTests(records.data(), 100), 4);
     EXPECT_EQ(QX50GetObjetAllTestsEx(records.data(), 1, -1, &read), 4);
     EXPECT_EQ(QX50GetObjetAllTestsEx(nullptr, 1, 5, &read), 4);
     EXPECT_EQ(QX50ClearObject(0), 4);
     EXPECT_EQ(QX50ClearObject(100), 4);
     EXPECT_EQ(traffic(), "");
     EXPECT_EQ(sim->memory().size(), 2u);
+
+    // Reading a whole object asks for the directory before it judges the object, even one
+    // that no directory could name; a directory that claims more than 99 objects changes nothing.
+    std::string directory(101, '\0');
+    directory[0] = static_cast<char>(250);
+    for (int object : {0, 100, 250}) {
+        reply("MEMORY?", "#3101" + directory + "\r\n");
+        EXPECT_EQ(QX50GetObjetAllTests(records.data(), object), 4) << object;
+    }
+    EXPECT_EQ(traffic(), "REM\nMEMORY?\nREM\nMEMORY?\nREM\nMEMORY?\n");
 }
 
 TEST_F(MemoryTest, WrongBlockLengthsAreAskedAgainThreeTimes)

@@ -160,10 +160,18 @@ TEST_F(LinkTest, BrokenBlocksEndWithinTheTimeOut)
     EXPECT_LT(secondsSince(start), 4.0);
     EXPECT_EQ(length, 18);
 
-    // Data without its line end.
-    reply("BLK", "#3018" + eighteen);
-    ASSERT_EQ(QX50SendLine("BLK"), 0);
-    EXPECT_EQ(QX50BlocInput(buffer, 18, &length, 1), -106);
+    // Data without their line end, or with a line end buried in noise: the data are complete,
+    // the wait for the end is bounded, and the noise does not pass for the next reply.
+    for (const std::string &tail : {std::string(), std::string(3000, 'Z')}) {
+        reply("BLK", "#3018" + eighteen + tail);
+        ASSERT_EQ(QX50SendLine("BLK"), 0);
+        start = Clock::now();
+        length = 0;
+        EXPECT_EQ(QX50BlocInput(buffer, 18, &length, 1), 0);
+        EXPECT_LT(secondsSince(start), 3.0);
+        EXPECT_EQ(length, 18);
+        EXPECT_EQ(std::string(buffer, 18), eighteen);
+    }
 
     // The device goes away in the middle of the data.
     qxsim::Fault f;

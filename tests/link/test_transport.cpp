@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LinkTest, BadBlockHeadersShowTheInstrumentErrorFirst)
 {
     openSim();
-    for (const std::string wire : {"?3018" + eighteen + "\n", std::string("#X018\n"), "#3A18" + eighteen + "\n"}) {
+    for (const std::string &wire : {"?3018" + eighteen + "\n", std::string("#X018\n"), "#3A18" + eighteen + "\n"}) {
         SCOPED_TRACE(wire);
         boxes.clear();
         reply("BLK", wire);

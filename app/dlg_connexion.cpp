@@ -37,6 +37,8 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
     m_port->setCurrentIndex(-1);
 
     m_device->setEditable(true);
+    // Return confirms the dialog; it does not add what was typed to the list of the system's devices.
+    m_device->setInsertPolicy(QComboBox::NoInsert);
     m_device->setMinimumContentsLength(32);
     m_device->setToolTip(QStringLiteral("The serial device behind this port"));
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
@@ -77,8 +79,10 @@ int CDlgConnexion::PortFromText(const QString &text)
 QString CDlgConnexion::DeviceText() const
 {
     const QString text = m_device->currentText().trimmed();
+    // A listed device stands for its path; anything else is a path the user typed.
     const int index = m_device->findText(text);
-    return index >= 0 ? m_device->itemData(index).toString() : text;
+    const QString listed = index >= 0 ? m_device->itemData(index).toString() : QString();
+    return listed.isEmpty() ? text : listed;
 }
 
 void CDlgConnexion::ShowDeviceOf(const QString &portText)

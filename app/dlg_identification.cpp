@@ -24,6 +24,9 @@ void CDlgIdentification::UpdateData(bool save)
 {
     if (save)
         m_strCode = m_edit->text();
-    else
+    else {
         m_edit->setText(m_strCode);
+        // Typing replaces the initial blank, as it would on any dialog's first field.
+        m_edit->selectAll();
+    }
 }

@@ -573,7 +573,7 @@ void CKelvane::OnAboutInstrument()
         ShowLinkError(identified);
         return;
     }
-    const QString text = QStringLiteral("\n%1%2 \n%3%4 \n%5%6 \n%7%8 \n")
+    const QString text = QStringLiteral("\n%1 %2 \n%3 %4 \n%5 %6 \n%7 %8 \n")
                              .arg(AppString(IDS_MANUFACTURER), QString::fromUtf8(maker), AppString(IDS_MODEL),
                                   QString::fromUtf8(model), AppString(IDS_SERIAL_NUMBER), QString::fromUtf8(serial),
                                   AppString(IDS_SOFT_VERSION), QString::fromUtf8(version));

@@ -150,8 +150,8 @@ private slots:
         const ShownMessage &identity = run.user.messages.front();
         QCOMPARE(identity.caption, QStringLiteral("About the instrument"));
         QCOMPARE(identity.icon, QMessageBox::Information);
-        QCOMPARE(identity.text, QStringLiteral("\nManufacturer : ZARN \nModel : QX62-R15 \nSerial Number : 62-0815 \n"
-                                               "Version : C.03 \n"));
+        QCOMPARE(identity.text, QStringLiteral("\nManufacturer :  ZARN \nModel :  QX62-R15 \nSerial Number :  62-0815 \n"
+                                               "Version :  C.03 \n"));
     }
 
     void otherFamilyModelIsRefused()
@@ -281,7 +281,11 @@ private slots:
         run.user.onDialog = [&](QDialog &dialog) {
             auto &connexion = dynamic_cast<CDlgConnexion &>(dialog);
             speedShown = connexion.Speeds()->checkedId();
-            connexion.DeviceCombo()->setEditText(device);
+            // Typed as a user does, ended by Return.
+            QLineEdit *deviceEdit = connexion.DeviceCombo()->lineEdit();
+            deviceEdit->selectAll();
+            QTest::keyClicks(deviceEdit, device);
+            QTest::keyClick(deviceEdit, Qt::Key_Return);
             // Lower case is not a port name: the stored port 3 stays.
             connexion.PortCombo()->setEditText(QStringLiteral("com1"));
             connexion.Speeds()->button(1)->click();

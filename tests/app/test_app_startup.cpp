@@ -288,10 +288,8 @@ private slots:
         user.onDialog = [&](QDialog &dialog) {
             QLineEdit *edit = dynamic_cast<CDlgIdentification &>(dialog).CodeEdit();
             echo = edit->echoMode();
-            if (!typed.isEmpty()) {
-                edit->clear();
-                QTest::keyClicks(edit, typed);
-            }
+            // Typed as a user does, straight over the initial blank.
+            QTest::keyClicks(edit, typed);
             return Accept(dialog);
         };
         app.OnAdjustment();

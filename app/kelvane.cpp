@@ -345,7 +345,11 @@ int CKelvane::ConnectInstrument()
         return QX50CommOpen(port, baud, 'n', 8, 1, 'n');
     });
     if (opened != 0) {
-        ShowLinkError(opened);
+        QString text = LinkErrorText(opened);
+        // A port number edited by hand into the settings leaves the dialog without a port.
+        if (port < 1 || port > 8)
+            text += QStringLiteral("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in the connection dialog.");
+        MessageBoxText(m_pMainFrame, text, 0, QMessageBox::Warning);
         return -1;
     }
 
@@ -516,7 +520,9 @@ void CKelvane::OnFilePrintSetup()
 void CKelvane::OnStartingAssistant()
 {
     CDlgMenuDemarrage dialog(m_pMainFrame);
-    dialog.m_nChoice = settings::ReadInt(settings::kComm, settings::kLastUse, 0);
+    // A stored value that names neither choice would open the dialog with none selected.
+    const int lastUse = settings::ReadInt(settings::kComm, settings::kLastUse, 0);
+    dialog.m_nChoice = lastUse == 1 ? 1 : 0;
     if (RunModal(dialog) != QDialog::Accepted)
         return;
     settings::WriteInt(settings::kComm, settings::kLastUse, dialog.m_nChoice);

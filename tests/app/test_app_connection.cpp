@@ -249,6 +249,23 @@ private slots:
         QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
     }
 
+    void storedPortOutsideTheRangeSaysWhatToDo()
+    {
+        Run run(0, QStringLiteral("/nonexistent/ttyQX"));
+        run.store.Set(QStringLiteral("Comm/Port"), 12);
+        QString portShown = QStringLiteral("?");
+        run.user.onDialog = [&](QDialog &dialog) {
+            portShown = dynamic_cast<CDlgConnexion &>(dialog).PortCombo()->currentText();
+            return Accept(dialog);
+        };
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        QCOMPARE(portShown, QString());
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{0});
+        const QString text = run.user.messages.front().text;
+        QVERIFY2(text.contains(QStringLiteral("Choose one of COM1 to COM8")), qPrintable(text));
+        QVERIFY(!run.Open());
+    }
+
     void instrumentAnsweringNonsense()
     {
         auto sim = StartSimulator("QX50");

@@ -241,6 +241,29 @@ private slots:
         QTRY_VERIFY(std::count(user.dialogs.begin(), user.dialogs.end(), QStringLiteral("QFileDialog")) == 1);
     }
 
+    void handEditedLastUseOffersReadingFirst()
+    {
+        TempSettings store;
+        store.Set(QStringLiteral("Preferences/AskUser"), 0);
+        store.Set(QStringLiteral("Comm/LastUse"), 7);
+        FakeUser user;
+        CKelvane app;
+        QVERIFY(app.InitInstance({}));
+        int shownChoice = -1;
+        user.onDialog = [&](QDialog &dialog) {
+            if (auto *assistant = qobject_cast<CDlgMenuDemarrage *>(&dialog)) {
+                shownChoice = assistant->Choices()->checkedId();
+                return Accept(dialog);
+            }
+            return int(QDialog::Rejected);
+        };
+        app.OnStartingAssistant();
+        QCOMPARE(shownChoice, 0);
+        QCOMPARE(store.Get(QStringLiteral("Comm/LastUse")).toInt(), 0);
+        // Reading starts by connecting.
+        QCOMPARE(user.dialogs.back(), QStringLiteral("CDlgConnexion"));
+    }
+
     void assistantCancelWritesNothing()
     {
         TempSettings store;

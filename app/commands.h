@@ -26,6 +26,7 @@ enum CommandId : int {
     ID_APP_EXIT = 57665,
     ID_HELP_FINDER = 57667,
     ID_CONTEXT_HELP = 57669,
+    ID_HELP = 57670,
     ID_VIEW_TOOLBAR = 59392,
     ID_VIEW_STATUS_BAR = 59393,
 };

@@ -165,6 +165,7 @@ void CKelvane::CreateMainFrame()
     ConnectCommand(ID_DISCONNECT, &CKelvane::OnDisconnect);
     ConnectCommand(ID_APP_ABOUT, &CKelvane::OnAppAbout);
     ConnectCommand(ID_HELP_FINDER, &CKelvane::OnHelpFinder);
+    ConnectCommand(ID_HELP, &CKelvane::OnHelpFinder);
     ConnectCommand(ID_ABOUT_ZARN, &CKelvane::OnAboutZarn);
     if (m_nInstrument == kQX50) {
         ConnectCommand(ID_STARTING_ASSISTANT, &CKelvane::OnStartingAssistant);

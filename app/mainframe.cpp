@@ -57,6 +57,7 @@ const CommandInfo kCommands[] = {
     {ID_HELP_FINDER, "&Searches for help on..", "Open the user guide", nullptr},
     {ID_APP_ABOUT, "About &Kelvane...", "Display program information, version number and copyright", "about"},
     {ID_ABOUT_ZARN, "About ZARN", "About the maker of the instrument", nullptr},
+    {ID_HELP, "&Help\tF1", "Open the user guide", nullptr},
     {ID_CONTEXT_HELP, "Help on an item", "Display help for clicked on buttons, menus and windows", "context"},
 };
 
@@ -207,6 +208,8 @@ void CMainFrame::CreateMenus()
     context->setEnabled(true);
     connect(context, &QAction::triggered, this, [] { QWhatsThis::enterWhatsThisMode(); });
     addAction(context);
+    // F1 reaches the guide from anywhere in the window, as Shift+F1 reaches context help.
+    addAction(Action(ID_HELP));
 
     QAction *exit = Action(ID_APP_EXIT);
     exit->setEnabled(true);

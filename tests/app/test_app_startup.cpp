@@ -351,10 +351,15 @@ private slots:
         FakeUser user;
         CKelvane app;
         QVERIFY(app.InitInstance({}));
-        app.MainFrame()->Action(ID_ABOUT_ZARN)->trigger();
-        auto *help = app.MainFrame()->findChild<CHelpWindow *>();
+        CMainFrame *frame = app.MainFrame();
+        QApplication::setActiveWindow(frame);
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame, Qt::Key_F1);
+        auto *help = frame->findChild<CHelpWindow *>();
         QVERIFY(help);
         QVERIFY(help->isVisible());
+        QVERIFY(!help->Browser()->source().hasFragment());
+        frame->Action(ID_ABOUT_ZARN)->trigger();
         QCOMPARE(help->Browser()->source().fragment(), QStringLiteral("about-zarn"));
         QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Connecting the instrument")));
     }

@@ -178,16 +178,13 @@ void CQX50ListView::Run(Command command)
         std::vector<CTest> tests;
         for (std::size_t t : selected)
             tests.push_back(doc.GetObjects()[object].GetTests()[t]);
-        CopyTestsToClipboard(tests, false);
-        if (command == Copy)
-            break;
         // Only what reached the clipboard may go from the document.
-        std::vector<CTest> check;
-        QString error;
-        if (!TestsFromClipboard(check, error) || check != tests) {
+        if (!CopyTestsToClipboard(tests, false)) {
             MessageBoxId(this, IDS_INVALID_OPERATION, QMessageBox::Warning);
             break;
         }
+        if (command == Copy)
+            break;
         m_cutting = true;
         doc.RemoveTests(object, selected);
         m_cutting = false;

@@ -14,6 +14,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 #include <QLineEdit>
+#include <functional>
 
 namespace {
 
@@ -28,9 +29,12 @@ QString FromDoc(const std::string &bytes)
 }
 
 // Renaming edits the bare name: the test count beside it is the tree's, not part of the name.
+// The new name is handed over rather than applied here: renaming rebuilds the tree, which must
+// wait until the editor has closed.
 class NameDelegate : public QStyledItemDelegate {
 public:
-    NameDelegate(CQX50Document *document, QObject *parent) : QStyledItemDelegate(parent), m_document(document) {}
+    using Rename = std::function<void(std::size_t object, std::string name)>;
+    NameDelegate(Rename rename, QObject *parent) : QStyledItemDelegate(parent), m_rename(std::move(rename)) {}
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
@@ -41,13 +45,12 @@ public:
     {
         auto *line = qobject_cast<QLineEdit *>(editor);
         const QVariant object = index.data(kObjectRole);
-        if (!line || !object.isValid())
-            return;
-        m_document->Doc().RenameObject(object.toULongLong(), Utf8ToCp1252(line->text().toStdString()));
+        if (line && object.isValid())
+            m_rename(object.toULongLong(), Utf8ToCp1252(line->text().toStdString()));
     }
 
 private:
-    CQX50Document *m_document;
+    Rename m_rename;
 };
 
 }  // namespace
@@ -58,7 +61,8 @@ CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent) : QTreeWi
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    setItemDelegate(new NameDelegate(document, this));
+    setItemDelegate(new NameDelegate(
+        [this](std::size_t object, std::string name) { m_pendingRename = {object, std::move(name)}; }, this));
     setIconSize(QSize(16, 16));
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
@@ -100,6 +104,17 @@ void CQX50TreeView::Rebuild()
     // Selecting the item that is current already notifies nothing: tell the list ourselves.
     m_object.reset();
     setCurrentItem(chosen ? chosen : m_root);
+}
+
+void CQX50TreeView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    QTreeWidget::closeEditor(editor, hint);
+    if (!m_pendingRename || !m_document)
+        return;
+    auto [object, name] = std::move(*m_pendingRename);
+    m_pendingRename.reset();
+    if (object < m_document->Doc().GetObjects().size())
+        m_document->Doc().RenameObject(object, name);
 }
 
 int CQX50TreeView::LabelsWidth() const
@@ -149,7 +164,10 @@ void CQX50TreeView::Run(Command command)
     switch (command) {
     case Copy:
     case Cut:
-        CopyTestsToClipboard(doc.GetObjects()[*m_object].GetTests(), true);
+        if (!CopyTestsToClipboard(doc.GetObjects()[*m_object].GetTests(), true)) {
+            MessageBoxId(this, IDS_INVALID_OPERATION, QMessageBox::Warning);
+            break;
+        }
         if (command == Copy)
             break;
         [[fallthrough]];

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTreeWidget>
 #include <optional>
+#include <string>
+#include <utility>
 
 class CQX50Document;
 
@@ -38,6 +40,7 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
     void OnCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
@@ -47,5 +50,7 @@ private:
     int m_viewId;
     bool m_rebuilding = false;
     std::optional<std::size_t> m_object;
+    // A name confirmed in the label editor, applied once the editor has closed.
+    std::optional<std::pair<std::size_t, std::string>> m_pendingRename;
     QTreeWidgetItem *m_root = nullptr;
 };

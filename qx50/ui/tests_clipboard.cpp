@@ -16,13 +16,16 @@ QString QX50ClipboardMimeType()
     return QStringLiteral("application/x-kelvane-cf-qx50");
 }
 
-void CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles)
+bool CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles)
 {
     auto *data = new QMimeData;
     data->setText(QString::fromStdString(Cp1252ToUtf8(TestsText(tests, withTitles))));
     const std::string block = QX50RecordsPayload(tests);
     data->setData(QX50ClipboardMimeType(), QByteArray(block.data(), static_cast<qsizetype>(block.size())));
     QApplication::clipboard()->setMimeData(data);
+    std::vector<CTest> check;
+    QString error;
+    return TestsFromClipboard(check, error) && check == tests;
 }
 
 bool ClipboardHasTests()

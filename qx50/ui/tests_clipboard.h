@@ -13,8 +13,9 @@ class QWidget;
 // The MIME type of the private block.
 QString QX50ClipboardMimeType();
 
-// Places both forms; the text carries the title line when asked (copies from the tree).
-void CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles);
+// Places both forms; the text carries the title line when asked (copies from the tree). False
+// when the clipboard does not give the same tests back: nothing may then be cut.
+bool CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles);
 bool ClipboardHasTests();
 // The tests on the clipboard; false with `error` set when there are none or the block is
 // damaged (then nothing is returned).

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 
 namespace {
 
@@ -257,8 +258,11 @@ private slots:
         QVERIFY(editor);
         QCOMPARE(editor->text(), QStringLiteral("Object  n°1"));
         editor->setText(QStringLiteral("Busbar é"));
-        emit w.Tree()->itemDelegate()->commitData(editor);
-        QCOMPARE(w.Object(0).GetName(), std::string("Busbar \xE9"));
+        // Confirmed as a user does it: the rebuild that follows must not pull the editor away
+        // from the view while it is still closing.
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("closeEditor")));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(w.Object(0).GetName(), std::string("Busbar \xE9"));
         QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Busbar é (5 tests)"));
         QVERIFY(w.document.IsModified());
         QCOMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(0));

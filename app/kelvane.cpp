@@ -296,6 +296,8 @@ QString CKelvane::LinkErrorText(int32_t code)
         message += QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
     else if (why == QString::fromLocal8Bit(std::strerror(ENOENT)))
         message += QStringLiteral("\n\nThis device does not exist. Choose another device in the connection dialog.");
+    else if (why == QString::fromLocal8Bit(std::strerror(ENOTTY)))
+        message += QStringLiteral("\n\nThis is not a serial device. Choose another device in the connection dialog.");
     return message;
 }
 

@@ -209,6 +209,8 @@ private slots:
         QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(strerror(ENOENT)) << "does not exist";
         QTest::newRow("busy") << "busy" << QString::fromLocal8Bit(strerror(EBUSY)) << "Another program";
         QTest::newRow("forbidden") << "forbidden" << QString::fromLocal8Bit(strerror(EACCES)) << "\"dialout\"";
+        QTest::newRow("not serial") << "not serial" << QString::fromLocal8Bit(strerror(ENOTTY))
+                                    << "not a serial device";
     }
     void devicesThatCannotBeOpened()
     {
@@ -226,6 +228,11 @@ private slots:
             QFile file(device);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.setPermissions(QFileDevice::Permissions());
+        }
+        if (kind == QLatin1String("not serial")) {
+            device = folder.filePath(QStringLiteral("notes.txt"));
+            QFile file(device);
+            QVERIFY(file.open(QIODevice::WriteOnly));
         }
         if (kind == QLatin1String("busy")) {
             sim = StartSimulator("QX50");

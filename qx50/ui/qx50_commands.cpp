@@ -61,7 +61,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
             mainFrame.Action(id)->setText(text);
     mainFrame.Action(ID_EDIT_DELETE)->setShortcut(QKeySequence::Delete);
     mainFrame.Action(ID_EDIT_COMMENT)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    mainFrame.Action(ID_FILE_SAVE_AS)->setShortcut(QKeySequence::SaveAs);
+    // The platform's own Save As key is empty outside some desktops.
+    mainFrame.Action(ID_FILE_SAVE_AS)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     // File: after "Open...", before the printing entries.
     QMenu *file = mainFrame.FileMenu();

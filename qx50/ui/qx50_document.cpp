@@ -11,6 +11,7 @@
 #include "qx50/ui/memory_import_dialog.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QTimer>
 
 CQX50Document::CQX50Document(QObject *parent) : CDocument(parent)
@@ -55,8 +56,11 @@ bool CQX50Document::OnNewDocument()
             if (import.objects.empty())
                 return false;
             if (MessageBoxText(parent,
-                               tr("Reading cancelled.\n%n object(s) were read completely. Do you want to keep them?",
-                                  nullptr, int(import.objects.size())),
+                               import.objects.size() == 1
+                                   ? tr("Reading cancelled.\n1 object was read completely. Do you want to keep it?")
+                                   : tr("Reading cancelled.\n%1 objects were read completely. Do you want to keep "
+                                        "them?")
+                                         .arg(import.objects.size()),
                                0, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
                 return false;
             break;
@@ -112,6 +116,11 @@ void CQX50Document::OnFileExport(QWidget *parent)
     dialog.setNameFilter(QStringLiteral("Fichiers textes  (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+    // The text goes beside its document, under the document's name, unless the user says otherwise.
+    if (const QFileInfo file(GetPathName()); !GetPathName().isEmpty()) {
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.completeBaseName() + QStringLiteral(".txt"));
+    }
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const std::string text = ExportText(m_doc, Utf8ToCp1252(GetTitle().toStdString()));

@@ -111,7 +111,9 @@ private slots:
                 return memoryDialog->result();
             }
             if (auto *files = qobject_cast<QFileDialog *>(&dialog)) {
-                files->selectFile(files->windowTitle() == QStringLiteral("Export") ? exported : saved);
+                // The export is offered beside the document under its name: Save is enough.
+                if (files->windowTitle() != QStringLiteral("Export"))
+                    files->selectFile(saved);
                 return Accept(dialog);
             }
             return int(QDialog::Rejected);

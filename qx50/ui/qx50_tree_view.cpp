@@ -196,15 +196,19 @@ void CQX50TreeView::Run(Command command)
 
 QMenu *CQX50TreeView::ContextMenu(const QPoint &pos)
 {
-    if (QTreeWidgetItem *item = itemAt(pos))
+    QTreeWidgetItem *item = itemAt(pos);
+    if (item)
         setCurrentItem(item);
+    // Opened on the root or beside the items, the menu offers nothing to do to an object, even
+    // though the tree keeps its object chosen.
+    const bool onObject = item && item != m_root;
     auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const std::pair<Command, QString> entries[] = {
         {Cut, tr("Cu&t")}, {Copy, tr("&Copy")}, {Paste, tr("P&aste")}, {Delete, tr("&Delete")}};
     for (const auto &[command, text] : entries) {
         QAction *action = menu->addAction(text, this, [this, c = command] { Run(c); });
-        action->setEnabled(IsEnabled(command));
+        action->setEnabled(onObject && IsEnabled(command));
         action->setData(int(command));
     }
     menu->addSeparator();

@@ -212,6 +212,14 @@ private slots:
         QVERIFY(!tree[CQX50TreeView::Paste]);
         QVERIFY(tree[CQX50TreeView::NewObject]);
         QCOMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(1));
+        // On the root or below the last object there is no object to act on.
+        const QRect root = w.Tree()->visualItemRect(w.Tree()->topLevelItem(0));
+        for (const QPoint &at : {root.center(), QPoint(root.center().x(), w.Tree()->viewport()->height() - 2)}) {
+            tree = enabled(w.Tree()->ContextMenu(at));
+            QVERIFY(!tree[CQX50TreeView::Cut] && !tree[CQX50TreeView::Copy] && !tree[CQX50TreeView::Delete]);
+            QVERIFY(tree[CQX50TreeView::NewObject]);
+        }
+        QTRY_COMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(1));
 
         w.Tree()->setCurrentItem(w.Tree()->topLevelItem(0)->child(0));
         w.SelectRows({0, 1});

@@ -352,6 +352,11 @@ int CKelvane::ConnectInstrument()
         // A port number edited by hand into the settings leaves the dialog without a port.
         if (port < 1 || port > 8)
             text += QStringLiteral("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in the connection dialog.");
+        else if (opened == QX50_ERR_NO_INSTRUMENT)
+            text += QStringLiteral("\n\n%1: check that the instrument is switched on and connected to this device, "
+                                   "and that its line rate is the one chosen (%2 baud).")
+                        .arg(m_lastDevice)
+                        .arg(baud);
         MessageBoxText(m_pMainFrame, text, 0, QMessageBox::Warning);
         return -1;
     }

@@ -286,7 +286,12 @@ private slots:
         run.app.Session().Call([&expected] {
             return QX50ComGetTextError(QX50_ERR_NO_INSTRUMENT, expected.data(), 500, 0);
         });
-        QCOMPARE(run.user.messages.front().text, QString::fromUtf8(expected.constData()));
+        const QString text = run.user.messages.front().text;
+        QVERIFY2(text.startsWith(QString::fromUtf8(expected.constData())), qPrintable(text));
+        // What to look at comes with it.
+        QVERIFY2(text.contains(QString::fromStdString(sim->devicePath()) + QStringLiteral(": check that the instrument")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("(19200 baud)")), qPrintable(text));
         // Nothing about the kind of instrument is written for an instrument that did not say.
         QCOMPARE(run.store.Get(QStringLiteral("Preferences/AskUser")).toInt(), 0);
         QCOMPARE(run.store.Get(QStringLiteral("Preferences/Instrument")).toInt(), 0);

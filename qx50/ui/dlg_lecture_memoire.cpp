@@ -93,8 +93,7 @@ CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, ObjectTable 
             OnDeleteSelected();
     });
 
-    if (ReadMemoryUsed())
-        FillList();
+    FillList();
     m_list->setFocus();
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
@@ -124,9 +123,12 @@ bool CDlgLectureMemoire::ReadMemoryUsed()
 
 bool CDlgLectureMemoire::FillList()
 {
+    // What "Read all objects" reads is what the list shows: a listing that fails leaves neither
+    // rows nor counts of an earlier one behind.
+    m_list->clear();
+    m_tests.fill(0);
     if (!ReadMemoryUsed())
         return false;
-    m_list->clear();
     MemoryDirectory directory{};
     const MemoryLink link = QX50ComMemoryLink();
     if (ShowIfError(m_session.Call([&] { return link.readDirectory(directory); })))

@@ -160,6 +160,25 @@ private slots:
         QVERIFY(run.user.messages.empty());
     }
 
+    // A listing that fails after an earlier one: nothing the user was not shown is read.
+    void aFailedListingOffersNothingToRead()
+    {
+        QX50Run run(SimMemory({{3, 2}}));
+        {
+            CDlgLectureMemoire listed(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+            QCOMPARE(listed.List()->topLevelItemCount(), 1);
+        }
+        run.sim->addFault(qxsim::fault::garble("MEMORY_STATUS?"));
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        QCOMPARE(dialog.List()->topLevelItemCount(), 0);
+        QVERIFY(!run.user.messages.empty());
+        dialog.OnReadAll();
+        CQX50Document *document = NewDocument(run);
+        QVERIFY(document);
+        QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
+        QVERIFY(!document->IsModified());
+    }
+
     void readAllSkipsEmptyObjects()
     {
         const qxsim::Memory memory = SimMemory({{1, 2}, {2, 0}, {99, 3}});

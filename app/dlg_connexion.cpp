@@ -43,7 +43,8 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
     m_device->setToolTip(QStringLiteral("The serial device behind this port"));
     for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
         m_device->addItem(DeviceLabel(info), info.systemLocation());
-    m_device->lineEdit()->setPlaceholderText(QStringLiteral("/dev/ttyUSB0"));
+    // Only a hint of the form: an empty field is not that device.
+    m_device->lineEdit()->setPlaceholderText(QStringLiteral("device path, e.g. /dev/ttyUSB0"));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Serial port:"), m_port);

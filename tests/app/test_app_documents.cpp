@@ -97,6 +97,11 @@ private slots:
         QCOMPARE(app.MainFrame()->CurrentToolbar(), 128);
         QCOMPARE(app.DocManager().RecentFiles().Files(), QStringList{path});
         QVERIFY(user.dialogs.empty());
+
+        // With the last document window gone the main frame's own toolbar and title come back.
+        app.MainFrame()->MdiArea()->closeAllSubWindows();
+        QTRY_COMPARE(app.MainFrame()->CurrentToolbar(), 126);
+        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50"));
     }
 
     void otherFilesAreRefused()

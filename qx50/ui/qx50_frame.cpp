@@ -5,8 +5,10 @@
 #include "qx50/ui/qx50_list_view.h"
 #include "qx50/ui/qx50_tree_view.h"
 
+#include <QMdiArea>
 #include <QResizeEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <algorithm>
 
 namespace {
@@ -29,6 +31,27 @@ CQX50Frame::CQX50Frame(CQX50Document *document, QWidget *parent)
     connect(m_tree, &CQX50TreeView::CommandStateChanged, this, &CQX50Frame::CommandStateChanged);
     connect(m_list, &CQX50ListView::CommandStateChanged, this, &CQX50Frame::CommandStateChanged);
     m_list->setFocus();
+}
+
+void CQX50Frame::showEvent(QShowEvent *event)
+{
+    CMDIChildFrame::showEvent(event);
+    if (m_placed)
+        return;
+    m_placed = true;
+    // A new window steps down from the ones already open, so that none hides another whole, and
+    // takes the room left to the far corner of the main window, so that the test columns show
+    // without the user enlarging every document.
+    QMdiArea *area = mdiArea();
+    if (!area || isMaximized())
+        return;
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const auto others = area->subWindowList().size() - 1;
+    if (others > 0)
+        move(QPoint(step, step) * int(others % 8));
+    const QSize room = area->viewport()->size() - QSize(x(), y());
+    if (room.width() > width() || room.height() > height())
+        resize(room.expandedTo(size()).boundedTo(area->viewport()->size()));
 }
 
 void CQX50Frame::resizeEvent(QResizeEvent *event)

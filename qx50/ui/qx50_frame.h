@@ -23,6 +23,7 @@ signals:
     void CommandStateChanged();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -30,4 +31,5 @@ private:
     QSplitter *m_splitter;
     CQX50TreeView *m_tree;
     CQX50ListView *m_list;
+    bool m_placed = false;
 };

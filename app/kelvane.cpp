@@ -349,9 +349,11 @@ int CKelvane::ConnectInstrument()
     });
     if (opened != 0) {
         QString text = LinkErrorText(opened);
-        // A port number edited by hand into the settings leaves the dialog without a port.
+        // A port or rate edited by hand into the settings leaves the dialog without a choice.
         if (port < 1 || port > 8)
             text += QStringLiteral("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in the connection dialog.");
+        else if (SpeedIndex(baud) < 0)
+            text += QStringLiteral("\n\nNo line rate is chosen. Choose 4800, 9600 or 19200 baud in the connection dialog.");
         else if (opened == QX50_ERR_NO_INSTRUMENT)
             text += QStringLiteral("\n\n%1: check that the instrument is switched on and connected to this device, "
                                    "and that its line rate is the one chosen (%2 baud).")

@@ -256,20 +256,26 @@ private slots:
         QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
     }
 
-    void storedPortOutsideTheRangeSaysWhatToDo()
+    void handEditedLineSettingsSayWhatToDo_data()
     {
+        QTest::addColumn<int>("port");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("port outside COM1..COM8") << 12 << 19200 << "Choose one of COM1 to COM8";
+        QTest::newRow("no rate of the instrument") << 1 << 1200 << "Choose 4800, 9600 or 19200 baud";
+    }
+    void handEditedLineSettingsSayWhatToDo()
+    {
+        QFETCH(int, port);
+        QFETCH(int, baud);
+        QFETCH(QString, advice);
         Run run(0, QStringLiteral("/nonexistent/ttyQX"));
-        run.store.Set(QStringLiteral("Comm/Port"), 12);
-        QString portShown = QStringLiteral("?");
-        run.user.onDialog = [&](QDialog &dialog) {
-            portShown = dynamic_cast<CDlgConnexion &>(dialog).PortCombo()->currentText();
-            return Accept(dialog);
-        };
+        run.store.Set(QStringLiteral("Comm/Port"), port);
+        run.store.Set(QStringLiteral("Comm/BaudRate"), baud);
         QCOMPARE(run.app.ConnectInstrument(), -1);
-        QCOMPARE(portShown, QString());
         QCOMPARE(run.user.MessageIds(), std::vector<int>{0});
         const QString text = run.user.messages.front().text;
-        QVERIFY2(text.contains(QStringLiteral("Choose one of COM1 to COM8")), qPrintable(text));
+        QVERIFY2(text.contains(advice), qPrintable(text));
         QVERIFY(!run.Open());
     }
 

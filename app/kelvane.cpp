@@ -159,6 +159,9 @@ void CKelvane::CreateMainFrame()
     m_pSession->SetDialogParent(m_pMainFrame);
     ConnectCommand(ID_INSTRUMENT_SELECTION, &CKelvane::OnInstrumentSelection);
     ConnectCommand(ID_FILE_NEW, &CKelvane::OnFileNew);
+    // In family mode "New" makes a family document: not offered while this build holds none.
+    if (IsQX6xType(m_nInstrument) && m_pDocManager->FileTemplates().empty())
+        m_pMainFrame->Action(ID_FILE_NEW)->setEnabled(false);
     ConnectCommand(ID_FILE_OPEN, &CKelvane::OnFileOpen);
     ConnectCommand(ID_FILE_PRINT_SETUP, &CKelvane::OnFilePrintSetup);
     ConnectCommand(ID_CONNECT, &CKelvane::OnConnect);
@@ -501,9 +504,7 @@ void CKelvane::OnAdjustment()
 void CKelvane::OnFileNew()
 {
     if (IsQX6xType(m_nInstrument)) {
-        if (!m_pDocManager->OnFileNew(*m_pMainFrame))
-            MessageBoxText(m_pMainFrame, QStringLiteral("QX6x documents are not part of this version of Kelvane."),
-                           0, QMessageBox::Information);
+        m_pDocManager->OnFileNew(*m_pMainFrame);
         return;
     }
     CDlgFileNew dialog(m_pMainFrame);

@@ -208,6 +208,8 @@ private slots:
         const bool seen = std::count(user.dialogs.begin(), user.dialogs.end(), QStringLiteral("CDlgMenuDemarrage"));
         QCOMPARE(seen, shown);
         QCOMPARE(app.MainFrame()->HasAction(ID_STARTING_ASSISTANT), instrument == 0);
+        // Family documents are not part of this build: their "New" is not offered.
+        QCOMPARE(app.MainFrame()->Action(ID_FILE_NEW)->isEnabled(), instrument == 0);
     }
 
     void doNotDisplayKeepsTheChoiceTheDialogOpenedWith()

@@ -70,7 +70,10 @@ CDocument *CDocManager::OpenDocumentFile(const QString &path, CMainFrame &frame)
             match = t;
     if (!match) {
         MessageBoxText(&frame,
-                       QStringLiteral("%1\nThis is not a kind of document that Kelvane can open in this mode.")
+                       QStringLiteral("%1\nThis is not a kind of document that Kelvane can open in this mode.\n\n"
+                                      "Kelvane opens QX50 documents (.d50) when it runs for the QX50, and QX6x "
+                                      "documents (.qx6) when it runs for a QX6x model. File > Instrument "
+                                      "selection... changes the instrument for the next start.")
                            .arg(QDir::toNativeSeparators(path)),
                        0, QMessageBox::Warning);
         return nullptr;

@@ -115,6 +115,7 @@ private slots:
         QVERIFY(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
         QCOMPARE(user.MessageIds(), std::vector<int>{0});
         QVERIFY(user.messages.front().text.contains(QStringLiteral("notes.txt")));
+        QVERIFY(user.messages.front().text.contains(QStringLiteral("Instrument selection...")));
     }
 
     void familyFilterTakesBothCases()

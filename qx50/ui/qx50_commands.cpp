@@ -98,7 +98,9 @@ void CQX50Commands::AddFrame(CQX50Frame *frame)
 
 CQX50Frame *CQX50Commands::ActiveFrame() const
 {
-    return m_mdi ? qobject_cast<CQX50Frame *>(m_mdi->activeSubWindow()) : nullptr;
+    // The current window stays current while another program has the focus, where the active one
+    // would be none and the commands would come and go with the focus.
+    return m_mdi ? qobject_cast<CQX50Frame *>(m_mdi->currentSubWindow()) : nullptr;
 }
 
 bool CQX50Commands::IsEnabled(int id) const

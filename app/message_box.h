@@ -14,6 +14,8 @@ struct ShownMessage {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
     QString caption;  // empty: the program's name
+    // The button Return presses; questions whose Yes destroys data default to No.
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
 };
 
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(const ShownMessage &)>;
@@ -23,8 +25,10 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 
 QMessageBox::StandardButton ShowMessage(QWidget *parent, const ShownMessage &message);
 QMessageBox::StandardButton MessageBoxId(QWidget *parent, int id, QMessageBox::Icon icon,
-                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // A text already formatted (library error texts, messages with "%s" filled in).
 QMessageBox::StandardButton MessageBoxText(QWidget *parent, const QString &text, int id,
                                            QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

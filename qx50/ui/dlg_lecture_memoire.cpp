@@ -179,7 +179,7 @@ void CDlgLectureMemoire::OnDeleteSelected()
     for (int n : objects) {
         const QString message = QString(question).replace(QStringLiteral("%d"), QString::number(n));
         if (MessageBoxText(this, message, IDS_DELETE_OBJECT, QMessageBox::Question,
-                           QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
             continue;
         if (ShowIfError(m_session.Call([n] { return QX50ClearObject(static_cast<uint16_t>(n)); })))
             return;
@@ -190,8 +190,8 @@ void CDlgLectureMemoire::OnDeleteSelected()
 
 void CDlgLectureMemoire::OnDeleteAll()
 {
-    if (MessageBoxId(this, IDS_DELETE_ALL, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) !=
-        QMessageBox::Yes)
+    if (MessageBoxId(this, IDS_DELETE_ALL, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                     QMessageBox::No) != QMessageBox::Yes)
         return;
     if (ShowIfError(m_session.Call([] { return QX50ClearALLObject(); })))
         return;

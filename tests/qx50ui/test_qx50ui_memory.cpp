@@ -203,6 +203,7 @@ private slots:
         dialog.OnDeleteSelected();
         QCOMPARE(run.user.messages.size(), std::size_t(3));
         QCOMPARE(run.user.messages[1].text, QStringLiteral("Do you want to delete object 7  from memory ?"));
+        QCOMPARE(run.user.messages[1].defaultButton, QMessageBox::No);
         QCOMPARE(Rows(dialog), QStringList({"Obj 7=2"}));
         QCOMPARE(run.sim->memory().count(3), std::size_t(0));
         QCOMPARE(run.sim->memory().count(7), std::size_t(1));
@@ -228,6 +229,7 @@ private slots:
         dialog.OnDeleteAll();
         QVERIFY(run.sim->memory().empty());
         QCOMPARE(run.user.messages.back().id, 204);
+        QCOMPARE(run.user.messages.back().defaultButton, QMessageBox::No);
     }
 
     void aCorrectedRecordEndsTheImportWithNoDocument()

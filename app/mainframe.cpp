@@ -259,8 +259,14 @@ void CMainFrame::OnSubWindowActivated()
 void CMainFrame::UpdateTitle()
 {
     QString title = AppString(m_mode == kQX50 ? IDS_TITLE_QX50 : IDS_TITLE_QX6X);
-    if (QMdiSubWindow *active = m_mdi->activeSubWindow())
-        title += QStringLiteral(" - ") + active->windowTitle().remove(QStringLiteral("[*]"));
+    if (QMdiSubWindow *active = m_mdi->activeSubWindow()) {
+        // A maximised child puts its own title in brackets behind the frame's; given already
+        // in that form (its "[*]" included), Qt leaves it as it is instead of adding it twice.
+        if (active->isMaximized())
+            title += QStringLiteral(" - [") + active->windowTitle() + QStringLiteral("]");
+        else
+            title += QStringLiteral(" - ") + active->windowTitle().remove(QStringLiteral("[*]"));
+    }
     setWindowTitle(title);
 }
 

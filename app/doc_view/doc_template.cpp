@@ -73,6 +73,7 @@ CMDIChildFrame *CDocTemplate::CreateNewFrame(CDocument *document, CMainFrame &fr
     CMDIChildFrame *child = m_makeFrame(document);
     frame.MdiArea()->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, &frame, &CMainFrame::UpdateTitle);
+    connect(child, &QMdiSubWindow::windowStateChanged, &frame, &CMainFrame::UpdateTitle);
     child->show();
     return child;
 }

@@ -98,6 +98,16 @@ private slots:
         QCOMPARE(app.DocManager().RecentFiles().Files(), QStringList{path});
         QVERIFY(user.dialogs.empty());
 
+        // A maximised document window names its document once, in brackets, and restored again
+        // without them.
+        QMdiSubWindow *child = app.MainFrame()->MdiArea()->subWindowList().front();
+        child->showMaximized();
+        // "[*]" stands for the modified mark, which the window shows only for a changed document.
+        QTRY_COMPARE(app.MainFrame()->windowTitle().remove(QStringLiteral("[*]")),
+                     QStringLiteral("Kelvane for QX50 - [Line 4.D50]"));
+        child->showNormal();
+        QTRY_COMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - Line 4.D50"));
+
         // With the last document window gone the main frame's own toolbar and title come back.
         app.MainFrame()->MdiArea()->closeAllSubWindows();
         QTRY_COMPARE(app.MainFrame()->CurrentToolbar(), 126);

@@ -114,17 +114,17 @@ Fault faultFromJson(const nlohmann::json& j) {
     return f;
 }
 
-Fault faultFromSpec(const std::string& spec) {
+Fault faultFromText(const std::string& text) {
     std::vector<std::string> parts;
     std::size_t start = 0;
     while (true) {
-        std::size_t colon = spec.find(':', start);
-        parts.push_back(spec.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
+        std::size_t colon = text.find(':', start);
+        parts.push_back(text.substr(start, colon == std::string::npos ? std::string::npos : colon - start));
         if (colon == std::string::npos) break;
         start = colon + 1;
     }
     if (parts.size() < 2 || parts.size() > 4)
-        throw std::invalid_argument("a fault is KIND:COMMAND[:VALUE[:TIMES]], not \"" + spec + "\"");
+        throw std::invalid_argument("a fault is KIND:COMMAND[:VALUE[:TIMES]], not \"" + text + "\"");
     Fault f;
     f.kind = faultKindFromName(parts[0]);
     f.command = parts[1];

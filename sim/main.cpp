@@ -31,7 +31,7 @@ const char* const kUsage =
     "  --link PATH            make PATH a symbolic link to the device (removed on exit)\n"
     "  --pace                 bytes take the time the host's line rate gives them (10 bits each)\n"
     "  --no-cr                end replies with LF alone instead of CR LF\n"
-    "  --fault SPEC           inject a fault, e.g. silence:MEAS?  error:CFG:17:always\n"
+    "  --fault FAULT          inject a fault, e.g. silence:MEAS?  error:CFG:17:always\n"
     "                         block-length:TEST?:16:3  reply:MEMORY_STATUS?:101\\r\\n\n"
     "                         kinds: silence cut garble error reply delay block-length\n"
     "                         incoherent-record bad-header vanish\n"
@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
             options.crlf = false;
         } else if (arg == "--fault") {
             try {
-                options.faults.push_back(qxsim::faultFromSpec(value()));
+                options.faults.push_back(qxsim::faultFromText(value()));
             } catch (const std::invalid_argument& e) {
                 usageError(e.what());
             }

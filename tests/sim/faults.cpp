@@ -77,7 +77,7 @@ TEST(Faults, FixtureAndCommandLineNameTheSameFaults) {
     qxsim::Options options;
     options.fixture = nlohmann::json::parse(
         R"({"faults": [{"kind": "reply", "command": "PP?", "text": "12\r\n"}, {"kind": "error", "command": "MEAS?", "error": 8, "times": 0}]})");
-    options.faults.push_back(qxsim::faultFromSpec("reply:BUILD_DATE?:\\x00\\x3a9\\r\\n:2"));
+    options.faults.push_back(qxsim::faultFromText("reply:BUILD_DATE?:\\x00\\x3a9\\r\\n:2"));
     qxsim::Simulator sim(options);
     sim.start();
     Host host(sim.devicePath());
@@ -89,13 +89,13 @@ TEST(Faults, FixtureAndCommandLineNameTheSameFaults) {
     EXPECT_EQ(host.query("BUILD_DATE?"), "15032019\r\n");
     EXPECT_EQ(sim.errors(), (std::vector<int>{8, 8}));
 
-    Fault f = qxsim::faultFromSpec("block-length:TEST? 2, 1:16:always");
+    Fault f = qxsim::faultFromText("block-length:TEST? 2, 1:16:always");
     EXPECT_EQ(f.kind, FaultKind::BlockLength);
     EXPECT_EQ(f.command, "TEST? 2, 1");
     EXPECT_EQ(f.length, 16u);
     EXPECT_EQ(f.times, 0);
     for (const char* wrong : {"silence", "melt:MEAS?", "error:MEAS?:x", "silence:MEAS?:3", "cut:MEAS?:1:2:3", "reply:PP?:\\x4"})
-        EXPECT_THROW(qxsim::faultFromSpec(wrong), std::invalid_argument) << wrong;
+        EXPECT_THROW(qxsim::faultFromText(wrong), std::invalid_argument) << wrong;
     EXPECT_THROW(qxsim::faultFromJson(nlohmann::json::parse(R"({"kind": "silence", "comand": "PP?"})")), std::invalid_argument);
 }
 

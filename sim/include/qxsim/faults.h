@@ -91,6 +91,6 @@ Fault faultFromJson(const nlohmann::json& j);
 // milliseconds or reply text as the kind needs (in a reply text, \n \r \t \\ and
 // \xHH stand for bytes that the shell or the colon would not let through);
 // TIMES a count or "always".
-Fault faultFromSpec(const std::string& spec);
+Fault faultFromText(const std::string& text);
 
 }  // namespace qxsim

@@ -8,6 +8,7 @@
 #include "common/safe_file.h"
 #include "common/string_table.h"
 #include "qx50/text_export.h"
+#include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/memory_import_dialog.h"
 
 #include <QFileDialog>
@@ -93,6 +94,7 @@ bool CQX50Document::OnOpenDocument(const QString &path, QString &error)
     }
     m_doc.SetModifiedFlag(false);
     m_doc.UpdateAllViews();
+    WarnOfInvalidCodes(theApp()->MainFrame(), m_doc);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include "qx50/ui/dlg_commentaire.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_tree_view.h"
+#include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/tests_clipboard.h"
 
 #include <QContextMenuEvent>
@@ -205,6 +206,7 @@ void CQX50ListView::Run(Command command)
         }
         if (const auto target = m_tree->SelectedObject())
             doc.AppendTests(*target, tests);
+        WarnOfInvalidCodes(this, tests);
         break;
     }
     case Comment:

@@ -5,6 +5,7 @@
 #include "common/codepage.h"
 #include "common/string_table.h"
 #include "qx50/ui/qx50_document.h"
+#include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/tests_clipboard.h"
 
 #include <QApplication>
@@ -185,6 +186,7 @@ void CQX50TreeView::Run(Command command)
             break;
         }
         doc.AppendTests(*m_object, tests);
+        WarnOfInvalidCodes(this, tests);
         break;
     }
     case NewObject:

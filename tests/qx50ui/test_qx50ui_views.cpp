@@ -299,6 +299,32 @@ private slots:
         QCOMPARE(w.Object(0).GetTests()[2].Comment(), std::string(128, 'c'));
     }
 
+    void aFileWithAnInvalidTypeWarnsOnceWhenOpened()
+    {
+        QX50Run run(qxsim::Memory{});
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("odd.d50"));
+        {
+            CQX50Doc doc;
+            std::vector<std::uint8_t> bytes;
+            for (int t = 0; t < 3; ++t) {
+                qxsim::TestRecord r;
+                r.number = static_cast<uint8_t>(t + 1);
+                r.range = 2;
+                r.mode = 0;  // no instrument writes this type
+                const auto record = r.encode();
+                bytes.insert(bytes.end(), record.begin(), record.end());
+            }
+            doc.AddObjectFromRecords("Line", 1, bytes.data(), 3);
+            std::string why;
+            QVERIFY(doc.SaveFile(path.toStdString(), why));
+        }
+        QVERIFY(run.app.DocManager().OpenDocumentFile(path, *run.app.MainFrame()));
+        QCOMPARE(run.user.messages.size(), std::size_t(1));
+        QCOMPARE(run.user.messages[0].id, 141);
+        QCOMPARE(run.user.messages[0].text, QStringLiteral("Measurment type error!"));
+    }
+
     void documentsThroughTheProgram()
     {
         QX50Run run(qxsim::Memory{});

@@ -282,7 +282,7 @@ private slots:
     void instrumentAnsweringNonsense()
     {
         auto sim = StartSimulator("QX50");
-        sim->addFault(qxsim::faultFromSpec("reply:*IDN?:QX50 READY:always"));
+        sim->addFault(qxsim::faultFromText("reply:*IDN?:QX50 READY:always"));
         Run run(0, QString::fromStdString(sim->devicePath()));
         QCOMPARE(run.app.ConnectInstrument(), -1);
         QCOMPARE(run.user.MessageIds(), std::vector<int>{0});

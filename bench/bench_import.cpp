@@ -5,6 +5,7 @@
 // share is the difference. A heartbeat timer on the user-interface thread measures the
 // longest time it did not answer during the import.
 #include "app/instrument_session.h"
+#include "full_memory.h"
 #include "qx50/ui/memory_import_dialog.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
@@ -23,23 +24,6 @@ constexpr int kBaud = 19200;
 constexpr double kLimit = 1.10;         // program's import time / wire time
 constexpr double kShareLimit = 0.02;    // (program - library) / wire
 constexpr qint64 kStallLimitMs = 50;    // longest user-interface silence
-
-qxsim::Memory FullMemory(int objects)
-{
-    qxsim::Memory memory;
-    uint32_t seed = 4242;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    for (int object = 1; object <= objects; ++object)
-        for (int t = 1; t <= QX50_MAX_TESTS; ++t) {
-            qxsim::TestRecord r;
-            r.number = static_cast<uint8_t>(t);
-            r.mode = static_cast<uint8_t>(1 + next() % 3);
-            r.range = static_cast<uint8_t>(1 + next() % 7);
-            r.value = static_cast<uint16_t>(next() % 50000);
-            memory[object].push_back(r.encode());
-        }
-    return memory;
-}
 
 double WireSeconds(const qxsim::Simulator &sim)
 {

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <vector>
 
+#include "full_memory.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
 
@@ -16,25 +17,6 @@ namespace {
 
 constexpr int baud = 19200;
 constexpr double limit = 1.10;  // measured time / wire time
-
-qxsim::Memory fullMemory(int objects)
-{
-    qxsim::Memory memory;
-    uint32_t seed = 12345;
-    auto next = [&seed] { return seed = seed * 1103515245u + 12345u; };
-    for (int object = 1; object <= objects; ++object) {
-        auto &tests = memory[object];
-        for (int t = 1; t <= QX50_MAX_TESTS; ++t) {
-            qxsim::TestRecord r;
-            r.number = static_cast<uint8_t>(t);
-            r.mode = static_cast<uint8_t>(1 + next() % 3);
-            r.range = static_cast<uint8_t>(1 + next() % 7);
-            r.value = static_cast<uint16_t>(next() % 50000);
-            tests.push_back(r.encode());
-        }
-    }
-    return memory;
-}
 
 // What the calling thread itself spent, in the library and the loop around it: the part of
 // the time taken that is not waiting for the line or for the other end to wake up.
@@ -57,7 +39,7 @@ int main(int argc, char **argv)
     qxsim::Options options;
     options.pace = true;
     qxsim::Simulator sim(options);
-    sim.setMemory(fullMemory(objects));
+    sim.setMemory(FullMemory(objects));
     sim.start();
     QX50CommSetPortDevice(1, sim.devicePath().c_str());
     if (int32_t rc = QX50CommOpen(1, baud, 'n', 8, 1, 'n'); rc != 0) {

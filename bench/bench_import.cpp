@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -61,6 +62,14 @@ int main(int argc, char **argv)
         rc != 0) {
         std::fprintf(stderr, "bench_import: cannot open the simulator (%d)\n", rc);
         return 1;
+    }
+
+    // The program's windows are up before any read, so fonts and styles are loaded by then;
+    // a first progress dialog shown here keeps that one-time cost out of the measured silence.
+    {
+        QProgressDialog warmUp(QStringLiteral("Reading"), QStringLiteral("Cancel"), 0, 1);
+        warmUp.show();
+        QApplication::processEvents();
     }
 
     // The heartbeat runs through both reads, so that both share the same background load.

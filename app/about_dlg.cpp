@@ -8,7 +8,8 @@
 #include <QVBoxLayout>
 
 CAboutDlg::CAboutDlg(const QString &versionLine, const QString &copyrightLine,
-                     const QString &libraryLine, std::function<void()> aboutInstrument, QWidget *parent)
+                     const QString &libraryLine, std::function<void()> aboutInstrument,
+                     QWidget *parent)
     : QDialog(parent), m_version(new QLabel(versionLine)), m_copyright(new QLabel(copyrightLine)),
       m_library(new QLabel(libraryLine))
 {
@@ -18,8 +19,8 @@ CAboutDlg::CAboutDlg(const QString &versionLine, const QString &copyrightLine,
     icon->setAlignment(Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
-    texts->addWidget(
-        new QLabel(QStringLiteral("Exploitation software for microhmmeters QX50, QX61,QX62, QX63  et QX64")));
+    texts->addWidget(new QLabel(
+        QStringLiteral("Exploitation software for microhmmeters QX50, QX61,QX62, QX63  et QX64")));
     for (QLabel *line : {m_version, m_copyright, m_library}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         texts->addWidget(line);

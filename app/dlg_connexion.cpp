@@ -18,7 +18,8 @@ QString DeviceLabel(const QSerialPortInfo &info)
     QString label = info.systemLocation();
     QString about = info.description();
     if (!info.manufacturer().isEmpty() && !about.contains(info.manufacturer()))
-        about = about.isEmpty() ? info.manufacturer() : about + QStringLiteral(", ") + info.manufacturer();
+        about = about.isEmpty() ? info.manufacturer()
+                                : about + QStringLiteral(", ") + info.manufacturer();
     if (!about.isEmpty())
         label += QStringLiteral("  (") + about + u')';
     return label;
@@ -27,7 +28,8 @@ QString DeviceLabel(const QSerialPortInfo &info)
 }  // namespace
 
 CDlgConnexion::CDlgConnexion(QWidget *parent)
-    : CDialog(parent), m_port(new QComboBox), m_device(new QComboBox), m_speeds(new QButtonGroup(this))
+    : CDialog(parent), m_port(new QComboBox), m_device(new QComboBox),
+      m_speeds(new QButtonGroup(this))
 {
     setWindowTitle(QStringLiteral("Connect"));
     m_port->setEditable(true);
@@ -37,7 +39,8 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
     m_port->setCurrentIndex(-1);
 
     m_device->setEditable(true);
-    // Return confirms the dialog; it does not add what was typed to the list of the system's devices.
+    // Return confirms the dialog; it does not add what was typed to the list of the system's
+    // devices.
     m_device->setInsertPolicy(QComboBox::NoInsert);
     m_device->setMinimumContentsLength(32);
     m_device->setToolTip(QStringLiteral("The serial device behind this port"));
@@ -72,7 +75,8 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
 
 int CDlgConnexion::PortFromText(const QString &text)
 {
-    if (text.size() == 4 && text.startsWith(QLatin1String("COM")) && text[3] >= u'1' && text[3] <= u'8')
+    if (text.size() == 4 && text.startsWith(QLatin1String("COM")) && text[3] >= u'1' &&
+        text[3] <= u'8')
         return text[3].unicode() - u'0';
     return 0;
 }
@@ -92,7 +96,8 @@ void CDlgConnexion::ShowDeviceOf(const QString &portText)
         m_strDevices[static_cast<size_t>(m_devicePort - 1)] = DeviceText();
     m_devicePort = PortFromText(portText);
     m_device->setEnabled(m_devicePort != 0);
-    const QString path = m_devicePort ? m_strDevices[static_cast<size_t>(m_devicePort - 1)] : QString();
+    const QString path =
+        m_devicePort ? m_strDevices[static_cast<size_t>(m_devicePort - 1)] : QString();
     const int index = m_device->findData(path);
     if (index >= 0)
         m_device->setCurrentIndex(index);

@@ -15,16 +15,18 @@ CInstrumentSession::CInstrumentSession(QObject *parent) : QObject(parent)
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
-    m_open = Call([this] {
-        QX50ComSetUiHooks(&CInstrumentSession::ErrorHook, &CInstrumentSession::BusyHook, this);
-        return QX50CommIsOpen();
-    }) == 1;
+    m_open =
+        Call([this] {
+            QX50ComSetUiHooks(&CInstrumentSession::ErrorHook, &CInstrumentSession::BusyHook, this);
+            return QX50CommIsOpen();
+        }) == 1;
 }
 
 CInstrumentSession::~CInstrumentSession()
 {
     QMetaObject::invokeMethod(
-        m_worker, [] { QX50ComSetUiHooks(nullptr, nullptr, nullptr); }, Qt::BlockingQueuedConnection);
+        m_worker, [] { QX50ComSetUiHooks(nullptr, nullptr, nullptr); },
+        Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
@@ -88,7 +90,8 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
     if (QThread::currentThread() == &m_thread)
         return fn(progress);
 
-    QProgressDialog dialog(label, QApplication::translate("CInstrumentSession", "Cancel"), 0, 0, parent);
+    QProgressDialog dialog(label, QApplication::translate("CInstrumentSession", "Cancel"), 0, 0,
+                           parent);
     dialog.setWindowModality(Qt::ApplicationModal);
     dialog.setMinimumDuration(0);
     dialog.setAutoReset(false);
@@ -140,14 +143,16 @@ void CInstrumentSession::ErrorHook(const char *caption, const char *text, void *
     const QString t = QString::fromUtf8(text ? text : "");
     // The library expects the box to have been seen before the call that raised it returns.
     const auto type = QThread::currentThread() == self->thread() ? Qt::DirectConnection
-                                                                  : Qt::BlockingQueuedConnection;
-    QMetaObject::invokeMethod(self, [self, c, t] { self->ShowLibraryError(c, t); }, type);
+                                                                 : Qt::BlockingQueuedConnection;
+    QMetaObject::invokeMethod(
+        self, [self, c, t] { self->ShowLibraryError(c, t); }, type);
 }
 
 void CInstrumentSession::BusyHook(int on, void *user)
 {
     auto *self = static_cast<CInstrumentSession *>(user);
-    const auto type = QThread::currentThread() == self->thread() ? Qt::DirectConnection
-                                                                  : Qt::QueuedConnection;
-    QMetaObject::invokeMethod(self, [self, on] { self->SetBusy(on != 0); }, type);
+    const auto type =
+        QThread::currentThread() == self->thread() ? Qt::DirectConnection : Qt::QueuedConnection;
+    QMetaObject::invokeMethod(
+        self, [self, on] { self->SetBusy(on != 0); }, type);
 }

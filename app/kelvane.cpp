@@ -76,7 +76,8 @@ CKelvane *theApp()
 }
 
 CKelvane::CKelvane(QObject *parent)
-    : QObject(parent), m_pSession(std::make_unique<CInstrumentSession>()), m_pDocManager(new CDocManager(this))
+    : QObject(parent), m_pSession(std::make_unique<CInstrumentSession>()),
+      m_pDocManager(new CDocManager(this))
 {
     g_app = this;
     // The toolkit has set the C library's locale from the environment; numbers written into
@@ -109,8 +110,10 @@ bool CKelvane::InitInstance(const QStringList &files)
     });
 
     // A value edited by hand into something that is not a kind behaves like a missing choice.
-    const std::optional<int> stored = settings::ReadIntValue(settings::kPreferences, settings::kInstrument);
-    const bool unreadable = settings::Contains(settings::kPreferences, settings::kInstrument) && !stored;
+    const std::optional<int> stored =
+        settings::ReadIntValue(settings::kPreferences, settings::kInstrument);
+    const bool unreadable =
+        settings::Contains(settings::kPreferences, settings::kInstrument) && !stored;
     int askUser = settings::ReadInt(settings::kPreferences, settings::kAskUser, 1);
     m_nInstrument = stored.value_or(kQX50);
     if (unreadable || !IsStorableInstrument(m_nInstrument)) {
@@ -138,7 +141,8 @@ bool CKelvane::InitInstance(const QStringList &files)
     m_cfQX6x = QStringLiteral("application/x-kelvane-cf-cqx6x");
 
     // Only a choice made in the assistant itself brings it up at start-up.
-    if (m_nInstrument == kQX50 && settings::ReadInt(settings::kComm, settings::kAfficherDlg, 0) != 0)
+    if (m_nInstrument == kQX50 &&
+        settings::ReadInt(settings::kComm, settings::kAfficherDlg, 0) != 0)
         OnStartingAssistant();
 
     m_strHeader = {QString(), AppString(IDS_HEADER_DATE), AppString(IDS_HEADER_OBJECT)};
@@ -187,7 +191,8 @@ void CKelvane::CreateMainFrame()
     }
     m_pMainFrame->RestoreToolbar(false);
 
-    m_pDocManager->RecentFiles().AttachToMenu(m_pMainFrame->FileMenu(), m_pMainFrame->RecentFilesAnchor());
+    m_pDocManager->RecentFiles().AttachToMenu(m_pMainFrame->FileMenu(),
+                                              m_pMainFrame->RecentFilesAnchor());
     connect(&m_pDocManager->RecentFiles(), &CRecentFileList::OpenRequested, this,
             [this](const QString &path) { m_pDocManager->OpenDocumentFile(path, *m_pMainFrame); });
     connect(m_pMainFrame, &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
@@ -196,7 +201,8 @@ void CKelvane::CreateMainFrame()
     });
     connect(m_pMainFrame, &CMainFrame::CloseRequested, this,
             [this](bool *accept) { *accept = m_pDocManager->SaveAllModified(m_pMainFrame); });
-    connect(m_pSession.get(), &CInstrumentSession::PortStateChanged, this, &CKelvane::UpdateCommandUI);
+    connect(m_pSession.get(), &CInstrumentSession::PortStateChanged, this,
+            &CKelvane::UpdateCommandUI);
     UpdateCommandUI();
 }
 
@@ -205,7 +211,8 @@ void CKelvane::UpdateCommandUI()
     const bool open = m_pSession->IsOpen();
     m_pMainFrame->Action(ID_CONNECT)->setEnabled(!open);
     m_pMainFrame->Action(ID_DISCONNECT)->setEnabled(open);
-    for (int id : {ID_PROGRAM_QX50, ID_READ_MEMORIES, ID_DELETE_MEMORIES, ID_MAINTENANCE, ID_ADJUSTMENT})
+    for (int id :
+         {ID_PROGRAM_QX50, ID_READ_MEMORIES, ID_DELETE_MEMORIES, ID_MAINTENANCE, ID_ADJUSTMENT})
         if (m_pMainFrame->HasAction(id))
             m_pMainFrame->Action(id)->setEnabled(open);
 }
@@ -215,8 +222,9 @@ void CKelvane::ProcessShellCommand(const QStringList &files)
     if (files.isEmpty()) {
         // In QX50 mode the new-document choice is the first thing the user sees, unless this
         // build can carry out neither of its choices.
-        if (m_nInstrument == kQX50 ? bool(m_qx50Dialogs.memory) || !m_pDocManager->FileTemplates().empty()
-                                   : !m_pDocManager->FileTemplates().empty())
+        if (m_nInstrument == kQX50
+                ? bool(m_qx50Dialogs.memory) || !m_pDocManager->FileTemplates().empty()
+                : !m_pDocManager->FileTemplates().empty())
             OnFileNew();
         return;
     }
@@ -257,14 +265,15 @@ void CKelvane::OnInstrumentSelection()
         return;
     // The templates, menus and toolbars of the other kind come with the next start.
     m_nInstrument = old;
-    if (MessageBoxId(m_pMainFrame, IDS_RESTART_NEEDED, QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) ==
-        QMessageBox::Yes)
+    if (MessageBoxId(m_pMainFrame, IDS_RESTART_NEEDED, QMessageBox::NoIcon,
+                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         RequestExit();
 }
 
 QString CKelvane::PortDevice(int port)
 {
-    const QByteArray environment = qgetenv(QStringLiteral("QX50COM_PORT%1").arg(port).toLatin1().constData());
+    const QByteArray environment =
+        qgetenv(QStringLiteral("QX50COM_PORT%1").arg(port).toLatin1().constData());
     if (!environment.isEmpty())
         return QString::fromLocal8Bit(environment);
     const QString chosen = settings::ReadPortDevice(port);
@@ -296,11 +305,14 @@ QString CKelvane::LinkErrorText(int32_t code)
             "belong to the group \"dialout\": join it with\n    sudo usermod -aG dialout $USER\n"
             "then log out and in again.");
     else if (why == QString::fromLocal8Bit(std::strerror(EBUSY)))
-        message += QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
+        message +=
+            QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
     else if (why == QString::fromLocal8Bit(std::strerror(ENOENT)))
-        message += QStringLiteral("\n\nThis device does not exist. Choose another device in the connection dialog.");
+        message += QStringLiteral(
+            "\n\nThis device does not exist. Choose another device in the connection dialog.");
     else if (why == QString::fromLocal8Bit(std::strerror(ENOTTY)))
-        message += QStringLiteral("\n\nThis is not a serial device. Choose another device in the connection dialog.");
+        message += QStringLiteral(
+            "\n\nThis is not a serial device. Choose another device in the connection dialog.");
     return message;
 }
 
@@ -342,8 +354,9 @@ int CKelvane::ConnectInstrument()
             settings::WritePortDevice(n, device);
     }
 
-    const QByteArray device =
-        port >= 1 && port <= 8 ? dialog.m_strDevices[static_cast<size_t>(port - 1)].toLocal8Bit() : QByteArray();
+    const QByteArray device = port >= 1 && port <= 8
+                                  ? dialog.m_strDevices[static_cast<size_t>(port - 1)].toLocal8Bit()
+                                  : QByteArray();
     m_lastDevice = device.isEmpty() ? PortDevice(port) : QString::fromLocal8Bit(device);
     const int32_t opened = m_pSession->Call([port, baud, device] {
         if (port >= 1 && port <= 8)
@@ -354,11 +367,14 @@ int CKelvane::ConnectInstrument()
         QString text = LinkErrorText(opened);
         // A port or rate edited by hand into the settings leaves the dialog without a choice.
         if (port < 1 || port > 8)
-            text += QStringLiteral("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in the connection dialog.");
+            text += QStringLiteral("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in "
+                                   "the connection dialog.");
         else if (SpeedIndex(baud) < 0)
-            text += QStringLiteral("\n\nNo line rate is chosen. Choose 4800, 9600 or 19200 baud in the connection dialog.");
+            text += QStringLiteral("\n\nNo line rate is chosen. Choose 4800, 9600 or 19200 baud in "
+                                   "the connection dialog.");
         else if (opened == QX50_ERR_NO_INSTRUMENT)
-            text += QStringLiteral("\n\n%1: check that the instrument is switched on and connected to this device, "
+            text += QStringLiteral("\n\n%1: check that the instrument is switched on and connected "
+                                   "to this device, "
                                    "and that its line rate is the one chosen (%2 baud).")
                         .arg(m_lastDevice)
                         .arg(baud);
@@ -374,7 +390,8 @@ int CKelvane::ConnectInstrument()
         }
         return value;
     });
-    if ((pp == kPPQX61R15 && m_nInstrument == kQX61R15) || (pp == kPPQX62R15 && m_nInstrument == kQX62R15) ||
+    if ((pp == kPPQX61R15 && m_nInstrument == kQX61R15) ||
+        (pp == kPPQX62R15 && m_nInstrument == kQX62R15) ||
         (pp == kPPQX50 && !IsQX6xType(m_nInstrument)))
         return 0;
 
@@ -396,7 +413,8 @@ int CKelvane::ConnectInstrument()
     };
     const QString expected = QString::fromLatin1(GetInstrumentName(m_nInstrument));
     if (found == kUndefined) {
-        const QString text = FormatMessage(AppString(IDS_TYPE_UNRESOLVED), {expected, QString::fromUtf8(model)});
+        const QString text =
+            FormatMessage(AppString(IDS_TYPE_UNRESOLVED), {expected, QString::fromUtf8(model)});
         if (MessageBoxText(m_pMainFrame, text, IDS_TYPE_UNRESOLVED, QMessageBox::NoIcon,
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             return 0;
@@ -404,10 +422,11 @@ int CKelvane::ConnectInstrument()
         return -1;
     }
 
-    const QString text =
-        FormatMessage(AppString(IDS_TYPE_UNEXPECTED), {expected, QString::fromLatin1(GetInstrumentName(found))});
-    const bool accepted = MessageBoxText(m_pMainFrame, text, IDS_TYPE_UNEXPECTED, QMessageBox::NoIcon,
-                                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    const QString text = FormatMessage(AppString(IDS_TYPE_UNEXPECTED),
+                                       {expected, QString::fromLatin1(GetInstrumentName(found))});
+    const bool accepted =
+        MessageBoxText(m_pMainFrame, text, IDS_TYPE_UNEXPECTED, QMessageBox::NoIcon,
+                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     if (!accepted)
         closePort();
     if (IsQX6xType(found) != IsQX6xType(m_nInstrument)) {
@@ -551,8 +570,9 @@ void CKelvane::OnAppAbout()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ProjectRCVersion program = ProjectRCVersion::Program();
-    const QString versionLine = AppString(IDS_VERSION) + u' ' + program.productVersion + QStringLiteral(" (") +
-                                FormatFixedVersion(program.fileVersionMS, program.fileVersionLS) + u')';
+    const QString versionLine =
+        AppString(IDS_VERSION) + u' ' + program.productVersion + QStringLiteral(" (") +
+        FormatFixedVersion(program.fileVersionMS, program.fileVersionLS) + u')';
     char name[25] = {}, revision[10] = {};
     uint32_t high = 0, low = 0;
     m_pSession->Call([&] {
@@ -562,11 +582,12 @@ void CKelvane::OnAppAbout()
         return 0;
     });
     const QString libraryLine = QString::fromUtf8(name) + u' ' + AppString(IDS_VERSION) + u' ' +
-                                QString::fromUtf8(revision) + QStringLiteral(" (") + FormatFixedVersion(high, low) +
-                                u')';
+                                QString::fromUtf8(revision) + QStringLiteral(" (") +
+                                FormatFixedVersion(high, low) + u')';
     QApplication::restoreOverrideCursor();
-    CAboutDlg dialog(versionLine, program.legalCopyright, libraryLine, [this] { OnAboutInstrument(); },
-                     m_pMainFrame);
+    CAboutDlg dialog(
+        versionLine, program.legalCopyright, libraryLine, [this] { OnAboutInstrument(); },
+        m_pMainFrame);
     RunModal(dialog);
 }
 
@@ -585,17 +606,19 @@ void CKelvane::OnAboutInstrument()
         return;
     }
     char maker[21] = {}, model[21] = {}, serial[21] = {}, version[5] = {};
-    const int32_t identified = m_pSession->Call([&] { return QX50GetId(maker, model, serial, version); });
+    const int32_t identified =
+        m_pSession->Call([&] { return QX50GetId(maker, model, serial, version); });
     if (identified != 0) {
         ShowLinkError(identified);
         return;
     }
-    const QString text = QStringLiteral("\n%1 %2 \n%3 %4 \n%5 %6 \n%7 %8 \n")
-                             .arg(AppString(IDS_MANUFACTURER), QString::fromUtf8(maker), AppString(IDS_MODEL),
-                                  QString::fromUtf8(model), AppString(IDS_SERIAL_NUMBER), QString::fromUtf8(serial),
-                                  AppString(IDS_SOFT_VERSION), QString::fromUtf8(version));
-    ShowMessage(m_pMainFrame, {IDS_ABOUT_INSTRUMENT, text, QMessageBox::Information, QMessageBox::Ok,
-                               AppString(IDS_ABOUT_INSTRUMENT)});
+    const QString text =
+        QStringLiteral("\n%1 %2 \n%3 %4 \n%5 %6 \n%7 %8 \n")
+            .arg(AppString(IDS_MANUFACTURER), QString::fromUtf8(maker), AppString(IDS_MODEL),
+                 QString::fromUtf8(model), AppString(IDS_SERIAL_NUMBER), QString::fromUtf8(serial),
+                 AppString(IDS_SOFT_VERSION), QString::fromUtf8(version));
+    ShowMessage(m_pMainFrame, {IDS_ABOUT_INSTRUMENT, text, QMessageBox::Information,
+                               QMessageBox::Ok, AppString(IDS_ABOUT_INSTRUMENT)});
 }
 
 void CKelvane::OnHelpFinder()

@@ -19,12 +19,13 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("kelvane"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Kelvane: reads, keeps and prints the measurements of ZARN micro-ohmmeters.\n"
-                       "QX50COM_PORT1 .. QX50COM_PORT8 in the environment name the serial device of a port."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Kelvane: reads, keeps and prints the measurements of ZARN micro-ohmmeters.\n"
+        "QX50COM_PORT1 .. QX50COM_PORT8 in the environment name the serial device of a port."));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("Documents to open (.d50, .qx6)."),
+    parser.addPositionalArgument(QStringLiteral("file"),
+                                 QStringLiteral("Documents to open (.d50, .qx6)."),
                                  QStringLiteral("[file...]"));
     parser.process(application);
 

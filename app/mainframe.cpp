@@ -9,8 +9,6 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLabel>
@@ -18,9 +16,11 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QUrl>
 #include <QWhatsThis>
 #include <vector>
 
@@ -34,7 +34,8 @@ struct CommandInfo {
 };
 
 const CommandInfo kCommands[] = {
-    {ID_INSTRUMENT_SELECTION, "Instrument selection...", "Choose the instrument kind of the next start", nullptr},
+    {ID_INSTRUMENT_SELECTION, "Instrument selection...",
+     "Choose the instrument kind of the next start", nullptr},
     {ID_FILE_NEW, "&New...\tCtrl+N", "Create a new document", "new"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document", "open"},
     {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document", "save"},
@@ -47,7 +48,8 @@ const CommandInfo kCommands[] = {
     {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert clipboard contents", "paste"},
     {ID_CONNECT, "&Connect\tCtrl+I", "Connect to the instrument", "connect"},
     {ID_DISCONNECT, "&Disconnect\tCtrl+K", "Disconnect from the instrument", "disconnect"},
-    {ID_PROGRAM_QX50, "Program QX50...", "Program the measuring set-up of the instrument", "program"},
+    {ID_PROGRAM_QX50, "Program QX50...", "Program the measuring set-up of the instrument",
+     "program"},
     {ID_ADJUSTMENT, "Adjustment...", "Adjust the measuring ranges (access code)", nullptr},
     {ID_READ_MEMORIES, "Read memories...", "Read the objects stored in the instrument", "read"},
     {ID_DELETE_MEMORIES, "Delete memories...", "Delete objects stored in the instrument", "delete"},
@@ -55,25 +57,67 @@ const CommandInfo kCommands[] = {
     {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar", nullptr},
     {ID_STARTING_ASSISTANT, "&Starting Assistant...", "Show the start-up assistant", nullptr},
     {ID_HELP_FINDER, "&Searches for help on..", "Open the user guide", nullptr},
-    {ID_APP_ABOUT, "About &Kelvane...", "Display program information, version number and copyright", "about"},
+    {ID_APP_ABOUT, "About &Kelvane...", "Display program information, version number and copyright",
+     "about"},
     {ID_ABOUT_ZARN, "About ZARN", "About the maker of the instrument", nullptr},
     {ID_HELP, "&Help\tF1", "Open the user guide", nullptr},
-    {ID_CONTEXT_HELP, "Help on an item", "Display help for clicked on buttons, menus and windows", "context"},
+    {ID_CONTEXT_HELP, "Help on an item", "Display help for clicked on buttons, menus and windows",
+     "context"},
 };
 
 const std::map<int, std::vector<int>> kToolbars{
     {IDR_MAINFRAME_QX50,
      {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_PROGRAM_QX50, ID_READ_MEMORIES,
       ID_DELETE_MEMORIES, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
-    {IDR_MAINFRAME_QX6X, {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
+    {IDR_MAINFRAME_QX6X,
+     {ID_FILE_NEW, ID_FILE_OPEN, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
     {IDR_QX50TYPE,
-     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_PROGRAM_QX50,
-      ID_READ_MEMORIES, ID_DELETE_MEMORIES, 0, 32776, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0,
-      ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
+     {ID_FILE_NEW,
+      ID_FILE_OPEN,
+      ID_FILE_SAVE,
+      0,
+      ID_CONNECT,
+      ID_DISCONNECT,
+      0,
+      ID_PROGRAM_QX50,
+      ID_READ_MEMORIES,
+      ID_DELETE_MEMORIES,
+      0,
+      32776,
+      0,
+      ID_EDIT_CUT,
+      ID_EDIT_COPY,
+      ID_EDIT_PASTE,
+      0,
+      ID_FILE_PRINT,
+      ID_FILE_PRINT_PREVIEW,
+      0,
+      ID_APP_ABOUT,
+      ID_CONTEXT_HELP}},
     {IDR_QX6XTYPE,
-     {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_CONNECT, ID_DISCONNECT, 0, 32814, 32818, 32819, 0,
-      32822, 0, 32825, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT,
-      ID_FILE_PRINT_PREVIEW, 0, ID_APP_ABOUT}},
+     {ID_FILE_NEW,
+      ID_FILE_OPEN,
+      ID_FILE_SAVE,
+      0,
+      ID_CONNECT,
+      ID_DISCONNECT,
+      0,
+      32814,
+      32818,
+      32819,
+      0,
+      32822,
+      0,
+      32825,
+      0,
+      ID_EDIT_CUT,
+      ID_EDIT_COPY,
+      ID_EDIT_PASTE,
+      0,
+      ID_FILE_PRINT,
+      ID_FILE_PRINT_PREVIEW,
+      0,
+      ID_APP_ABOUT}},
     {IDR_GRAPHTYPE,
      {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_CONNECT, ID_DISCONNECT, 0, ID_EDIT_COPY, 0,
       ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, 0, ID_APP_ABOUT, ID_CONTEXT_HELP}},
@@ -85,8 +129,10 @@ QIcon CommandIcon(const char *name)
         return {};
     QStyle *style = QApplication::style();
     const std::map<std::string, QStyle::StandardPixmap> standard{
-        {"open", QStyle::SP_DialogOpenButton}, {"save", QStyle::SP_DialogSaveButton},
-        {"about", QStyle::SP_MessageBoxInformation}, {"context", QStyle::SP_TitleBarContextHelpButton}};
+        {"open", QStyle::SP_DialogOpenButton},
+        {"save", QStyle::SP_DialogSaveButton},
+        {"about", QStyle::SP_MessageBoxInformation},
+        {"context", QStyle::SP_TitleBarContextHelpButton}};
     const QString file = QStringLiteral(":/icons/%1.png").arg(QLatin1String(name));
     if (QIcon icon(file); !icon.pixmap(16, 16).isNull())
         return icon;
@@ -192,7 +238,8 @@ void CMainFrame::CreateMenus()
     statusToggle->setCheckable(true);
     statusToggle->setChecked(true);
     statusToggle->setEnabled(true);
-    connect(statusToggle, &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+    connect(statusToggle, &QAction::toggled, this,
+            [this](bool on) { statusBar()->setVisible(on); });
     view->addAction(statusToggle);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));

@@ -36,7 +36,8 @@ QMessageBox::StandardButton MessageBoxId(QWidget *parent, int id, QMessageBox::I
 }
 
 QMessageBox::StandardButton MessageBoxText(QWidget *parent, const QString &text, int id,
-                                           QMessageBox::Icon icon, QMessageBox::StandardButtons buttons,
+                                           QMessageBox::Icon icon,
+                                           QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton defaultButton)
 {
     return ShowMessage(parent, {id, text, icon, buttons, QString(), defaultButton});

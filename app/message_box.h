@@ -24,11 +24,12 @@ using MessageBoxHandler = std::function<QMessageBox::StandardButton(const ShownM
 void SetMessageBoxHandler(MessageBoxHandler handler);
 
 QMessageBox::StandardButton ShowMessage(QWidget *parent, const ShownMessage &message);
-QMessageBox::StandardButton MessageBoxId(QWidget *parent, int id, QMessageBox::Icon icon,
-                                         QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton
+MessageBoxId(QWidget *parent, int id, QMessageBox::Icon icon,
+             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 // A text already formatted (library error texts, messages with "%s" filled in).
-QMessageBox::StandardButton MessageBoxText(QWidget *parent, const QString &text, int id,
-                                           QMessageBox::Icon icon,
-                                           QMessageBox::StandardButtons buttons = QMessageBox::Ok,
-                                           QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton
+MessageBoxText(QWidget *parent, const QString &text, int id, QMessageBox::Icon icon,
+               QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+               QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

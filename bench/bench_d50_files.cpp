@@ -22,7 +22,8 @@ double medianSeconds(int runs, const std::function<void()> &body)
     for (int i = 0; i < runs; ++i) {
         const auto start = std::chrono::steady_clock::now();
         body();
-        times.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
@@ -47,10 +48,12 @@ CQX50Doc fullDocument()
     }
     CQX50Doc doc;
     for (int o = 1; o <= 99; ++o)
-        doc.AddObjectFromRecords("Object  n\xB0" + std::to_string(o), static_cast<std::uint8_t>(o), records.data(), 99);
+        doc.AddObjectFromRecords("Object  n\xB0" + std::to_string(o), static_cast<std::uint8_t>(o),
+                                 records.data(), 99);
     for (std::size_t o = 0; o < 99; ++o)
         for (std::size_t t = 0; t < 99; t += 3)
-            doc.ReplaceTest(o, t, "joint " + std::to_string(t) + " checked after repair of the busbar");
+            doc.ReplaceTest(o, t,
+                            "joint " + std::to_string(t) + " checked after repair of the busbar");
     return doc;
 }
 
@@ -88,8 +91,10 @@ int main()
     std::printf("d50 file of 99 objects x 99 tests: %zu bytes\n", bytes.size());
     std::printf("  read bytes  %9.3f ms (reference)\n", read * 1e3);
     std::printf("  open        %9.3f ms  ratio %6.1f\n", open * 1e3, open / read);
-    std::printf("  save        %9.3f ms  ratio %6.1f (temporary file, fsync, rename)\n", save * 1e3, save / read);
-    std::printf("  serialize   %9.3f ms  ratio %6.1f (in memory)\n", serialize * 1e3, serialize / read);
+    std::printf("  save        %9.3f ms  ratio %6.1f (temporary file, fsync, rename)\n", save * 1e3,
+                save / read);
+    std::printf("  serialize   %9.3f ms  ratio %6.1f (in memory)\n", serialize * 1e3,
+                serialize / read);
     std::filesystem::remove_all(dir);
     return loaded.GetObjects() == doc.GetObjects() ? 0 : 1;
 }

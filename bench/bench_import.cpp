@@ -22,9 +22,9 @@
 namespace {
 
 constexpr int kBaud = 19200;
-constexpr double kLimit = 1.10;         // program's import time / wire time
-constexpr double kShareLimit = 0.02;    // (program - library) / wire
-constexpr qint64 kStallLimitMs = 50;    // longest user-interface silence
+constexpr double kLimit = 1.10;       // program's import time / wire time
+constexpr double kShareLimit = 0.02;  // (program - library) / wire
+constexpr qint64 kStallLimitMs = 50;  // longest user-interface silence
 
 double WireSeconds(const qxsim::Simulator &sim)
 {
@@ -77,9 +77,8 @@ int main(int argc, char **argv)
     qint64 longestSilence = 0;
     QTimer heartbeat;
     heartbeat.setInterval(5);
-    QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-        longestSilence = std::max(longestSilence, beat.restart());
-    });
+    QObject::connect(&heartbeat, &QTimer::timeout,
+                     [&] { longestSilence = std::max(longestSilence, beat.restart()); });
     beat.start();
     heartbeat.start();
 
@@ -90,7 +89,9 @@ int main(int argc, char **argv)
         std::vector<uint8_t> records(QX50_MAX_TESTS * QX50_TEST_RECORD_SIZE);
         for (int object = 1; object <= objects; ++object) {
             int32_t count = 0;
-            if (const int32_t rc = QX50GetObjetAllTestsEx(records.data(), object, QX50_MAX_TESTS, &count); rc != 0)
+            if (const int32_t rc =
+                    QX50GetObjetAllTestsEx(records.data(), object, QX50_MAX_TESTS, &count);
+                rc != 0)
                 return rc;
         }
         return int32_t(0);
@@ -122,7 +123,8 @@ int main(int argc, char **argv)
     std::size_t tests = 0;
     for (const ImportedObject &o : import.objects)
         tests += o.TestCount();
-    if (import.outcome != MemoryImport::Outcome::Completed || tests != std::size_t(objects) * QX50_MAX_TESTS) {
+    if (import.outcome != MemoryImport::Outcome::Completed ||
+        tests != std::size_t(objects) * QX50_MAX_TESTS) {
         std::fprintf(stderr, "bench_import: import failed (%d, %zu tests)\n", import.code, tests);
         return 1;
     }
@@ -131,11 +133,14 @@ int main(int argc, char **argv)
     const double programRatio = program / programWire;
     const double share = (program - library) / programWire;
     std::printf("objects %d, tests %zu at %d baud\n", objects, tests, kBaud);
-    std::printf("library alone   %8.2f s, wire %8.2f s, ratio %.4f\n", library, libraryWire, libraryRatio);
-    std::printf("program import  %8.2f s, wire %8.2f s, ratio %.4f (limit %.2f)\n", program, programWire,
-                programRatio, kLimit);
-    std::printf("program's share over the library: %+.4f of the wire time (limit %.2f)\n", share, kShareLimit);
-    std::printf("longest user-interface silence: %lld ms during the import, %lld ms during the library's read "
+    std::printf("library alone   %8.2f s, wire %8.2f s, ratio %.4f\n", library, libraryWire,
+                libraryRatio);
+    std::printf("program import  %8.2f s, wire %8.2f s, ratio %.4f (limit %.2f)\n", program,
+                programWire, programRatio, kLimit);
+    std::printf("program's share over the library: %+.4f of the wire time (limit %.2f)\n", share,
+                kShareLimit);
+    std::printf("longest user-interface silence: %lld ms during the import, %lld ms during the "
+                "library's read "
                 "(limit %lld ms, or the machine's own)\n",
                 static_cast<long long>(longestSilence), static_cast<long long>(librarySilence),
                 static_cast<long long>(kStallLimitMs));

@@ -62,7 +62,8 @@ int main(int argc, char **argv)
         }
         read += count;
     }
-    double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     double cpu = threadCpuSeconds() - cpuStart;
     std::size_t bytes = sim.received().size() + sim.sent().size();
     QX50CommClose();
@@ -70,10 +71,13 @@ int main(int argc, char **argv)
     double wire = static_cast<double>(bytes) * 10.0 / baud;
     double ratio = seconds / wire;
     std::printf("memory read: %ld records of %d objects at %d baud\n", read, objects, baud);
-    std::printf("  time taken  %9.2f s\n  wire time   %9.2f s  (%zu bytes both ways x 10 bits / %d)\n", seconds, wire,
-                bytes, baud);
-    std::printf("  ratio       %9.3f  (limit %.2f: %s)\n", ratio, limit, ratio <= limit ? "met" : "EXCEEDED");
-    std::printf("  library CPU %9.2f s  on the calling thread (%.1f %% of the wire time)\n", cpu, 100.0 * cpu / wire);
+    std::printf(
+        "  time taken  %9.2f s\n  wire time   %9.2f s  (%zu bytes both ways x 10 bits / %d)\n",
+        seconds, wire, bytes, baud);
+    std::printf("  ratio       %9.3f  (limit %.2f: %s)\n", ratio, limit,
+                ratio <= limit ? "met" : "EXCEEDED");
+    std::printf("  library CPU %9.2f s  on the calling thread (%.1f %% of the wire time)\n", cpu,
+                100.0 * cpu / wire);
     // The ratio is the result; the run itself failed only when the memory could not be read.
     return 0;
 }

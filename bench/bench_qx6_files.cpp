@@ -28,7 +28,8 @@ double BestSeconds(const std::function<void()> &run)
     for (int i = 0; i < kRounds; ++i) {
         const auto start = std::chrono::steady_clock::now();
         run();
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best = std::min(
+            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
     return best;
 }
@@ -58,7 +59,8 @@ int main()
         doc.Root().Add(std::move(burst));
     }
 
-    const auto dir = std::filesystem::temp_directory_path() / ("bench_qx6_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("bench_qx6_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "bursts.qx6").string();
     std::string error;
@@ -80,10 +82,13 @@ int main()
     std::filesystem::remove_all(dir);
 
     const double saveRatio = save / read, loadRatio = load / read;
-    std::printf(".qx6 of %d bursts x %d measurements, %.1f MB\n", kBursts, kMeasurements, bytes.size() / 1e6);
+    std::printf(".qx6 of %d bursts x %d measurements, %.1f MB\n", kBursts, kMeasurements,
+                bytes.size() / 1e6);
     std::printf("  read bytes %8.2f ms\n", read * 1e3);
-    std::printf("  save       %8.2f ms  ratio %6.2f (limit %.0f)\n", save * 1e3, saveRatio, kSaveLimit);
-    std::printf("  load       %8.2f ms  ratio %6.2f (limit %.0f)\n", load * 1e3, loadRatio, kLoadLimit);
+    std::printf("  save       %8.2f ms  ratio %6.2f (limit %.0f)\n", save * 1e3, saveRatio,
+                kSaveLimit);
+    std::printf("  load       %8.2f ms  ratio %6.2f (limit %.0f)\n", load * 1e3, loadRatio,
+                kLoadLimit);
     if (saveRatio > kSaveLimit || loadRatio > kLoadLimit)
         Fail("over the limit");
     return 0;

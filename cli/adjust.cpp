@@ -16,8 +16,8 @@ namespace {
 
 float f32(const uint8_t *p)
 {
-    uint32_t bits = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-                    static_cast<uint32_t>(p[3]) << 24;
+    uint32_t bits = static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                    static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
     return std::bit_cast<float>(bits);
 }
 
@@ -44,9 +44,10 @@ int report()
               << "range      offset          gain            counter\n";
     for (int range = 0; range < 8; ++range) {
         char line[100];
-        std::snprintf(line, sizeof line, "%-10s %-15.7g %-15.7g %u\n", std::string(rangeMnemonic(range)).c_str(),
-                      static_cast<double>(f32(r + 68 + 4 * range)), static_cast<double>(f32(r + 100 + 4 * range)),
-                      static_cast<unsigned>(r[132 + range]));
+        std::snprintf(
+            line, sizeof line, "%-10s %-15.7g %-15.7g %u\n",
+            std::string(rangeMnemonic(range)).c_str(), static_cast<double>(f32(r + 68 + 4 * range)),
+            static_cast<double>(f32(r + 100 + 4 * range)), static_cast<unsigned>(r[132 + range]));
         std::cout << line;
     }
     return 0;

@@ -9,9 +9,9 @@ namespace kcli {
 
 // Options that come before the command name and apply to every command.
 struct GlobalOptions {
-    int port = 1;               // 1..8
-    std::string device;         // when set, port 1 is mapped to it
-    int baud = 9600;            // 4800, 9600 or 19200
+    int port = 1;        // 1..8
+    std::string device;  // when set, port 1 is mapped to it
+    int baud = 9600;     // 4800, 9600 or 19200
     std::string instrument = "QX61";
 };
 

@@ -47,18 +47,22 @@ bool openD50(std::string_view command, const std::string &path, CQX50Doc &doc)
         return false;
     }
     if (const std::size_t invalid = doc.CountInvalidTests(); invalid != 0)
-        std::cerr << "kelvane-cli " << command << ": warning: " << path << ": " << invalid
-                  << " test(s) hold a range, type or metal code that does not exist; they show \"Err\"\n";
+        std::cerr
+            << "kelvane-cli " << command << ": warning: " << path << ": " << invalid
+            << " test(s) hold a range, type or metal code that does not exist; they show \"Err\"\n";
     return true;
 }
 
 std::string d50Csv(const CQX50Doc &doc)
 {
     return withPoint([&] {
-        std::string csv = csvRow({"object", "object_name", "object_number", "test_number", "measure", "unit", "type",
-                                  "threshold1_active", "threshold1", "threshold1_way", "threshold2_active",
-                                  "threshold2", "threshold2_way", "compensation", "tref", "tamb",
-                                  "temperature_unit", "ambient_mode", "metal", "alpha_e-3", "alarm_state",
+        std::string csv = csvRow({"object",         "object_name",       "object_number",
+                                  "test_number",    "measure",           "unit",
+                                  "type",           "threshold1_active", "threshold1",
+                                  "threshold1_way", "threshold2_active", "threshold2",
+                                  "threshold2_way", "compensation",      "tref",
+                                  "tamb",           "temperature_unit",  "ambient_mode",
+                                  "metal",          "alpha_e-3",         "alarm_state",
                                   "comment"});
         std::size_t position = 0;
         for (const CDut &object : doc.GetObjects()) {
@@ -70,8 +74,12 @@ std::string d50Csv(const CQX50Doc &doc)
                         return {"0", "", ""};
                     return {"1", t.ThresholdText(k), t.ThresholdWayText(k)};
                 };
-                std::vector<std::string> row = {std::to_string(position), Cp1252ToUtf8(object.GetName()),
-                                                t.ObjectText(), t.TestText(), t.MeasureText(), t.UnitText(),
+                std::vector<std::string> row = {std::to_string(position),
+                                                Cp1252ToUtf8(object.GetName()),
+                                                t.ObjectText(),
+                                                t.TestText(),
+                                                t.MeasureText(),
+                                                t.UnitText(),
                                                 t.TypeText()};
                 for (int k = 1; k <= 2; ++k)
                     for (std::string &f : threshold(k))
@@ -79,7 +87,8 @@ std::string d50Csv(const CQX50Doc &doc)
                 row.push_back(comp ? "1" : "0");
                 row.push_back(comp ? FormatFixedPoint(t.Tref(), -2, '.') : "");
                 row.push_back(comp ? FormatFixedPoint(t.Tamb(), -2, '.') : "");
-                row.push_back(comp ? ((t.TemperatureFlags() & CTest::kFahrenheit) ? "F" : "C") : "");
+                row.push_back(comp ? ((t.TemperatureFlags() & CTest::kFahrenheit) ? "F" : "C")
+                                   : "");
                 row.push_back(comp ? t.TambModeText() : "");
                 row.push_back(comp ? t.MetalText() : "");
                 row.push_back(comp ? FormatFixedPoint(t.Alpha(), -2, '.') : "");

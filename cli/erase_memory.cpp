@@ -37,7 +37,8 @@ int cmdEraseMemory(const GlobalOptions &options, const std::vector<std::string> 
             printLinkError("memory directory", code);
             result = 1;
         } else if (!ObjectTestsFromDirectory(directory, listed)) {
-            std::cerr << "kelvane-cli: erase-memory: the instrument's memory directory is not valid\n";
+            std::cerr
+                << "kelvane-cli: erase-memory: the instrument's memory directory is not valid\n";
             result = 1;
         } else if (!checkObjectsListed("erase-memory", selection, listed)) {
             result = 1;

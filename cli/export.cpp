@@ -33,7 +33,8 @@ int cmdExport(const GlobalOptions &, const std::vector<std::string> &args)
     // The document's bytes as they are: the export is no place for a code-page change.
     const std::string text = ExportText(doc, fileTitle(file));
     if (out.empty()) {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
+            std::fflush(stdout) != 0) {
             std::cerr << "kelvane-cli export: cannot write the standard output\n";
             return 1;
         }

@@ -25,8 +25,8 @@ std::string fileTitle(const std::string &path)
 
 int unsupportedFileType(std::string_view command, const std::string &path)
 {
-    std::cerr << "kelvane-cli " << command << ": " << path << ": unsupported file type \"" << fileExtension(path)
-              << "\"\n";
+    std::cerr << "kelvane-cli " << command << ": " << path << ": unsupported file type \""
+              << fileExtension(path) << "\"\n";
     return 2;
 }
 

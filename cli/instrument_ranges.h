@@ -7,12 +7,13 @@
 namespace kcli {
 
 // By range index: 0 is the PT100 probe input, 1..7 the measuring ranges.
-inline constexpr std::array<std::string_view, 8> rangeMnemonics{"PT100", "MOHM5",  "MOHM25", "MOHM250",
-                                                                "MOHM2500", "OHM25", "OHM250", "OHM2500"};
+inline constexpr std::array<std::string_view, 8> rangeMnemonics{
+    "PT100", "MOHM5", "MOHM25", "MOHM250", "MOHM2500", "OHM25", "OHM250", "OHM2500"};
 
 inline std::string_view rangeMnemonic(int index)
 {
-    return index >= 0 && index < static_cast<int>(rangeMnemonics.size()) ? rangeMnemonics[index] : "?";
+    return index >= 0 && index < static_cast<int>(rangeMnemonics.size()) ? rangeMnemonics[index]
+                                                                         : "?";
 }
 
 }  // namespace kcli

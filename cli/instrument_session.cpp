@@ -21,7 +21,8 @@ void printLinkError(std::string_view context, int32_t code)
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
         message.pop_back();
     char system[256];
-    if (QX50CommGetSystemError(system, sizeof system) > 0 && (code == -100 || code == -3 || code == 14)) {
+    if (QX50CommGetSystemError(system, sizeof system) > 0 &&
+        (code == -100 || code == -3 || code == 14)) {
         if (!message.empty() && message.back() != ':')
             message += ':';
         message += ' ';

@@ -37,9 +37,10 @@ int lsD50(const std::string &file, const std::string &object)
     }
     std::size_t position = 0;
     const auto [end, ec] = std::from_chars(object.data(), object.data() + object.size(), position);
-    if (ec != std::errc() || end != object.data() + object.size() || position < 1 || position > objects.size()) {
-        std::cerr << "kelvane-cli ls: " << file << ": no object " << object << " (the document holds "
-                  << objects.size() << " object(s), numbered from 1)\n";
+    if (ec != std::errc() || end != object.data() + object.size() || position < 1 ||
+        position > objects.size()) {
+        std::cerr << "kelvane-cli ls: " << file << ": no object " << object
+                  << " (the document holds " << objects.size() << " object(s), numbered from 1)\n";
         return 1;
     }
     for (const CTest &t : objects[position - 1].GetTests())

@@ -28,23 +28,30 @@ const std::array commands{
     Command{"identify", "", "identify the instrument", cmdIdentify},
     Command{"measure", "[--count N] [--interval SECONDS]", "print measurements", cmdMeasure},
     Command{"memory", "", "show the memory occupation and the objects holding tests", cmdMemory},
-    Command{"records", "OBJECT", "print the test records of one object of the instrument memory", cmdRecords},
-    Command{"erase", "--object N | --all [--yes]", "erase objects from the instrument memory", cmdErase},
+    Command{"records", "OBJECT", "print the test records of one object of the instrument memory",
+            cmdRecords},
+    Command{"erase", "--object N | --all [--yes]", "erase objects from the instrument memory",
+            cmdErase},
     Command{"program", "show | set limit|cfg|metal|tcompensation|tambiant|lock ARGS",
             "show or change the instrument's measuring set-up", cmdProgram},
     Command{"adjust", "report", "print the adjustment report of the ranges", cmdAdjust},
     Command{"export", "FILE.d50 [-o OUT]", "write the text export of a QX50 document", cmdExport},
-    Command{"ls", "FILE.d50 [OBJECT] | FILE.qx6 [PATH]", "list the objects or tests of a document", cmdLs},
+    Command{"ls", "FILE.d50 [OBJECT] | FILE.qx6 [PATH]", "list the objects or tests of a document",
+            cmdLs},
     Command{"convert", "IN OUT", "save a document again, or as .csv or .json", cmdConvert},
-    Command{"describe", "FILE.qx6 [PATH]", "print the description of an element of a QX6x document", cmdDescribe},
-    Command{"read-memory", "--objects 3,12 | --all -o FILE.d50", "read objects of the QX50 memory into a document", cmdReadMemory},
-    Command{"erase-memory", "--objects 3,12 | --all", "erase objects of the QX50 memory", cmdEraseMemory},
+    Command{"describe", "FILE.qx6 [PATH]", "print the description of an element of a QX6x document",
+            cmdDescribe},
+    Command{"read-memory", "--objects 3,12 | --all -o FILE.d50",
+            "read objects of the QX50 memory into a document", cmdReadMemory},
+    Command{"erase-memory", "--objects 3,12 | --all", "erase objects of the QX50 memory",
+            cmdEraseMemory},
 };
 
 void printHelp(std::ostream &out)
 {
     out << "usage: kelvane-cli [--port N | --device PATH] [--baud 4800|9600|19200]\n"
-           "                   [--instrument QX61|QX62|QX63|QX64|QX61-R15|QX62-R15] COMMAND [ARGS]\n\n"
+           "                   [--instrument QX61|QX62|QX63|QX64|QX61-R15|QX62-R15] COMMAND "
+           "[ARGS]\n\n"
            "commands:\n";
     for (const Command &c : commands) {
         std::string head = "  " + std::string(c.name) + " " + std::string(c.usage);
@@ -57,8 +64,8 @@ void printHelp(std::ostream &out)
 
 int usageError(std::string_view command, std::string_view message)
 {
-    std::cerr << "kelvane-cli " << command << ": " << message
-              << "\nTry 'kelvane-cli " << command << " --help'.\n";
+    std::cerr << "kelvane-cli " << command << ": " << message << "\nTry 'kelvane-cli " << command
+              << " --help'.\n";
     return 2;
 }
 
@@ -115,7 +122,8 @@ int main(int argc, char **argv)
             printHelp(std::cout);
             return 0;
         } else if (a == "--port") {
-            if (!parseInt(value("a port number"), options.port) || options.port < 1 || options.port > 8) {
+            if (!parseInt(value("a port number"), options.port) || options.port < 1 ||
+                options.port > 8) {
                 std::cerr << "kelvane-cli: --port takes a number from 1 to 8\n";
                 return 2;
             }
@@ -135,7 +143,8 @@ int main(int argc, char **argv)
             for (const char *k : known)
                 ok = ok || options.instrument == k;
             if (!ok) {
-                std::cerr << "kelvane-cli: --instrument takes QX61, QX62, QX63, QX64, QX61-R15 or QX62-R15\n";
+                std::cerr << "kelvane-cli: --instrument takes QX61, QX62, QX63, QX64, QX61-R15 or "
+                             "QX62-R15\n";
                 return 2;
             }
         } else {

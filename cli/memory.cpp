@@ -35,7 +35,8 @@ int cmdMemory(const GlobalOptions &options, const std::vector<std::string> &args
     int last = directory[0] < QX50_MAX_OBJECTS ? directory[0] : QX50_MAX_OBJECTS;
     for (int object = 1; object <= last; ++object)
         if (directory[object] != 0)
-            std::cout << "object " << object << ": " << static_cast<int>(directory[object]) << " tests\n";
+            std::cout << "object " << object << ": " << static_cast<int>(directory[object])
+                      << " tests\n";
     return 0;
 }
 

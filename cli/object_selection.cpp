@@ -26,7 +26,8 @@ bool parseObjectSelection(std::string_view command, const std::vector<std::strin
                 char *end = nullptr;
                 const long n = std::strtol(item.c_str(), &end, 10);
                 if (item.empty() || *end != '\0' || n < 1 || n > 99) {
-                    status = usageError(command, "object numbers go from 1 to 99, separated by commas");
+                    status =
+                        usageError(command, "object numbers go from 1 to 99, separated by commas");
                     return false;
                 }
                 selection.objects.push_back(static_cast<int>(n));
@@ -40,16 +41,19 @@ bool parseObjectSelection(std::string_view command, const std::vector<std::strin
         return false;
     }
     std::sort(selection.objects.begin(), selection.objects.end());
-    selection.objects.erase(std::unique(selection.objects.begin(), selection.objects.end()), selection.objects.end());
+    selection.objects.erase(std::unique(selection.objects.begin(), selection.objects.end()),
+                            selection.objects.end());
     return true;
 }
 
-bool checkObjectsListed(std::string_view command, const ObjectSelection &selection, const ObjectTable &listed)
+bool checkObjectsListed(std::string_view command, const ObjectSelection &selection,
+                        const ObjectTable &listed)
 {
     bool ok = true;
     for (int n : selection.objects)
         if (listed[n] <= 0) {
-            std::cerr << "kelvane-cli: " << command << ": object " << n << " is not in the instrument's memory\n";
+            std::cerr << "kelvane-cli: " << command << ": object " << n
+                      << " is not in the instrument's memory\n";
             ok = false;
         }
     return ok;

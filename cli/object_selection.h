@@ -12,7 +12,7 @@ namespace kcli {
 
 struct ObjectSelection {
     bool all = false;
-    std::vector<int> objects;  // 1..99, ascending, no repeats
+    std::vector<int> objects;       // 1..99, ascending, no repeats
     std::vector<std::string> rest;  // the arguments that are not about the selection
 };
 
@@ -22,6 +22,7 @@ bool parseObjectSelection(std::string_view command, const std::vector<std::strin
 
 // Prints "kelvane-cli: <command>: object N is not in the instrument's memory" for every chosen
 // object the directory does not list with tests; false when there was one.
-bool checkObjectsListed(std::string_view command, const ObjectSelection &selection, const ObjectTable &listed);
+bool checkObjectsListed(std::string_view command, const ObjectSelection &selection,
+                        const ObjectTable &listed);
 
 }  // namespace kcli

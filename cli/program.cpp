@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstdint>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <iomanip>
 #include <iostream>
 #include <sstream>
@@ -49,9 +49,9 @@ void printLimit(int k, uint8_t flags, unsigned value)
 {
     static constexpr std::string_view beepers[] = {"BUZ_HI", "BUZ_LO", "BUZ_NONE", "BUZ_NONE"};
     int decimals = (flags >> 3) & 0x03;
-    std::cout << "limit " << k << ": " << ((flags & 0x02) ? "ON" : "OFF") << " " << ((flags & 0x01) ? "HI" : "LO")
-              << " " << fixedText(value, decimals) << " " << ((flags & 0x04) ? "OHM" : "MOHM") << " "
-              << beepers[(flags >> 5) & 0x03] << "\n";
+    std::cout << "limit " << k << ": " << ((flags & 0x02) ? "ON" : "OFF") << " "
+              << ((flags & 0x01) ? "HI" : "LO") << " " << fixedText(value, decimals) << " "
+              << ((flags & 0x04) ? "OHM" : "MOHM") << " " << beepers[(flags >> 5) & 0x03] << "\n";
 }
 
 int show()
@@ -115,11 +115,13 @@ Setting parseSetting(const std::vector<std::string> &a, std::string &problem)
         int beeper = choice(a[7], {"BUZ_HI", "BUZ_LO", "BUZ_NONE"});
         if (type < 0 || on < 0 || a[4].empty() || *end != '\0' || ohm < 0 || high < 0 || beeper < 0)
             return refuse("set limit takes 1|2 ON|OFF VALUE OHM|MOHM HI|LO BUZ_HI|BUZ_LO|BUZ_NONE");
-        return [=] { return QX50SetProgLimite(type + 1, on, static_cast<float>(value), ohm, high, beeper); };
+        return [=] {
+            return QX50SetProgLimite(type + 1, on, static_cast<float>(value), ohm, high, beeper);
+        };
     } else if (what == "cfg") {
         int mode = argc == 2 ? choice(a[2], {"ASELF", "SELF", "AUTO"}) : -1;
-        int range = argc == 2 ? choice(a[3], {"PT100", "MOHM5", "MOHM25", "MOHM250", "MOHM2500", "OHM25", "OHM250",
-                                              "OHM2500"})
+        int range = argc == 2 ? choice(a[3], {"PT100", "MOHM5", "MOHM25", "MOHM250", "MOHM2500",
+                                              "OHM25", "OHM250", "OHM2500"})
                               : -1;
         if (mode < 0 || range < 1)
             return refuse("set cfg takes ASELF|SELF|AUTO and a range from MOHM5 to OHM2500");
@@ -131,7 +133,9 @@ Setting parseSetting(const std::vector<std::string> &a, std::string &problem)
         return [=, coefficient = a[3]] { return QX50SetMetal(metal + 1, coefficient.c_str()); };
     } else if (what == "tcompensation" || what == "tambiant") {
         bool compensation = what == "tcompensation";
-        int first = argc == 3 ? (compensation ? choice(a[2], {"OFF", "ON"}) : choice(a[2], {"ENTRY", "MEAS"})) : -1;
+        int first = argc == 3 ? (compensation ? choice(a[2], {"OFF", "ON"})
+                                              : choice(a[2], {"ENTRY", "MEAS"}))
+                              : -1;
         int far = argc == 3 ? choice(a[4], {"CEL", "FAR"}) : -1;
         if (first < 0 || far < 0)
             return refuse(compensation ? "set tcompensation takes ON|OFF TEMPERATURE CEL|FAR"

@@ -1,10 +1,10 @@
 #include "qx6_commands.h"
 
 #include "common/codepage.h"
+#include "common/instrument_type.h"
 #include "common/safe_file.h"
 #include "file_type.h"
 #include "qx6_output.h"
-#include "common/instrument_type.h"
 
 #include <iostream>
 
@@ -22,7 +22,8 @@ const CObjQX6x *elementAt(std::string_view command, const CQX6xDoc &doc, const s
 {
     const CObjQX6x *element = findElement(doc, path);
     if (!element)
-        std::cerr << "kelvane-cli " << command << ": " << file << ": no element at \"" << path << "\"\n";
+        std::cerr << "kelvane-cli " << command << ": " << file << ": no element at \"" << path
+                  << "\"\n";
     return element;
 }
 
@@ -44,7 +45,8 @@ int lsQx6(const GlobalOptions &, const std::string &file, const std::string &pat
     std::string out;
     for (std::size_t i = 0; i < folder->GetCount(); ++i) {
         const CObjQX6x &e = *folder->GetAt(i);
-        out += e.name + '\t' + e.GetTypeName() + '\t' + OleDateTimeText(e.created) + '\t' + e.GetSummary() + '\n';
+        out += e.name + '\t' + e.GetTypeName() + '\t' + OleDateTimeText(e.created) + '\t' +
+               e.GetSummary() + '\n';
     }
     std::cout << Cp1252ToUtf8(out);
     return 0;

@@ -135,9 +135,10 @@ Json elementJson(const CObjQX6x &element)
 {
     Json out{{"class", std::string(element.ClassName())},
              {"name", Cp1252ToUtf8(element.name)},
-             {"created", {{"status", element.created.status},
-                          {"oleDate", element.created.date},
-                          {"text", OleDateTimeText(element.created)}}}};
+             {"created",
+              {{"status", element.created.status},
+               {"oleDate", element.created.date},
+               {"text", OleDateTimeText(element.created)}}}};
     if (const auto *folder = dynamic_cast<const CRep *>(&element)) {
         Json elements = Json::array();
         for (std::size_t i = 0; i < folder->GetCount(); ++i)
@@ -186,15 +187,16 @@ const CObjQX6x *findElement(const CQX6xDoc &doc, const std::string &path)
 
 std::string qx6Csv(const CQX6xDoc &doc)
 {
-    std::string csv = csvRow({"folder", "burst", "burst_number", "index", "time_s", "value_ohm", "unit", "unit_code",
-                              "decimals"});
+    std::string csv = csvRow({"folder", "burst", "burst_number", "index", "time_s", "value_ohm",
+                              "unit", "unit_code", "decimals"});
     forEachBurst(doc.Root(), "", [&csv](const CBurst &burst, const std::string &folder) {
         const std::string folderUtf8 = Cp1252ToUtf8(folder);
         const std::string name = Cp1252ToUtf8(burst.name);
         for (std::size_t i = 0; i < static_cast<std::size_t>(burst.Count()); ++i)
             csv += csvRow({folderUtf8, name, std::to_string(burst.number), std::to_string(i),
-                           csvNumber(burst.TimeAt(i)), csvNumber(burst.ValueAt(i)), unitName(burst.ValueUnitAt(i)),
-                           std::to_string(burst.ValueUnitAt(i)), std::to_string(burst.ValueDecimalsAt(i))});
+                           csvNumber(burst.TimeAt(i)), csvNumber(burst.ValueAt(i)),
+                           unitName(burst.ValueUnitAt(i)), std::to_string(burst.ValueUnitAt(i)),
+                           std::to_string(burst.ValueDecimalsAt(i))});
     });
     return csv;
 }

@@ -33,7 +33,8 @@ int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &
         return status;
     std::string out;
     for (std::size_t i = 0; i < selection.rest.size(); ++i) {
-        if ((selection.rest[i] == "-o" || selection.rest[i] == "--output") && i + 1 < selection.rest.size())
+        if ((selection.rest[i] == "-o" || selection.rest[i] == "--output") &&
+            i + 1 < selection.rest.size())
             out = selection.rest[++i];
         else
             return usageError("read-memory", "unexpected argument '" + selection.rest[i] + "'");
@@ -71,15 +72,16 @@ int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &
 
     // Ctrl+C stops after the record in progress and leaves the instrument in local operation.
     interrupted = false;
-    struct sigaction action{}, previous{};
+    struct sigaction action {
+    }, previous{};
     action.sa_handler = onInterrupt;
     sigaction(SIGINT, &action, &previous);
     const bool terminal = isatty(STDERR_FILENO) == 1;
     const MemoryImport import =
         ImportMemory(QX50ComMemoryLink(), listed, selected, [terminal](const ImportProgress &p) {
             if (terminal && p.object != 0)
-                std::fprintf(stderr, "\rreading object %d, test %d of %d: %d read, %d left   ", p.object, p.test,
-                             p.objectTests, p.done, p.total - p.done);
+                std::fprintf(stderr, "\rreading object %d, test %d of %d: %d read, %d left   ",
+                             p.object, p.test, p.objectTests, p.done, p.total - p.done);
             return !interrupted.load();
         });
     sigaction(SIGINT, &previous, nullptr);
@@ -97,14 +99,14 @@ int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &
     case MemoryImport::Outcome::Failed:
         if (import.code != 0)
             printLinkError("object " + std::to_string(import.failedObject) +
-                               (import.failedTest ? ", test " + std::to_string(import.failedTest) : std::string()),
+                               (import.failedTest ? ", test " + std::to_string(import.failedTest)
+                                                  : std::string()),
                            import.code);
         else
             std::cerr << "kelvane-cli: read-memory: " << import.error << "\n";
         std::cerr << "kelvane-cli: read-memory: nothing written\n";
         return 1;
-    case MemoryImport::Outcome::Completed:
-        break;
+    case MemoryImport::Outcome::Completed: break;
     }
 
     CQX50Doc doc;
@@ -119,7 +121,8 @@ int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &
     std::size_t tests = 0;
     for (const ImportedObject &o : import.objects)
         tests += o.TestCount();
-    std::cout << import.objects.size() << " objects, " << tests << " tests written to " << out << "\n";
+    std::cout << import.objects.size() << " objects, " << tests << " tests written to " << out
+              << "\n";
     return 0;
 }
 

@@ -34,8 +34,9 @@ std::string recordLine(const CTest &test)
         line += " " + test.UnitText();
     line += ", " + thresholdText(test, 1) + ", " + thresholdText(test, 2);
     if (test.IsCompensated())
-        line += ", compensation on, metal " + test.MetalText() + ", Tref " + test.TrefText() + ", Tamb " +
-                test.TambText() + " " + test.TambModeText() + ", alpha " + test.AlphaText();
+        line += ", compensation on, metal " + test.MetalText() + ", Tref " + test.TrefText() +
+                ", Tamb " + test.TambText() + " " + test.TambModeText() + ", alpha " +
+                test.AlphaText();
     else
         line += ", compensation off";
     // The test texts are the documents' Windows-1252.
@@ -58,13 +59,15 @@ int cmdRecords(const GlobalOptions &options, const std::vector<std::string> &arg
         return 1;
     std::vector<uint8_t> records(QX50_MAX_TESTS * QX50_TEST_RECORD_SIZE);
     int32_t count = 0;
-    int32_t rc = QX50GetObjetAllTestsEx(records.data(), static_cast<int32_t>(object), QX50_MAX_TESTS, &count);
+    int32_t rc = QX50GetObjetAllTestsEx(records.data(), static_cast<int32_t>(object),
+                                        QX50_MAX_TESTS, &count);
     if (rc != 0 && rc != 19) {
         printLinkError("records of object " + args[0], rc);
         return 1;
     }
     std::vector<CDut> objects(1);
-    AddTestsFromRecords(objects, static_cast<uint8_t>(object), records.data(), static_cast<std::size_t>(count));
+    AddTestsFromRecords(objects, static_cast<uint8_t>(object), records.data(),
+                        static_cast<std::size_t>(count));
     std::cout << "object " << object << ": " << count << " tests\n";
     for (const CTest &test : objects.front().GetTests())
         std::cout << recordLine(test) << "\n";

@@ -87,7 +87,8 @@ void ArchiveWriter::writeIndexTag(std::uint32_t index, bool isClass)
     }
 }
 
-bool ArchiveWriter::writeObjectTag(const void *object, std::string_view className, std::uint16_t schema)
+bool ArchiveWriter::writeObjectTag(const void *object, std::string_view className,
+                                   std::uint16_t schema)
 {
     if (object == nullptr) {
         writeNullObject();
@@ -116,9 +117,9 @@ bool ArchiveWriter::writeObjectTag(const void *object, std::string_view classNam
 void ArchiveReader::require(std::size_t size, std::string_view what) const
 {
     if (size > remaining())
-        throw ArchiveError("the file ends early (" + std::string(what) + " needs " + std::to_string(size) +
-                           " bytes at offset " + std::to_string(m_pos) + ", " + std::to_string(remaining()) +
-                           " remain)");
+        throw ArchiveError("the file ends early (" + std::string(what) + " needs " +
+                           std::to_string(size) + " bytes at offset " + std::to_string(m_pos) +
+                           ", " + std::to_string(remaining()) + " remain)");
 }
 
 std::uint8_t ArchiveReader::readU8()
@@ -174,7 +175,8 @@ std::string ArchiveReader::readString()
     if (length == 0xFF) {
         length = readU16();
         if (length == 0xFFFE)
-            throw ArchiveError("a text has an unknown length form at offset " + std::to_string(m_pos - 2));
+            throw ArchiveError("a text has an unknown length form at offset " +
+                               std::to_string(m_pos - 2));
         if (length == 0xFFFF)
             length = readU32();
     }
@@ -190,12 +192,14 @@ std::uint64_t ArchiveReader::readCount()
     return count;
 }
 
-void ArchiveReader::requireItems(std::uint64_t count, std::size_t minItemBytes, std::string_view what) const
+void ArchiveReader::requireItems(std::uint64_t count, std::size_t minItemBytes,
+                                 std::string_view what) const
 {
     if (minItemBytes != 0 && count > remaining() / minItemBytes)
         throw ArchiveError("a count of " + std::to_string(count) + " " + std::string(what) +
-                           " is larger than the rest of the file can hold (" + std::to_string(remaining()) +
-                           " bytes remain at offset " + std::to_string(m_pos) + ")");
+                           " is larger than the rest of the file can hold (" +
+                           std::to_string(remaining()) + " bytes remain at offset " +
+                           std::to_string(m_pos) + ")");
 }
 
 std::uint32_t ArchiveReader::readIndexTag(std::uint16_t tag, bool &isClass)

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr std::array<const char *, 8> kNames{"QX50", "QX61",      "QX62",    "QX63",
+constexpr std::array<const char *, 8> kNames{"QX50", "QX61",      "QX62",     "QX63",
                                              "QX64", "Undefined", "QX61-R15", "QX62-R15"};
 
 }  // namespace

@@ -24,7 +24,8 @@ bool IsQX6xType(InstrumentType type);
 bool IsStorableInstrument(InstrumentType type);
 // "QX50", "QX61", ..., "Undefined", "QX61-R15", "QX62-R15"; "Undefined" for any other code.
 const char *GetInstrumentName(InstrumentType type);
-// The reverse of GetInstrumentName for the real instruments; nothing for "Undefined" or an unknown name.
+// The reverse of GetInstrumentName for the real instruments; nothing for "Undefined" or an unknown
+// name.
 std::optional<InstrumentType> InstrumentTypeFromName(std::string_view name);
 
 // The instruments whose temperature compensation refers to 15 degrees instead of 20.

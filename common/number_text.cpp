@@ -19,7 +19,8 @@ char readUserSeparator()
         return '.';
     const char *radix = nl_langinfo_l(RADIXCHAR, user);
     // A multi-byte separator (rare locales) cannot stand in one character of a test text.
-    const char separator = (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
+    const char separator =
+        (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
     freelocale(user);
     return separator;
 }
@@ -45,7 +46,8 @@ std::string printed(const char *format, int width, int precision, double value)
 {
     char buffer[512];
     const int n = std::snprintf(buffer, sizeof buffer, format, width, precision, value);
-    return std::string(buffer, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
+    return std::string(
+        buffer, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
 }
 
 }  // namespace

@@ -80,7 +80,8 @@ bool WriteFileSafely(const std::string &requested, std::string_view bytes, std::
         error = reason("cannot create a temporary file in " + folder);
         return false;
     }
-    const bool written = ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written =
+        ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
     const std::string failure = written ? std::string() : reason("cannot write " + path);
     if (::close(fd) != 0 && written) {
         error = reason("cannot write " + path);
@@ -115,7 +116,8 @@ bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &err
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? "cannot read " + path + ": it is a folder" : reason("cannot read " + path);
+        error = S_ISDIR(st.st_mode) ? "cannot read " + path + ": it is a folder"
+                                    : reason("cannot read " + path);
         ::close(fd);
         return false;
     }

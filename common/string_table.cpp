@@ -9,7 +9,8 @@ namespace {
 constexpr std::array kStrings{
     std::pair<int, std::string_view>{126, "Kelvane for QX50"},
     std::pair<int, std::string_view>{127, "Kelvane for QX6x"},
-    std::pair<int, std::string_view>{128, "\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document"},
+    std::pair<int, std::string_view>{
+        128, "\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document"},
     std::pair<int, std::string_view>{131, " Ohm"},
     std::pair<int, std::string_view>{132, "mOhm"},
     std::pair<int, std::string_view>{133, "Unselfic"},
@@ -67,12 +68,19 @@ constexpr std::array kStrings{
     std::pair<int, std::string_view>{225, "Footer"},
     std::pair<int, std::string_view>{226, "Heading"},
     std::pair<int, std::string_view>{179, "Error : Communication already established. "},
-    std::pair<int, std::string_view>{180, "Invalid pass code.\nPlease refer to maintenance manual for acces code."},
+    std::pair<int, std::string_view>{
+        180, "Invalid pass code.\nPlease refer to maintenance manual for acces code."},
     std::pair<int, std::string_view>{190, "Error communication already off. "},
     std::pair<int, std::string_view>{193, "Version"},
-    std::pair<int, std::string_view>{363, "This new instrument type will be effective after application restart\nDo you want to exit now ?"},
-    std::pair<int, std::string_view>{365, "The type of the connected instrument cannot be resolved!\n\nExpected type: \"%s\"\nConnected instrument reference: \"%s\"\n\nPlease confirm that it is of the expected type ?"},
-    std::pair<int, std::string_view>{366, "The connected instrument has not the expected type.\n\nExpected type: \"%s\"\nFound type: \"%s\"\n\nDo you want to continue with this instrument ?"},
+    std::pair<int, std::string_view>{363, "This new instrument type will be effective after "
+                                          "application restart\nDo you want to exit now ?"},
+    std::pair<int, std::string_view>{
+        365, "The type of the connected instrument cannot be resolved!\n\nExpected type: "
+             "\"%s\"\nConnected instrument reference: \"%s\"\n\nPlease confirm that it is of the "
+             "expected type ?"},
+    std::pair<int, std::string_view>{
+        366, "The connected instrument has not the expected type.\n\nExpected type: \"%s\"\nFound "
+             "type: \"%s\"\n\nDo you want to continue with this instrument ?"},
     std::pair<int, std::string_view>{378, "Manufacturer : "},
     std::pair<int, std::string_view>{379, "Model : "},
     std::pair<int, std::string_view>{380, "Serial Number : "},

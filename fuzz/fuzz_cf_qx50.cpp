@@ -10,13 +10,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     std::vector<CTest> tests;
     try {
-        tests = ParseQX50RecordsPayload(std::string_view(reinterpret_cast<const char *>(data), size));
+        tests =
+            ParseQX50RecordsPayload(std::string_view(reinterpret_cast<const char *>(data), size));
     } catch (const ArchiveError &) {
         return 0;
     }
     std::size_t drawn = TestsText(tests, true).size();
     for (const CTest &test : tests)
-        drawn += test.ThresholdText(1).size() + test.ThresholdText(2).size() + test.MeasureText().size();
+        drawn +=
+            test.ThresholdText(1).size() + test.ThresholdText(2).size() + test.MeasureText().size();
     if (drawn == 0)
         std::abort();
     const std::string copied = QX50RecordsPayload(tests);

@@ -19,12 +19,13 @@ std::vector<CTest> ParseQX50RecordsPayload(std::string_view payload)
     const std::uint32_t count = ar.readU32();
     if (ar.remaining() % CTest::kDataSize != 0 || ar.remaining() / CTest::kDataSize != count)
         throw ArchiveError("the copied tests are damaged: " + std::to_string(payload.size()) +
-                           " bytes do not hold a count of " + std::to_string(count) + " records of " +
-                           std::to_string(CTest::kDataSize) + " bytes");
+                           " bytes do not hold a count of " + std::to_string(count) +
+                           " records of " + std::to_string(CTest::kDataSize) + " bytes");
     std::vector<CTest> tests;
     tests.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i)
-        tests.push_back(CTest::FromData(reinterpret_cast<const std::uint8_t *>(ar.readBytes(CTest::kDataSize).data())));
+        tests.push_back(CTest::FromData(
+            reinterpret_cast<const std::uint8_t *>(ar.readBytes(CTest::kDataSize).data())));
     return tests;
 }
 
@@ -35,9 +36,10 @@ std::string TestsTitleLine()
     std::string line;
     for (const std::string &title :
          {std::string(LoadString(IDS_OBJECT)), std::string(LoadString(IDS_TEST)), measure,
-          std::string(LoadString(IDS_UNIT)), std::string(LoadString(IDS_TYPE)), t1 + way, t1 + measure, t2 + way,
-          t2 + measure, std::string(LoadString(IDS_TREF)), std::string(LoadString(IDS_TAMB)),
-          std::string(LoadString(IDS_MODE)), std::string(LoadString(IDS_METAL)), std::string(LoadString(IDS_ALPHA)),
+          std::string(LoadString(IDS_UNIT)), std::string(LoadString(IDS_TYPE)), t1 + way,
+          t1 + measure, t2 + way, t2 + measure, std::string(LoadString(IDS_TREF)),
+          std::string(LoadString(IDS_TAMB)), std::string(LoadString(IDS_MODE)),
+          std::string(LoadString(IDS_METAL)), std::string(LoadString(IDS_ALPHA)),
           std::string(LoadString(IDS_COMMENT))}) {
         if (!line.empty())
             line += '\t';

@@ -34,8 +34,8 @@ void CQX50Doc::AddObject(std::string name)
     touched(true);
 }
 
-void CQX50Doc::AddObjectFromRecords(std::string name, std::uint8_t objectNumber, const std::uint8_t *records,
-                                    std::size_t count)
+void CQX50Doc::AddObjectFromRecords(std::string name, std::uint8_t objectNumber,
+                                    const std::uint8_t *records, std::size_t count)
 {
     m_objects.emplace_back(std::move(name));
     AddTestsFromRecords(m_objects, objectNumber, records, count);
@@ -95,7 +95,8 @@ std::size_t CQX50Doc::CountInvalidTests() const
 {
     std::size_t n = 0;
     for (const CDut &object : m_objects)
-        n += static_cast<std::size_t>(std::count_if(object.GetTests().begin(), object.GetTests().end(),
-                                                    [](const CTest &t) { return t.HasInvalidCode(); }));
+        n += static_cast<std::size_t>(
+            std::count_if(object.GetTests().begin(), object.GetTests().end(),
+                          [](const CTest &t) { return t.HasInvalidCode(); }));
     return n;
 }

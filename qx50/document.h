@@ -36,8 +36,8 @@ public:
     // An object or test position out of range changes nothing and gives false.
     void AddObject(std::string name);
     // A new object named `name` holding one test per 18-byte instrument record.
-    void AddObjectFromRecords(std::string name, std::uint8_t objectNumber, const std::uint8_t *records,
-                              std::size_t count);
+    void AddObjectFromRecords(std::string name, std::uint8_t objectNumber,
+                              const std::uint8_t *records, std::size_t count);
     bool ClearObjectTests(std::size_t object);
     bool RemoveTests(std::size_t object, std::vector<std::size_t> tests);
     bool AppendTests(std::size_t object, const std::vector<CTest> &tests);

@@ -14,7 +14,8 @@ CTest testFromRecord(std::uint8_t objectNumber, const std::uint8_t *r)
     test.SetTestNumber(r[0]);
     test.SetType(r[1] & 0x03);
     test.SetRange((r[1] >> 4) & 0x07);
-    std::uint8_t temperature = static_cast<std::uint8_t>(r[1] & 0x0C);  // metal, already at bits 2..3
+    std::uint8_t temperature =
+        static_cast<std::uint8_t>(r[1] & 0x0C);  // metal, already at bits 2..3
     if (r[1] & 0x80)
         temperature |= CTest::kAmbientMeasured;
     if (r[2] & 0x80)
@@ -33,8 +34,8 @@ CTest testFromRecord(std::uint8_t objectNumber, const std::uint8_t *r)
 
 }  // namespace
 
-void AddTestsFromRecords(std::vector<CDut> &objects, std::uint8_t objectNumber, const std::uint8_t *records,
-                         std::size_t count)
+void AddTestsFromRecords(std::vector<CDut> &objects, std::uint8_t objectNumber,
+                         const std::uint8_t *records, std::size_t count)
 {
     if (objects.empty())
         return;

@@ -11,5 +11,5 @@ constexpr std::size_t kInstrumentTestRecordSize = 18;
 
 // Appends one test per record to the last object of `objects` (nothing when there is none).
 // `records` holds `count` consecutive records.
-void AddTestsFromRecords(std::vector<CDut> &objects, std::uint8_t objectNumber, const std::uint8_t *records,
-                         std::size_t count);
+void AddTestsFromRecords(std::vector<CDut> &objects, std::uint8_t objectNumber,
+                         const std::uint8_t *records, std::size_t count);

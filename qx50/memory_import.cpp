@@ -33,7 +33,8 @@ std::size_t ImportedObject::TestCount() const
     return records.size() / kInstrumentTestRecordSize;
 }
 
-MemoryImport ImportMemory(const MemoryLink &link, const ObjectTable &listed, const ObjectTable &selected,
+MemoryImport ImportMemory(const MemoryLink &link, const ObjectTable &listed,
+                          const ObjectTable &selected,
                           const std::function<bool(const ImportProgress &)> &progress)
 {
     MemoryImport result;
@@ -79,7 +80,8 @@ MemoryImport ImportMemory(const MemoryLink &link, const ObjectTable &listed, con
                 result.outcome = MemoryImport::Outcome::Cancelled;
                 return result;
             }
-            std::uint8_t *record = object.records.data() + static_cast<std::size_t>(t) * kInstrumentTestRecordSize;
+            std::uint8_t *record =
+                object.records.data() + static_cast<std::size_t>(t) * kInstrumentTestRecordSize;
             if (const std::int32_t code = link.readTest(record, n, t); code != 0)
                 return fail(code, {}, n, t + 1);
             ++at.done;
@@ -104,8 +106,9 @@ std::string ImportedObjectName(int number)
 void AddImportedObjects(CQX50Doc &doc, const std::vector<ImportedObject> &objects)
 {
     for (const ImportedObject &object : objects)
-        doc.AddObjectFromRecords(ImportedObjectName(object.number), static_cast<std::uint8_t>(object.number),
-                                 object.records.data(), object.TestCount());
+        doc.AddObjectFromRecords(ImportedObjectName(object.number),
+                                 static_cast<std::uint8_t>(object.number), object.records.data(),
+                                 object.TestCount());
 }
 
 std::string CountChangesText(const std::vector<CountChange> &changes)
@@ -114,9 +117,11 @@ std::string CountChangesText(const std::vector<CountChange> &changes)
     for (const CountChange &c : changes) {
         char line[96];
         if (c.read == 0)
-            std::snprintf(line, sizeof line, "Object %d: %d tests listed, none left in memory.", c.object, c.listed);
+            std::snprintf(line, sizeof line, "Object %d: %d tests listed, none left in memory.",
+                          c.object, c.listed);
         else
-            std::snprintf(line, sizeof line, "Object %d: %d tests listed, %d read.", c.object, c.listed, c.read);
+            std::snprintf(line, sizeof line, "Object %d: %d tests listed, %d read.", c.object,
+                          c.listed, c.read);
         if (!text.empty())
             text += '\n';
         text += line;

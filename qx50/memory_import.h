@@ -32,11 +32,11 @@ struct MemoryLink {
 bool ObjectTestsFromDirectory(const MemoryDirectory &directory, ObjectTable &tests);
 
 struct ImportProgress {
-    int object = 0;        // being read
-    int test = 0;          // 1-based, within the object
-    int objectTests = 0;   // tests of that object
-    int done = 0;          // records read so far, all objects
-    int total = 0;         // records listed for the chosen objects
+    int object = 0;       // being read
+    int test = 0;         // 1-based, within the object
+    int objectTests = 0;  // tests of that object
+    int done = 0;         // records read so far, all objects
+    int total = 0;        // records listed for the chosen objects
 };
 
 struct ImportedObject {
@@ -69,7 +69,8 @@ struct MemoryImport {
 // object's tests are read as the directory gives them at that moment, so an object that changed
 // since the listing comes in as it now is (and the change is noted). `progress` is called
 // before each record; returning false cancels after the record in progress.
-MemoryImport ImportMemory(const MemoryLink &link, const ObjectTable &listed, const ObjectTable &selected,
+MemoryImport ImportMemory(const MemoryLink &link, const ObjectTable &listed,
+                          const ObjectTable &selected,
                           const std::function<bool(const ImportProgress &)> &progress);
 
 // "Object  n°<n>", the name an imported object takes (document bytes).

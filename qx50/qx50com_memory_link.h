@@ -16,7 +16,8 @@ inline MemoryLink QX50ComMemoryLink()
             return code == QX50_ERR_NO_FILE ? 0 : code;
         },
         [](std::uint8_t *record, int object, int test) {
-            return QX50GetObjetTest(record, static_cast<std::uint16_t>(object), static_cast<std::uint16_t>(test));
+            return QX50GetObjetTest(record, static_cast<std::uint16_t>(object),
+                                    static_cast<std::uint16_t>(test));
         },
     };
 }

@@ -109,7 +109,8 @@ void CTest::SetComment(std::string_view text)
 
 bool CTest::HasInvalidCode() const
 {
-    return rangeRow(Range()) == nullptr || Type() < 1 || Type() > 3 || (IsCompensated() && Metal() == 0);
+    return rangeRow(Range()) == nullptr || Type() < 1 || Type() > 3 ||
+           (IsCompensated() && Metal() == 0);
 }
 
 std::string CTest::ObjectText() const
@@ -211,7 +212,11 @@ std::string CTest::temperatureText(std::int32_t value) const
         return " ";
     char buffer[64];
     const float degrees = static_cast<float>(value) * 0.01f;
-    std::snprintf(buffer, sizeof buffer, (TemperatureFlags() & kFahrenheit) ? "%3.1f \xB0""F" : "%3.1f \xB0""C",
+    std::snprintf(buffer, sizeof buffer,
+                  (TemperatureFlags() & kFahrenheit) ? "%3.1f \xB0"
+                                                       "F"
+                                                     : "%3.1f \xB0"
+                                                       "C",
                   static_cast<double>(degrees));
     return withSeparator(buffer);
 }
@@ -230,7 +235,8 @@ std::string CTest::TambModeText() const
 {
     if (!IsCompensated())
         return " ";
-    return std::string(LoadString((TemperatureFlags() & kAmbientMeasured) ? IDS_MEASURED : IDS_SET));
+    return std::string(
+        LoadString((TemperatureFlags() & kAmbientMeasured) ? IDS_MEASURED : IDS_SET));
 }
 
 std::string CTest::MetalText() const
@@ -271,7 +277,8 @@ int CTest::AlarmState() const
 
 std::string CTest::LineText(const Columns &columns) const
 {
-    std::string line = ObjectText() + '\t' + TestText() + '\t' + MeasureText() + '\t' + UnitText() + '\t';
+    std::string line =
+        ObjectText() + '\t' + TestText() + '\t' + MeasureText() + '\t' + UnitText() + '\t';
     if (columns[ColType])
         line += TypeText() + '\t';
     for (int k = 1; k <= 2; ++k) {

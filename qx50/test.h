@@ -33,7 +33,17 @@ public:
     static constexpr std::uint8_t kFahrenheit = 0x10;
 
     // The optional columns of LineText, in their order.
-    enum Column { ColType, ColThreshold1, ColThreshold2, ColTref, ColTamb, ColTambMode, ColMetal, ColAlpha, ColComment };
+    enum Column {
+        ColType,
+        ColThreshold1,
+        ColThreshold2,
+        ColTref,
+        ColTamb,
+        ColTambMode,
+        ColMetal,
+        ColAlpha,
+        ColComment
+    };
     using Columns = std::array<bool, 9>;
     static constexpr Columns kAllColumns{true, true, true, true, true, true, true, true, true};
 

@@ -25,14 +25,10 @@ constexpr int kMaxShownDecimals = 9;
 double ScaleToUnit(double ohms, std::uint32_t unit)
 {
     switch (unit) {
-    case UnitKOhm:
-        return ohms * 0.001;
-    case UnitMOhm:
-        return ohms * 1000.0;
-    case UnitUOhm:
-        return ohms * 1000000.0;
-    default:
-        return ohms;
+    case UnitKOhm: return ohms * 0.001;
+    case UnitMOhm: return ohms * 1000.0;
+    case UnitUOhm: return ohms * 1000000.0;
+    default: return ohms;
     }
 }
 
@@ -48,7 +44,8 @@ void CBurst::SetMeasurements(std::vector<double> values, std::vector<std::uint8_
     m_values = std::move(values);
     m_valueUnits = std::move(units);
     m_valueDecimals = std::move(decimals);
-    displayUnit = m_valueUnits.empty() ? 0 : *std::max_element(m_valueUnits.begin(), m_valueUnits.end());
+    displayUnit =
+        m_valueUnits.empty() ? 0 : *std::max_element(m_valueUnits.begin(), m_valueUnits.end());
 }
 
 void CBurst::Serialize(ArchiveWriter &ar) const
@@ -93,7 +90,8 @@ void CBurst::Serialize(ArchiveReader &ar, int depth)
     number = ar.readU32();
     const std::int32_t count = ar.readI32();
     if (count < 0)
-        throw ArchiveError("burst \"" + name + "\" has a negative measurement count (" + std::to_string(count) + ")");
+        throw ArchiveError("burst \"" + name + "\" has a negative measurement count (" +
+                           std::to_string(count) + ")");
     const std::uint32_t typeWord = ar.readU32();
     measType = typeWord & ~kRef15Bit;
     ref15 = (typeWord & kRef15Bit) ? 1 : 0;
@@ -116,7 +114,8 @@ void CBurst::Serialize(ArchiveReader &ar, int depth)
     displayUnit = ar.readU32();
 
     ar.requireItems(static_cast<std::uint64_t>(count), kStoredMeasurementBytes, "measurements");
-    const std::string_view block = ar.readBytes(static_cast<std::size_t>(count) * kStoredMeasurementBytes);
+    const std::string_view block =
+        ar.readBytes(static_cast<std::size_t>(count) * kStoredMeasurementBytes);
     std::vector<double> values(static_cast<std::size_t>(count));
     std::vector<std::uint8_t> units(values.size());
     std::vector<std::uint8_t> decimals(values.size());
@@ -153,23 +152,26 @@ std::string CBurst::CurrentText() const
 {
     if (current == kExternalCurrent)
         return FormatText("Extern - Rref = %g Ohm", rRef);
-    return FormatText("%s - %s - Rref= %g Ohm", qx6x::CurrentText(current).c_str(), BurstModeText(mode).c_str(),
-                      rRef);
+    return FormatText("%s - %s - Rref= %g Ohm", qx6x::CurrentText(current).c_str(),
+                      BurstModeText(mode).c_str(), rRef);
 }
 
 std::string CBurst::TypeText() const
 {
     switch (measType) {
     case 0:
-    case 1:
-        return FormatText("Absolutes - R0 = %g Ohm", r0);
+    case 1: return FormatText("Absolutes - R0 = %g Ohm", r0);
     case 2:
-        return ref15 ? FormatText("R @ 15\xB0" "C - Tc = %g %%/\xB0" "C", tc)
-                     : FormatText("R @ 20\xB0" "C - Tc = %g %%/\xB0" "C", tc);
-    case 3:
-        return FormatText("Heating measurement - Rt = %g Ohm", r0);
-    default:
-        return {};
+        return ref15 ? FormatText("R @ 15\xB0"
+                                  "C - Tc = %g %%/\xB0"
+                                  "C",
+                                  tc)
+                     : FormatText("R @ 20\xB0"
+                                  "C - Tc = %g %%/\xB0"
+                                  "C",
+                                  tc);
+    case 3: return FormatText("Heating measurement - Rt = %g Ohm", r0);
+    default: return {};
     }
 }
 
@@ -177,14 +179,16 @@ std::string CBurst::ValueText(std::size_t i, char separator) const
 {
     const double shown = ScaleToUnit(ValueAt(i), ValueUnitAt(i));
     const int decimals = std::min<int>(ValueDecimalsAt(i), kMaxShownDecimals);
-    const std::string number = std::isfinite(shown) ? FormatFixed(shown, 8, decimals, false) : std::string("Err");
+    const std::string number =
+        std::isfinite(shown) ? FormatFixed(shown, 8, decimals, false) : std::string("Err");
     return number + separator + UnitText(ValueUnitAt(i));
 }
 
 std::string CBurst::StatisticText(double ohms, std::uint32_t unit, char separator)
 {
     const double shown = ScaleToUnit(ohms, unit);
-    const std::string number = std::isfinite(shown) ? FormatWidth8(shown, false) : std::string("Err");
+    const std::string number =
+        std::isfinite(shown) ? FormatWidth8(shown, false) : std::string("Err");
     return number + separator + UnitText(unit);
 }
 
@@ -214,9 +218,15 @@ std::string CBurst::GetDescription(InstrumentType) const
     row("Current:", CurrentText());
     row("Measurements type:", TypeText());
     if (measType == 2)
-        row("Ambiant Temp\xE9" "rature:", FormatText("%.1f \xB0" "C", ambientTemp));
+        row("Ambiant Temp\xE9"
+            "rature:",
+            FormatText("%.1f \xB0"
+                       "C",
+                       ambientTemp));
     if (measType == 3)
-        row("Heating:", FormatText("%.1f \xB0" "C", heating));
+        row("Heating:", FormatText("%.1f \xB0"
+                                   "C",
+                                   heating));
     out += "\r\n";
     row("Maximum:", StatisticText(maximum, maxUnit, ' '));
     row("Minimum:", StatisticText(minimum, minUnit, ' '));

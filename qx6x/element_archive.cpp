@@ -34,16 +34,15 @@ std::unique_ptr<CObjQX6x> ReadElement(ArchiveReader &ar, int depth)
     const ArchiveObjectTag tag = ar.readObjectTag();
     const std::string where = " at offset " + std::to_string(at);
     switch (tag.kind) {
-    case ArchiveObjectTag::Kind::Null:
-        throw ArchiveError("an element is missing" + where);
+    case ArchiveObjectTag::Kind::Null: throw ArchiveError("an element is missing" + where);
     case ArchiveObjectTag::Kind::Reference:
         throw ArchiveError("an element refers back to an element already read" + where);
-    case ArchiveObjectTag::Kind::NewObject:
-        break;
+    case ArchiveObjectTag::Kind::NewObject: break;
     }
     std::unique_ptr<CObjQX6x> element = CreateByClassName(tag.className);
     if (!element)
-        throw ArchiveError("the class name \"" + tag.className + "\" names no element class" + where);
+        throw ArchiveError("the class name \"" + tag.className + "\" names no element class" +
+                           where);
     if (tag.schema != kSchema)
         throw ArchiveError("class " + tag.className + " has schema " + std::to_string(tag.schema) +
                            ", not " + std::to_string(kSchema) + where);

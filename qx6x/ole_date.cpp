@@ -18,7 +18,8 @@ constexpr double kLastDay = 2958466.0;
 
 OleDateTime OleDateTimeFromLocal(int y, int mo, int d, int h, int mi, int s)
 {
-    const sys_days day{year{y} / month{static_cast<unsigned>(mo)} / std::chrono::day{static_cast<unsigned>(d)}};
+    const sys_days day{year{y} / month{static_cast<unsigned>(mo)} /
+                       std::chrono::day{static_cast<unsigned>(d)}};
     const double days = static_cast<double>((day - kOleEpoch).count());
     const double fraction = (h * 3600 + mi * 60 + s) / 86400.0;
     // Before the epoch the integer part counts back while the fraction still counts forward.
@@ -30,14 +31,14 @@ OleDateTime OleDateTimeNow()
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return OleDateTimeFromLocal(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                local.tm_min, local.tm_sec);
+    return OleDateTimeFromLocal(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                                local.tm_hour, local.tm_min, local.tm_sec);
 }
 
 std::string OleDateTimeText(const OleDateTime &value)
 {
-    if (value.status != OleDateTime::Valid || !std::isfinite(value.date) || value.date < kFirstDay ||
-        value.date >= kLastDay)
+    if (value.status != OleDateTime::Valid || !std::isfinite(value.date) ||
+        value.date < kFirstDay || value.date >= kLastDay)
         return {};
     const double whole = std::trunc(value.date);
     long long seconds = std::llround(std::fabs(value.date - whole) * 86400.0);
@@ -48,8 +49,9 @@ std::string OleDateTimeText(const OleDateTime &value)
     }
     const year_month_day ymd{kOleEpoch + std::chrono::days{days}};
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), seconds / 3600,
-                  (seconds / 60) % 60, seconds % 60);
+    std::snprintf(text, sizeof text, "%04d-%02u-%02u %02lld:%02lld:%02lld",
+                  static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
+                  static_cast<unsigned>(ymd.day()), seconds / 3600, (seconds / 60) % 60,
+                  seconds % 60);
     return text;
 }

@@ -15,13 +15,15 @@ namespace {
 template <class Config, class F>
 void VisitRecord(Config &c, F &&f)
 {
-    f(c.current), f(c.range), f(c.autoRange), f(c.mode), f(c.extRange), f(c.rRef), f(c.rRefUnit), f(c.vRef);
+    f(c.current), f(c.range), f(c.autoRange), f(c.mode), f(c.extRange), f(c.rRef), f(c.rRefUnit),
+        f(c.vRef);
     f(c.measCount), f(c.startDelay), f(c.settlingTime), f(c.measDelay), f(c.memoryOn), f(c.carrier);
     f(c.clamp), f(c.relMode), f(c.r0Source), f(c.r0), f(c.r0Unit), f(c.tempMeas), f(c.tempSource);
     f(c.fixedTemp), f(c.tempPeriod), f(c.metal), f(c.alpha), f(c.rtIndex), f(c.alarmsOn);
     f(c.lim1High), f(c.lim1Value), f(c.lim1Unit), f(c.lim1Hyst), f(c.lim1HystUnit);
     f(c.lim2High), f(c.lim2Value), f(c.lim2Unit), f(c.lim2Hyst), f(c.lim2HystUnit);
-    f(c.anaHigh), f(c.anaHighUnit), f(c.anaLow), f(c.anaLowUnit), f(c.cableLength), f(c.strands), f(c.perKmOn);
+    f(c.anaHigh), f(c.anaHighUnit), f(c.anaLow), f(c.anaLowUnit), f(c.cableLength), f(c.strands),
+        f(c.perKmOn);
 }
 
 }  // namespace
@@ -36,7 +38,8 @@ CQX6x &CQX6x::operator=(const CQX6x &other)
     if (this != &other) {
         CObjQX6x::operator=(other);
         const auto record = other.EncodeRecord();
-        DecodeRecord(std::string_view(reinterpret_cast<const char *>(record.data()), record.size()));
+        DecodeRecord(
+            std::string_view(reinterpret_cast<const char *>(record.data()), record.size()));
         memoryOn = other.memoryOn;
         carrier = other.carrier;
         differenceOn = other.differenceOn;
@@ -53,7 +56,8 @@ std::array<std::uint8_t, CQX6x::kRecordSize> CQX6x::EncodeRecord() const
         if constexpr (std::is_same_v<T, double>)
             w.writeDouble(field);
         else if constexpr (std::is_same_v<T, std::uint16_t>)
-            w.writeU16(&field == &carrier ? static_cast<std::uint16_t>(differenceOn & 0xFFFF) : field);
+            w.writeU16(&field == &carrier ? static_cast<std::uint16_t>(differenceOn & 0xFFFF)
+                                          : field);
         else
             w.writeU32(field);
     });
@@ -93,7 +97,8 @@ void CQX6x::Serialize(ArchiveReader &ar, int depth)
 
 std::string CQX6x::CycleText() const
 {
-    std::string text = measCount == 0 ? std::string("Unlimited") : FormatText("%d measurements", measCount);
+    std::string text =
+        measCount == 0 ? std::string("Unlimited") : FormatText("%d measurements", measCount);
     text += " - " + FormatText("Delay: %.1f s", startDelay);
     if (mode == 0 && current != kExternalCurrent)
         text += " - " + FormatText("Current setting time: %.1f s", settlingTime);
@@ -104,8 +109,8 @@ std::string CQX6x::CycleText() const
 std::string CQX6x::GetSummary() const
 {
     return FormatText("%s %s %s - %s %s - %s %s", "Current : ", CurrentText(current).c_str(),
-                      ModeText(mode).c_str(), "Range : ", RangeText(range).c_str(), "Measurements cycle : ",
-                      CycleText().c_str());
+                      ModeText(mode).c_str(), "Range : ", RangeText(range).c_str(),
+                      "Measurements cycle : ", CycleText().c_str());
 }
 
 std::string CQX6x::LimitText(std::uint32_t high, double value, std::uint32_t unit, double hyst,
@@ -113,8 +118,8 @@ std::string CQX6x::LimitText(std::uint32_t high, double value, std::uint32_t uni
 {
     if (!alarmsOn)
         return "OFF";
-    return FormatText("%g %s %s - Hysteresis: %g %s", value, UnitText(unit).c_str(), high > 0 ? "High" : "Low",
-                      hyst, UnitText(hystUnit).c_str());
+    return FormatText("%g %s %s - Hysteresis: %g %s", value, UnitText(unit).c_str(),
+                      high > 0 ? "High" : "Low", hyst, UnitText(hystUnit).c_str());
 }
 
 std::string CQX6x::GetDescription(InstrumentType instrument) const
@@ -129,10 +134,11 @@ std::string CQX6x::GetDescription(InstrumentType instrument) const
     row("Configuration", name);
 
     if (current == kExternalCurrent)
-        row("Current:", FormatText("EXTERN, Rref = %g %s, VRef = %s", rRef, UnitText(rRefUnit).c_str(),
-                                   VRefText(vRef).c_str()));
+        row("Current:", FormatText("EXTERN, Rref = %g %s, VRef = %s", rRef,
+                                   UnitText(rRefUnit).c_str(), VRefText(vRef).c_str()));
     else
-        row("Current:", FormatText("%s - %s", CurrentText(current).c_str(), ModeText(mode).c_str()));
+        row("Current:",
+            FormatText("%s - %s", CurrentText(current).c_str(), ModeText(mode).c_str()));
 
     std::string rangeText = current == kExternalCurrent ? ExtRangeText(extRange) : RangeText(range);
     if (autoRange == 1)
@@ -151,20 +157,27 @@ std::string CQX6x::GetDescription(InstrumentType instrument) const
     }
     row("Relative Measurements:", relative);
     row("Analog Limitation:", ClampText(clamp));
-    row("Analog Output:", FormatText("R(0V) = %.2f %s ", anaLow, UnitText(anaLowUnit).c_str()) +
-                              FormatText(" R(2.5V)= %.2f %s", anaHigh, UnitText(anaHighUnit).c_str()));
-    row("Display Ohm/km:", perKmOn ? FormatText("ON - %s %f m - %1f %s", "Cable Length :", cableLength, strands,
-                                                "Strand<s>")
+    row("Analog Output:",
+        FormatText("R(0V) = %.2f %s ", anaLow, UnitText(anaLowUnit).c_str()) +
+            FormatText(" R(2.5V)= %.2f %s", anaHigh, UnitText(anaHighUnit).c_str()));
+    row("Display Ohm/km:", perKmOn ? FormatText("ON - %s %f m - %1f %s",
+                                                "Cable Length :", cableLength, strands, "Strand<s>")
                                    : std::string("OFF"));
-    row("Temp\xE9" "rature compensation:", TempMeasText(tempMeas, instrument));
+    row("Temp\xE9"
+        "rature compensation:",
+        TempMeasText(tempMeas, instrument));
     if (tempSource == 0)
-        row("Ambiant Temperature:", FormatText("%s %1.f s", TempSourceText(tempSource).c_str(), tempPeriod));
-    else
         row("Ambiant Temperature:",
-            FormatText("%s %1.f \xB0" "C", TempSourceText(tempSource).c_str(), fixedTemp));
+            FormatText("%s %1.f s", TempSourceText(tempSource).c_str(), tempPeriod));
+    else
+        row("Ambiant Temperature:", FormatText("%s %1.f \xB0"
+                                               "C",
+                                               TempSourceText(tempSource).c_str(), fixedTemp));
     std::string material = MetalText(metal);
     if (metal == 2)
-        material += FormatText(" -  %.4f %%/\xB0" "C ", alpha);
+        material += FormatText(" -  %.4f %%/\xB0"
+                               "C ",
+                               alpha);
     row("Material Temp. Coeff.:", material);
     row("Rt Memory:", RtIndexText(rtIndex));
     if (HasDifferenceFunction(instrument))

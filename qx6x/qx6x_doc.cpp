@@ -137,7 +137,8 @@ bool CQX6xDoc::Paste(std::string_view payload, CRep &current, std::string &error
     for (const auto &element : elements)
         if (const auto *folder = dynamic_cast<const CRep *>(element.get()))
             if (depth + 1 + folder->SubfolderDepth() > CRep::kMaxDepth) {
-                error = "The pasted folders would nest more than " + std::to_string(CRep::kMaxDepth) + " deep.";
+                error = "The pasted folders would nest more than " +
+                        std::to_string(CRep::kMaxDepth) + " deep.";
                 return false;
             }
     current.AddAll(std::move(elements));

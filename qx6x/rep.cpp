@@ -51,7 +51,8 @@ long long LeadingInteger(std::string_view text)
 bool SameNameNoCase(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
+               return FoldCase(static_cast<unsigned char>(x)) ==
+                      FoldCase(static_cast<unsigned char>(y));
            });
 }
 
@@ -104,7 +105,8 @@ public:
     {
         std::string base = given;
         if (base.empty())
-            base = std::string(prefix) + std::to_string(std::max<long long>(firstNumber, HighestAfter(prefix) + 1));
+            base = std::string(prefix) +
+                   std::to_string(std::max<long long>(firstNumber, HighestAfter(prefix) + 1));
         const std::string foldedBase = Folded(base);
         std::size_t k = m_nextSuffix[foldedBase];
         std::string candidate = k == 0 ? base : base + "-" + std::to_string(k);
@@ -119,7 +121,8 @@ public:
         m_taken.insert(Folded(name));
         for (auto &[prefix, highest] : m_highest)
             if (StartsWithNoCase(name, prefix))
-                highest = std::max(highest, LeadingInteger(std::string_view(name).substr(prefix.size())));
+                highest =
+                    std::max(highest, LeadingInteger(std::string_view(name).substr(prefix.size())));
     }
 
 private:
@@ -140,7 +143,8 @@ private:
         long long highest = INT_MIN;
         for (const auto &element : m_folder.m_elements)
             if (StartsWithNoCase(element->name, prefix))
-                highest = std::max(highest, LeadingInteger(std::string_view(element->name).substr(prefix.size())));
+                highest = std::max(
+                    highest, LeadingInteger(std::string_view(element->name).substr(prefix.size())));
         m_highest.emplace(key, highest);
         return highest;
     }
@@ -151,7 +155,8 @@ private:
     std::map<std::string, long long> m_highest;
 };
 
-CObjQX6x *CRep::AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element, std::string_view prefix, int firstNumber)
+CObjQX6x *CRep::AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element, std::string_view prefix,
+                        int firstNumber)
 {
     element->name = namer.Name(element->name, prefix, firstNumber);
     namer.Taken(element->name);
@@ -174,7 +179,8 @@ CObjQX6x *CRep::Add(std::unique_ptr<CObjQX6x> element)
     return AddWith(namer, std::move(element));
 }
 
-CObjQX6x *CRep::AddNamed(std::unique_ptr<CObjQX6x> element, std::string_view prefix, int firstNumber)
+CObjQX6x *CRep::AddNamed(std::unique_ptr<CObjQX6x> element, std::string_view prefix,
+                         int firstNumber)
 {
     Namer namer(*this);
     return AddWith(namer, std::move(element), prefix, firstNumber);
@@ -227,9 +233,10 @@ CRep *CRep::ParentOf(const CObjQX6x *element)
 
 int CRep::CountBursts() const
 {
-    return static_cast<int>(std::count_if(m_elements.begin(), m_elements.end(), [](const auto &element) {
-        return dynamic_cast<const CBurst *>(element.get()) != nullptr;
-    }));
+    return static_cast<int>(
+        std::count_if(m_elements.begin(), m_elements.end(), [](const auto &element) {
+            return dynamic_cast<const CBurst *>(element.get()) != nullptr;
+        }));
 }
 
 CBurst *CRep::NextBurst(const CBurst *previous) const

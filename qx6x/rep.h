@@ -62,7 +62,8 @@ public:
 
 private:
     class Namer;
-    CObjQX6x *AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element, std::string_view prefix, int firstNumber);
+    CObjQX6x *AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element, std::string_view prefix,
+                      int firstNumber);
     CObjQX6x *AddWith(Namer &namer, std::unique_ptr<CObjQX6x> element);
 
     std::vector<std::unique_ptr<CObjQX6x>> m_elements;

@@ -18,29 +18,30 @@ std::string Lookup(const std::array<std::string_view, N> &table, std::uint32_t c
 std::string CurrentText(std::uint32_t current)
 {
     static constexpr std::array<std::string_view, 8> texts{"10 uA",  "100 uA", "1 mA", "10 mA",
-                                                          "100 mA", "1 A",    "10 A", "I extern"};
+                                                           "100 mA", "1 A",    "10 A", "I extern"};
     return Lookup(texts, current);
 }
 
 std::string ModeText(std::uint32_t mode)
 {
     static constexpr std::array<std::string_view, 4> texts{"Continuous", "Pulsed", "Alternate, ave",
-                                                          "Alternate, max"};
+                                                           "Alternate, max"};
     return Lookup(texts, mode);
 }
 
 std::string RangeText(std::uint32_t range)
 {
     // Range 9 (200 uOhm) has no text of its own.
-    static constexpr std::array<std::string_view, 9> texts{"200 kOhm", "20 kOhm",  "2 kOhm",
-                                                          "200 Ohm",  "20 Ohm",   "2 Ohm",
-                                                          "200 mOhm", "20 mOhm",  "2 mOhm"};
+    static constexpr std::array<std::string_view, 9> texts{"200 kOhm", "20 kOhm", "2 kOhm",
+                                                           "200 Ohm",  "20 Ohm",  "2 Ohm",
+                                                           "200 mOhm", "20 mOhm", "2 mOhm"};
     return Lookup(texts, range);
 }
 
 std::string ExtRangeText(std::uint32_t extRange)
 {
-    static constexpr std::array<std::string_view, 4> texts{"0.02 * Rref", "0.2 * Rref", "2 * Rref", "20 * Rref"};
+    static constexpr std::array<std::string_view, 4> texts{"0.02 * Rref", "0.2 * Rref", "2 * Rref",
+                                                           "20 * Rref"};
     return Lookup(texts, extRange);
 }
 
@@ -77,7 +78,10 @@ std::string ClampText(std::uint32_t clamp)
 std::string TempMeasText(std::uint32_t tempMeas, InstrumentType instrument)
 {
     if (tempMeas == 1)
-        return IsReference15(instrument) ? "Resistance @ 15 \xB0" "C" : "Resistance @ 20 \xB0" "C";
+        return IsReference15(instrument) ? "Resistance @ 15 \xB0"
+                                           "C"
+                                         : "Resistance @ 20 \xB0"
+                                           "C";
     static constexpr std::array<std::string_view, 3> texts{"OFF", "", "Heating measurement"};
     return Lookup(texts, tempMeas);
 }
@@ -90,8 +94,11 @@ std::string TempSourceText(std::uint32_t tempSource)
 
 std::string MetalText(std::uint32_t metal)
 {
-    static constexpr std::array<std::string_view, 3> texts{"0.3931% / \xB0" "C  <Cu>", "0.4030 % / \xB0" "C  <Al>",
-                                                          "OTHER"};
+    static constexpr std::array<std::string_view, 3> texts{"0.3931% / \xB0"
+                                                           "C  <Cu>",
+                                                           "0.4030 % / \xB0"
+                                                           "C  <Al>",
+                                                           "OTHER"};
     return Lookup(texts, metal);
 }
 

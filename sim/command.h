@@ -34,18 +34,18 @@ struct Rejected {
 };
 
 struct Command {
-    std::string header;              // up to the first blank, e.g. "TEST?"
-    std::vector<std::string> args;   // comma-separated, blanks trimmed
+    std::string header;             // up to the first blank, e.g. "TEST?"
+    std::vector<std::string> args;  // comma-separated, blanks trimmed
 };
 
-Command parseCommand(const std::string& line);
+Command parseCommand(const std::string &line);
 
-void expectArgs(const Command& c, std::size_t count);
+void expectArgs(const Command &c, std::size_t count);
 // A whole decimal number within [lo, hi]: type error 7 when not a number, `outOfRange` outside.
-long integerArg(const std::string& text, long lo, long hi, int outOfRange = kArgumentLimits);
+long integerArg(const std::string &text, long lo, long hi, int outOfRange = kArgumentLimits);
 // A decimal number with a point.
-double numberArg(const std::string& text, double lo, double hi, int outOfRange = kArgumentLimits);
+double numberArg(const std::string &text, double lo, double hi, int outOfRange = kArgumentLimits);
 // The index of `text` among `mnemonics`; unknown mnemonic 5 otherwise.
-int mnemonicArg(const std::string& text, std::initializer_list<const char*> mnemonics);
+int mnemonicArg(const std::string &text, std::initializer_list<const char *> mnemonics);
 
 }  // namespace qxsim

@@ -10,10 +10,10 @@ namespace qxsim {
 
 class FamilyInstrument : public Instrument {
 public:
-    explicit FamilyInstrument(const std::string& model);
+    explicit FamilyInstrument(const std::string &model);
 
 protected:
-    bool handleModel(const Command& c, std::optional<Reply>& reply) override;
+    bool handleModel(const Command &c, std::optional<Reply> &reply) override;
 };
 
 }  // namespace qxsim

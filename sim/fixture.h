@@ -16,6 +16,7 @@ class QX50Instrument;
 // Applies `fixture` to a new instrument; `qx50` is null for the family models,
 // which take only the identity, errors and faults. Throws std::invalid_argument
 // naming the first thing it cannot use.
-void applyFixture(const nlohmann::json& fixture, Instrument& instrument, QX50Instrument* qx50, std::vector<Fault>& faults);
+void applyFixture(const nlohmann::json &fixture, Instrument &instrument, QX50Instrument *qx50,
+                  std::vector<Fault> &faults);
 
 }  // namespace qxsim

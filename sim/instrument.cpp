@@ -9,7 +9,7 @@ namespace {
 // The list keeps the most recent errors; older ones fall off.
 constexpr std::size_t kErrorListSize = 16;
 
-constexpr std::array<std::pair<int, const char*>, 16> kMessages{{
+constexpr std::array<std::pair<int, const char *>, 16> kMessages{{
     {0, "NONE ERROR"},
     {kUnknownHeader, "HEADER UNKNOWN"},
     {kArgumentTooLong, "ARGUMENT TOO LONG"},
@@ -30,33 +30,42 @@ constexpr std::array<std::pair<int, const char*>, 16> kMessages{{
 
 }  // namespace
 
-const char* errorMessage(int number) {
-    for (const auto& [n, text] : kMessages)
-        if (n == number) return text;
+const char *errorMessage(int number)
+{
+    for (const auto &[n, text] : kMessages)
+        if (n == number)
+            return text;
     return "ERROR";
 }
 
-void Instrument::pushError(int number) {
+void Instrument::pushError(int number)
+{
     lastError_ = number;
     errors_.push_back(number);
-    if (errors_.size() > kErrorListSize) errors_.pop_front();
+    if (errors_.size() > kErrorListSize)
+        errors_.pop_front();
 }
 
-std::optional<Reply> Instrument::handle(const std::string& line) {
+std::optional<Reply> Instrument::handle(const std::string &line)
+{
     Command c = parseCommand(line);
-    if (c.header.empty()) return std::nullopt;  // blank lines are ignored
-    if (c.header != "REM" && c.header != "LOC" && c.header != "*WAI" && c.header != "ERR?") lastError_ = 0;
+    if (c.header.empty())
+        return std::nullopt;  // blank lines are ignored
+    if (c.header != "REM" && c.header != "LOC" && c.header != "*WAI" && c.header != "ERR?")
+        lastError_ = 0;
     try {
         std::optional<Reply> reply;
-        if (handleCommon(c, reply) || handleModel(c, reply)) return reply;
+        if (handleCommon(c, reply) || handleModel(c, reply))
+            return reply;
         throw Rejected{kUnknownHeader};
-    } catch (const Rejected& r) {
+    } catch (const Rejected &r) {
         pushError(r.error);
         return std::nullopt;
     }
 }
 
-bool Instrument::handleCommon(const Command& c, std::optional<Reply>& reply) {
+bool Instrument::handleCommon(const Command &c, std::optional<Reply> &reply)
+{
     if (c.header == "REM" || c.header == "LOC") {
         expectArgs(c, 0);
         remote_ = c.header == "REM";
@@ -67,14 +76,17 @@ bool Instrument::handleCommon(const Command& c, std::optional<Reply>& reply) {
         int number = lastError_;
         if (!c.args.empty()) {
             expectArgs(c, 1);
-            auto entry = static_cast<std::size_t>(integerArg(c.args[0], 1, static_cast<long>(kErrorListSize)));
+            auto entry = static_cast<std::size_t>(
+                integerArg(c.args[0], 1, static_cast<long>(kErrorListSize)));
             number = entry <= errors_.size() ? errors_[errors_.size() - entry] : 0;
         }
         reply = line(std::to_string(number) + "," + errorMessage(number));
     } else if (c.header == "*IDN?") {
         expectArgs(c, 0);
-        const Identity& id = identity_;
-        reply = line(id.unnamed ? ",,," + id.version : id.maker + "," + id.model + "," + id.serialNumber + "," + id.version);
+        const Identity &id = identity_;
+        reply =
+            line(id.unnamed ? ",,," + id.version
+                            : id.maker + "," + id.model + "," + id.serialNumber + "," + id.version);
     } else if (c.header == "PP?" && identity_.pp) {
         expectArgs(c, 0);
         reply = line(std::to_string(*identity_.pp));
@@ -85,4 +97,3 @@ bool Instrument::handleCommon(const Command& c, std::optional<Reply>& reply) {
 }
 
 }  // namespace qxsim
-

@@ -30,10 +30,10 @@ public:
 
     // Carries out one received line (its line end removed). A refused command
     // raises its error and is not answered.
-    std::optional<Reply> handle(const std::string& line);
+    std::optional<Reply> handle(const std::string &line);
 
-    const Identity& identity() const { return identity_; }
-    void setIdentity(const Identity& identity) { identity_ = identity; }
+    const Identity &identity() const { return identity_; }
+    void setIdentity(const Identity &identity) { identity_ = identity; }
     bool remote() const { return remote_; }
     std::vector<int> errors() const { return {errors_.begin(), errors_.end()}; }
     int lastError() const { return lastError_; }
@@ -43,8 +43,9 @@ public:
 protected:
     // The model's own commands: false when the header is not one of them.
     // A refused command throws Rejected.
-    virtual bool handleModel(const Command& c, std::optional<Reply>& reply) = 0;
-    void clearErrors() {
+    virtual bool handleModel(const Command &c, std::optional<Reply> &reply) = 0;
+    void clearErrors()
+    {
         errors_.clear();
         lastError_ = 0;
     }
@@ -52,7 +53,7 @@ protected:
     static Reply block(std::string data) { return Reply{true, std::move(data)}; }
 
 private:
-    bool handleCommon(const Command& c, std::optional<Reply>& reply);
+    bool handleCommon(const Command &c, std::optional<Reply> &reply);
 
     Identity identity_;
     bool remote_ = false;
@@ -61,6 +62,6 @@ private:
 };
 
 // The instrument's own text for an error number (no commas: the host splits at them).
-const char* errorMessage(int number);
+const char *errorMessage(int number);
 
 }  // namespace qxsim

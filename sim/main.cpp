@@ -18,7 +18,7 @@
 
 namespace {
 
-const char* const kUsage =
+const char *const kUsage =
     "usage: qxsim [--model MODEL] [--fixture FILE.json] [--random-memory SEED]\n"
     "             [--link PATH] [--pace] [--no-cr] [--fault KIND:COMMAND[:VALUE[:TIMES]]]...\n"
     "\n"
@@ -37,12 +37,14 @@ const char* const kUsage =
     "                         incoherent-record bad-header vanish\n"
     "  --help                 this text\n";
 
-[[noreturn]] void usageError(const std::string& message) {
+[[noreturn]] void usageError(const std::string &message)
+{
     std::cerr << "qxsim: " << message << "\n\n" << kUsage;
     std::exit(2);
 }
 
-uint32_t parseSeed(const std::string& text) {
+uint32_t parseSeed(const std::string &text)
+{
     uint32_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
@@ -50,47 +52,56 @@ uint32_t parseSeed(const std::string& text) {
     return v;
 }
 
-nlohmann::json readFixture(const std::string& file) {
+nlohmann::json readFixture(const std::string &file)
+{
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open the fixture " + file + ": " + std::strerror(errno));
+    if (!in)
+        throw std::runtime_error("cannot open the fixture " + file + ": " + std::strerror(errno));
     try {
         return nlohmann::json::parse(in);
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const nlohmann::json::exception &e) {
         throw std::runtime_error("the fixture " + file + " is not valid JSON: " + e.what());
     }
 }
 
 // Points `link` at `target`, replacing an older link but never another kind of file.
-void makeLink(const std::string& target, const std::string& link) {
+void makeLink(const std::string &target, const std::string &link)
+{
     struct stat st {};
     if (lstat(link.c_str(), &st) == 0 && !S_ISLNK(st.st_mode))
         throw std::runtime_error(link + " exists and is not a symbolic link; it is left alone");
     std::string temporary = link + ".qxsim-" + std::to_string(getpid());
     ::unlink(temporary.c_str());
-    if (::symlink(target.c_str(), temporary.c_str()) != 0 || ::rename(temporary.c_str(), link.c_str()) != 0) {
+    if (::symlink(target.c_str(), temporary.c_str()) != 0 ||
+        ::rename(temporary.c_str(), link.c_str()) != 0) {
         int e = errno;
         ::unlink(temporary.c_str());
         throw std::runtime_error("cannot make the link " + link + ": " + std::strerror(e));
     }
 }
 
-// Removes the link only while it still points at our device: another simulator may have taken it over.
-void removeLink(const std::string& target, const std::string& link) {
+// Removes the link only while it still points at our device: another simulator may have taken it
+// over.
+void removeLink(const std::string &target, const std::string &link)
+{
     char buffer[4096];
     ssize_t n = ::readlink(link.c_str(), buffer, sizeof buffer);
-    if (n >= 0 && std::string(buffer, static_cast<std::size_t>(n)) == target) ::unlink(link.c_str());
+    if (n >= 0 && std::string(buffer, static_cast<std::size_t>(n)) == target)
+        ::unlink(link.c_str());
 }
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char **argv)
+{
     qxsim::Options options;
     std::string fixtureFile;
     std::string link;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         auto value = [&]() -> std::string {
-            if (i + 1 >= argc) usageError(arg + " needs a value");
+            if (i + 1 >= argc)
+                usageError(arg + " needs a value");
             return argv[++i];
         };
         if (arg == "--help" || arg == "-h") {
@@ -111,7 +122,7 @@ int main(int argc, char** argv) {
         } else if (arg == "--fault") {
             try {
                 options.faults.push_back(qxsim::faultFromText(value()));
-            } catch (const std::invalid_argument& e) {
+            } catch (const std::invalid_argument &e) {
                 usageError(e.what());
             }
         } else {
@@ -127,19 +138,22 @@ int main(int argc, char** argv) {
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     try {
-        if (!fixtureFile.empty()) options.fixture = readFixture(fixtureFile);
+        if (!fixtureFile.empty())
+            options.fixture = readFixture(fixtureFile);
         qxsim::Simulator simulator(options);
         simulator.start();
         std::string device = simulator.devicePath();
         std::cout << device << std::endl;
-        if (!link.empty()) makeLink(device, link);
+        if (!link.empty())
+            makeLink(device, link);
         std::cerr << "qxsim: simulated " << options.model << " on " << device
                   << (link.empty() ? "" : " (" + link + ")") << "\n";
         int received = 0;
         sigwait(&signals, &received);
-        if (!link.empty()) removeLink(device, link);
+        if (!link.empty())
+            removeLink(device, link);
         simulator.stop();
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         std::cerr << "qxsim: " << e.what() << "\n";
         return 1;
     }

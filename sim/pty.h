@@ -10,13 +10,13 @@ public:
     // Opens a master in raw mode, non-blocking; throws std::system_error.
     Pty();
     ~Pty();
-    Pty(const Pty&) = delete;
-    Pty& operator=(const Pty&) = delete;
+    Pty(const Pty &) = delete;
+    Pty &operator=(const Pty &) = delete;
 
     int fd() const { return fd_; }
     // Readable when a host has closed the device.
     int closeEvents() const { return notify_; }
-    const std::string& slavePath() const { return slavePath_; }
+    const std::string &slavePath() const { return slavePath_; }
     // The line rate the host set on its side, in baud; 0 when it names none.
     unsigned baud() const;
     // Takes the pending close events; true when a host closed the device since

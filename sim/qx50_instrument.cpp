@@ -7,48 +7,64 @@
 
 namespace qxsim {
 
-const char* const kRangeMnemonics[8] = {"PT100", "MOHM5", "MOHM25", "MOHM250", "MOHM2500", "OHM25", "OHM250", "OHM2500"};
+const char *const kRangeMnemonics[8] = {"PT100",    "MOHM5", "MOHM25", "MOHM250",
+                                        "MOHM2500", "OHM25", "OHM250", "OHM2500"};
 
 namespace {
 
-int rangeArg(const std::string& text) {
-    return mnemonicArg(text, {kRangeMnemonics[0], kRangeMnemonics[1], kRangeMnemonics[2], kRangeMnemonics[3],
-                              kRangeMnemonics[4], kRangeMnemonics[5], kRangeMnemonics[6], kRangeMnemonics[7]});
+int rangeArg(const std::string &text)
+{
+    return mnemonicArg(text, {kRangeMnemonics[0], kRangeMnemonics[1], kRangeMnemonics[2],
+                              kRangeMnemonics[3], kRangeMnemonics[4], kRangeMnemonics[5],
+                              kRangeMnemonics[6], kRangeMnemonics[7]});
 }
 
-bool onOff(const std::string& text) { return mnemonicArg(text, {"OFF", "ON"}) == 1; }
+bool onOff(const std::string &text)
+{
+    return mnemonicArg(text, {"OFF", "ON"}) == 1;
+}
 
 // A temperature typed in Celsius or Fahrenheit, kept in hundredths of a degree
 // Celsius in an unsigned word.
-uint16_t temperatureArg(const std::string& text, bool fahrenheit) {
+uint16_t temperatureArg(const std::string &text, bool fahrenheit)
+{
     double t = numberArg(text, -1000, 2000, kCorrectionConfiguration);
     double celsius = fahrenheit ? (t - 32.0) / 1.8 : t;
     long hundredths = std::lround(celsius * 100.0);
-    if (hundredths < 0 || hundredths > 65535) throw Rejected{kCorrectionConfiguration};
+    if (hundredths < 0 || hundredths > 65535)
+        throw Rejected{kCorrectionConfiguration};
     return static_cast<uint16_t>(hundredths);
 }
 
-std::string bytes(const uint8_t* data, std::size_t size) { return std::string(reinterpret_cast<const char*>(data), size); }
+std::string bytes(const uint8_t *data, std::size_t size)
+{
+    return std::string(reinterpret_cast<const char *>(data), size);
+}
 
 }  // namespace
 
-QX50Instrument::QX50Instrument() : Instrument(Identity{}) {
+QX50Instrument::QX50Instrument() : Instrument(Identity{})
+{
     report_.text1 = "ZARN";
     report_.text2 = "QX50";
     report_.serialNumber = identity().serialNumber;
 }
 
-void QX50Instrument::setMemory(const Memory& memory) {
-    for (const auto& [object, tests] : memory) {
-        if (object < 1 || object > 99) throw std::invalid_argument("object numbers run from 1 to 99");
-        if (tests.size() > 99) throw std::invalid_argument("an object holds at most 99 tests");
+void QX50Instrument::setMemory(const Memory &memory)
+{
+    for (const auto &[object, tests] : memory) {
+        if (object < 1 || object > 99)
+            throw std::invalid_argument("object numbers run from 1 to 99");
+        if (tests.size() > 99)
+            throw std::invalid_argument("an object holds at most 99 tests");
     }
     memory_ = memory;
 }
 
-bool QX50Instrument::handleModel(const Command& c, std::optional<Reply>& reply) {
-    using Handler = std::optional<Reply> (QX50Instrument::*)(const Command&);
-    static const std::array<std::pair<const char*, Handler>, 23> kCommands{{
+bool QX50Instrument::handleModel(const Command &c, std::optional<Reply> &reply)
+{
+    using Handler = std::optional<Reply> (QX50Instrument::*)(const Command &);
+    static const std::array<std::pair<const char *, Handler>, 23> kCommands{{
         {"IDN_PROGRAM?", &QX50Instrument::programIdentification},
         {"SOFT_MINVER?", &QX50Instrument::minVersion},
         {"BUILD_DATE?", &QX50Instrument::buildDate},
@@ -73,7 +89,7 @@ bool QX50Instrument::handleModel(const Command& c, std::optional<Reply>& reply) 
         {"ADJ_RPT?", &QX50Instrument::adjustReport},
         {"ADJ_DATE", &QX50Instrument::adjustDate},
     }};
-    for (const auto& [header, handler] : kCommands) {
+    for (const auto &[header, handler] : kCommands) {
         if (c.header == header) {
             reply = (this->*handler)(c);
             return true;
@@ -82,24 +98,29 @@ bool QX50Instrument::handleModel(const Command& c, std::optional<Reply>& reply) 
     return false;
 }
 
-std::optional<Reply> QX50Instrument::programIdentification(const Command& c) {
+std::optional<Reply> QX50Instrument::programIdentification(const Command &c)
+{
     expectArgs(c, 0);
     return line(identity().programFirst + "," + identity().programSecond);
 }
 
 // An older instrument does not know the query: it is an unknown header there.
-std::optional<Reply> QX50Instrument::minVersion(const Command& c) {
-    if (!identity().minVersion) throw Rejected{kUnknownHeader};
+std::optional<Reply> QX50Instrument::minVersion(const Command &c)
+{
+    if (!identity().minVersion)
+        throw Rejected{kUnknownHeader};
     expectArgs(c, 0);
     return line(identity().minVersion->first + "," + identity().minVersion->second);
 }
 
-std::optional<Reply> QX50Instrument::buildDate(const Command& c) {
+std::optional<Reply> QX50Instrument::buildDate(const Command &c)
+{
     expectArgs(c, 0);
     return line(identity().buildDate);
 }
 
-std::optional<Reply> QX50Instrument::measure(const Command& c) {
+std::optional<Reply> QX50Instrument::measure(const Command &c)
+{
     expectArgs(c, 0);
     return line(measurement_.value + "," + measurement_.unit);
 }
@@ -107,10 +128,12 @@ std::optional<Reply> QX50Instrument::measure(const Command& c) {
 // Back to the factory state: default programming, empty memory, adjustment
 // counters cleared. The three-argument form also names the instrument (the first
 // two texts of the adjustment report); its last argument must be 0.
-std::optional<Reply> QX50Instrument::reinit(const Command& c) {
+std::optional<Reply> QX50Instrument::reinit(const Command &c)
+{
     if (!c.args.empty()) {
         expectArgs(c, 3);
-        if (c.args[0].size() > 20 || c.args[1].size() > 20) throw Rejected{kArgumentTooLong};
+        if (c.args[0].size() > 20 || c.args[1].size() > 20)
+            throw Rejected{kArgumentTooLong};
         integerArg(c.args[2], 0, 0);
         report_.text1 = c.args[0];
         report_.text2 = c.args[1];
@@ -123,7 +146,8 @@ std::optional<Reply> QX50Instrument::reinit(const Command& c) {
     return std::nullopt;
 }
 
-std::optional<Reply> QX50Instrument::factoryTest(const Command& c) {
+std::optional<Reply> QX50Instrument::factoryTest(const Command &c)
+{
     expectArgs(c, 1);
     integerArg(c.args[0], 1, 1);
     return line("PASS");
@@ -131,41 +155,51 @@ std::optional<Reply> QX50Instrument::factoryTest(const Command& c) {
 
 // An empty memory answers with an empty block; otherwise byte 0 is the highest
 // object number in use (objects keep their numbers when others are erased).
-std::optional<Reply> QX50Instrument::directory(const Command& c) {
+std::optional<Reply> QX50Instrument::directory(const Command &c)
+{
     expectArgs(c, 0);
-    if (memory_.empty()) return block({});
+    if (memory_.empty())
+        return block({});
     std::string data(101, '\0');
     data[0] = static_cast<char>(memory_.rbegin()->first);
-    for (const auto& [object, tests] : memory_) data[object] = static_cast<char>(tests.size());
+    for (const auto &[object, tests] : memory_)
+        data[object] = static_cast<char>(tests.size());
     return block(data);
 }
 
-std::optional<Reply> QX50Instrument::testRecord(const Command& c) {
+std::optional<Reply> QX50Instrument::testRecord(const Command &c)
+{
     expectArgs(c, 2);
     long object = integerArg(c.args[0], 1, 99);
     long test = integerArg(c.args[1], 1, 99);
     auto it = memory_.find(static_cast<int>(object));
-    if (it == memory_.end() || static_cast<std::size_t>(test) > it->second.size()) throw Rejected{kNoMeasurementFile};
-    const RecordBytes& r = it->second[test - 1];
+    if (it == memory_.end() || static_cast<std::size_t>(test) > it->second.size())
+        throw Rejected{kNoMeasurementFile};
+    const RecordBytes &r = it->second[test - 1];
     return block(bytes(r.data(), r.size()));
 }
 
-std::optional<Reply> QX50Instrument::memoryStatus(const Command& c) {
+std::optional<Reply> QX50Instrument::memoryStatus(const Command &c)
+{
     expectArgs(c, 0);
     long tests = 0;
-    for (const auto& [object, records] : memory_) tests += static_cast<long>(records.size());
+    for (const auto &[object, records] : memory_)
+        tests += static_cast<long>(records.size());
     // Any test at all shows as at least 1 %.
     return line(std::to_string((tests * 100 + kMemoryCapacity - 1) / kMemoryCapacity));
 }
 
-std::optional<Reply> QX50Instrument::clearObject(const Command& c) {
+std::optional<Reply> QX50Instrument::clearObject(const Command &c)
+{
     expectArgs(c, 1);
     long object = integerArg(c.args[0], 1, 99);
-    if (memory_.erase(static_cast<int>(object)) == 0) throw Rejected{kNoMeasurementFile};
+    if (memory_.erase(static_cast<int>(object)) == 0)
+        throw Rejected{kNoMeasurementFile};
     return std::nullopt;
 }
 
-std::optional<Reply> QX50Instrument::clearAllObjects(const Command& c) {
+std::optional<Reply> QX50Instrument::clearAllObjects(const Command &c)
+{
     expectArgs(c, 0);
     memory_.clear();
     return std::nullopt;
@@ -173,7 +207,8 @@ std::optional<Reply> QX50Instrument::clearAllObjects(const Command& c) {
 
 // "LIMIT n,ON|OFF,value,OHM|MOHM,HI|LO,BUZ_HI|BUZ_LO|BUZ_NONE". The value is
 // kept with as many decimals (3 at most) as its 16-bit word allows.
-std::optional<Reply> QX50Instrument::limit(const Command& c) {
+std::optional<Reply> QX50Instrument::limit(const Command &c)
+{
     expectArgs(c, 6);
     long n = integerArg(c.args[0], 1, 2);
     LimitSetting l;
@@ -195,7 +230,8 @@ std::optional<Reply> QX50Instrument::limit(const Command& c) {
 }
 
 // "METAL CU|AL|OTHER,coefficient", the coefficient in 1e-3 per degree.
-std::optional<Reply> QX50Instrument::metal(const Command& c) {
+std::optional<Reply> QX50Instrument::metal(const Command &c)
+{
     expectArgs(c, 2);
     int m = mnemonicArg(c.args[0], {"CU", "AL", "OTHER"});
     double alpha = numberArg(c.args[1], 0, 655.35, kCorrectionConfiguration);
@@ -205,7 +241,8 @@ std::optional<Reply> QX50Instrument::metal(const Command& c) {
 }
 
 // "TCOMPENSATION ON|OFF,temperature,FAR|CEL": the resistance shown at a reference temperature.
-std::optional<Reply> QX50Instrument::compensation(const Command& c) {
+std::optional<Reply> QX50Instrument::compensation(const Command &c)
+{
     expectArgs(c, 3);
     bool on = onOff(c.args[0]);
     bool fahrenheit = mnemonicArg(c.args[2], {"CEL", "FAR"}) == 1;
@@ -217,7 +254,8 @@ std::optional<Reply> QX50Instrument::compensation(const Command& c) {
 }
 
 // "TAMBIANT MEAS|ENTRY,temperature,FAR|CEL".
-std::optional<Reply> QX50Instrument::ambient(const Command& c) {
+std::optional<Reply> QX50Instrument::ambient(const Command &c)
+{
     expectArgs(c, 3);
     bool measured = mnemonicArg(c.args[0], {"ENTRY", "MEAS"}) == 1;
     bool fahrenheit = mnemonicArg(c.args[2], {"CEL", "FAR"}) == 1;
@@ -229,28 +267,33 @@ std::optional<Reply> QX50Instrument::ambient(const Command& c) {
 }
 
 // "CFG ASELF|SELF|AUTO,range": the probe input is not a measuring range.
-std::optional<Reply> QX50Instrument::general(const Command& c) {
+std::optional<Reply> QX50Instrument::general(const Command &c)
+{
     expectArgs(c, 2);
     int mode = mnemonicArg(c.args[0], {"ASELF", "SELF", "AUTO"});
     int range = rangeArg(c.args[1]);
-    if (range == 0) throw Rejected{kBadRange};
+    if (range == 0)
+        throw Rejected{kBadRange};
     programming_.mode = static_cast<uint8_t>(mode + 1);
     programming_.range = static_cast<uint8_t>(range);
     return std::nullopt;
 }
 
-std::optional<Reply> QX50Instrument::lockKeypad(const Command& c) {
+std::optional<Reply> QX50Instrument::lockKeypad(const Command &c)
+{
     expectArgs(c, 1);
     keypadLocked_ = mnemonicArg(c.args[0], {"UNLOCK", "LOCK"}) == 1;
     return std::nullopt;
 }
 
-std::optional<Reply> QX50Instrument::keypadLock(const Command& c) {
+std::optional<Reply> QX50Instrument::keypadLock(const Command &c)
+{
     expectArgs(c, 0);
     return line(keypadLocked_ ? "LOCK" : "UNLOCK");
 }
 
-std::optional<Reply> QX50Instrument::programmingRecord(const Command& c) {
+std::optional<Reply> QX50Instrument::programmingRecord(const Command &c)
+{
     expectArgs(c, 0);
     auto b = programming_.encode();
     return block(bytes(b.data(), b.size()));
@@ -260,8 +303,10 @@ std::optional<Reply> QX50Instrument::programmingRecord(const Command& c) {
 // within 10 % of each other; "ADJ_EXEC? PT100,x1,y1,x2,y2" stores the line
 // through the two points when it rises. Either way the range's counter counts
 // the adjustment, and the reply says PASS or FAIL.
-std::optional<Reply> QX50Instrument::adjust(const Command& c) {
-    if (c.args.empty()) throw Rejected{kArgumentCount};
+std::optional<Reply> QX50Instrument::adjust(const Command &c)
+{
+    if (c.args.empty())
+        throw Rejected{kArgumentCount};
     int range = rangeArg(c.args[0]);
     float gain = 0;
     float offset = 0;
@@ -288,31 +333,37 @@ std::optional<Reply> QX50Instrument::adjust(const Command& c) {
     if (pass) {
         report_.gain[range] = gain;
         report_.offset[range] = offset;
-        if (report_.counter[range] < 255) ++report_.counter[range];
+        if (report_.counter[range] < 255)
+            ++report_.counter[range];
     }
     return line(pass ? "PASS" : "FAIL");
 }
 
-std::optional<Reply> QX50Instrument::adjustInput(const Command& c) {
+std::optional<Reply> QX50Instrument::adjustInput(const Command &c)
+{
     expectArgs(c, 1);
     int range = rangeArg(c.args[0]);
     return line(std::string(kRangeMnemonics[range]) + "," + measurement_.adjustInput[range]);
 }
 
-std::optional<Reply> QX50Instrument::adjustReport(const Command& c) {
+std::optional<Reply> QX50Instrument::adjustReport(const Command &c)
+{
     expectArgs(c, 0);
     auto b = report_.encode();
     return block(bytes(b.data(), b.size()));
 }
 
 // "ADJ_DATE DDMMYYYY".
-std::optional<Reply> QX50Instrument::adjustDate(const Command& c) {
+std::optional<Reply> QX50Instrument::adjustDate(const Command &c)
+{
     expectArgs(c, 1);
-    const std::string& d = c.args[0];
-    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos) throw Rejected{kArgumentType};
+    const std::string &d = c.args[0];
+    if (d.size() != 8 || d.find_first_not_of("0123456789") != std::string::npos)
+        throw Rejected{kArgumentType};
     int day = std::stoi(d.substr(0, 2));
     int month = std::stoi(d.substr(2, 2));
-    if (day < 1 || day > 31 || month < 1 || month > 12) throw Rejected{kArgumentLimits};
+    if (day < 1 || day > 31 || month < 1 || month > 12)
+        throw Rejected{kArgumentLimits};
     report_.date = d;
     return std::nullopt;
 }

@@ -17,14 +17,18 @@ public:
     explicit Draw(uint32_t seed) : rng_(seed) {}
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
     bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-    double real(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    double real(double lo, double hi)
+    {
+        return std::uniform_real_distribution<double>(lo, hi)(rng_);
+    }
     double normal(double sigma) { return std::normal_distribution<double>(0.0, sigma)(rng_); }
 
 private:
     std::mt19937 rng_;
 };
 
-Threshold threshold(bool high, double nominal, uint8_t range, double margin) {
+Threshold threshold(bool high, double nominal, uint8_t range, double margin)
+{
     Threshold t;
     t.active = true;
     t.high = high;
@@ -35,17 +39,22 @@ Threshold threshold(bool high, double nominal, uint8_t range, double margin) {
 }
 
 // One measurement point: its tests share their set-up and scatter around one value.
-std::vector<RecordBytes> objectTests(Draw& d, int count) {
+std::vector<RecordBytes> objectTests(Draw &d, int count)
+{
     TestRecord base;
     base.range = static_cast<uint8_t>(d.between(1, 7));
     base.mode = static_cast<uint8_t>(d.between(1, 3));
     double nominal = d.real(0.05, 0.8) * kFullScale[base.range];
-    if (d.chance(0.6)) base.threshold1 = threshold(true, nominal, base.range, d.real(1.01, 1.06));
-    if (d.chance(0.4)) base.threshold2 = threshold(false, nominal, base.range, d.real(0.94, 0.99));
+    if (d.chance(0.6))
+        base.threshold1 = threshold(true, nominal, base.range, d.real(1.01, 1.06));
+    if (d.chance(0.4))
+        base.threshold2 = threshold(false, nominal, base.range, d.real(0.94, 0.99));
     base.compensation = d.chance(0.5);
     base.fahrenheit = d.chance(0.1);
     base.metal = static_cast<uint8_t>(d.chance(0.7) ? 1 : d.between(2, 3));
-    base.coefficient = base.metal == 1 ? 393 : base.metal == 2 ? 403 : static_cast<uint16_t>(d.between(100, 600));
+    base.coefficient = base.metal == 1   ? 393
+                       : base.metal == 2 ? 403
+                                         : static_cast<uint16_t>(d.between(100, 600));
     base.ambientMeasured = d.chance(0.5);
     base.referenceTemperature = d.chance(0.7) ? 2000 : 2500;
 
@@ -59,8 +68,10 @@ std::vector<RecordBytes> objectTests(Draw& d, int count) {
         } else {
             long v = std::lround(nominal * (1.0 + d.normal(0.03)));
             r.value = static_cast<uint16_t>(std::clamp(v, 0L, 0xFEFFL));
-            if (r.threshold1.active) r.threshold1.crossed = r.value > r.threshold1.value;
-            if (r.threshold2.active) r.threshold2.crossed = r.value < r.threshold2.value;
+            if (r.threshold1.active)
+                r.threshold1.crossed = r.value > r.threshold1.value;
+            if (r.threshold2.active)
+                r.threshold2.crossed = r.value < r.threshold2.value;
         }
         tests.push_back(r.encode());
     }
@@ -71,12 +82,14 @@ std::vector<RecordBytes> objectTests(Draw& d, int count) {
 
 // Many objects of varied sizes; a few numbers erased along the way (objects are
 // not renumbered) and a few objects that hold no test yet.
-Memory randomMemory(uint32_t seed) {
+Memory randomMemory(uint32_t seed)
+{
     Draw d(seed);
     Memory memory;
     int highest = d.between(30, 60);
     for (int object = 1; object <= highest; ++object) {
-        if (object != highest && d.chance(0.08)) continue;
+        if (object != highest && d.chance(0.08))
+            continue;
         int count = d.chance(0.05) ? 0 : d.chance(0.08) ? d.between(60, 99) : d.between(1, 30);
         memory[object] = objectTests(d, count);
     }

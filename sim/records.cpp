@@ -6,69 +6,96 @@ namespace qxsim {
 namespace {
 
 template <std::size_t N>
-void put16(std::array<uint8_t, N>& b, std::size_t at, uint16_t v) {
+void put16(std::array<uint8_t, N> &b, std::size_t at, uint16_t v)
+{
     b[at] = static_cast<uint8_t>(v & 0xFF);
     b[at + 1] = static_cast<uint8_t>(v >> 8);
 }
 
 template <std::size_t N>
-uint16_t get16(const std::array<uint8_t, N>& b, std::size_t at) {
+uint16_t get16(const std::array<uint8_t, N> &b, std::size_t at)
+{
     return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
 }
 
 template <std::size_t N>
-void putFloat(std::array<uint8_t, N>& b, std::size_t at, float f) {
+void putFloat(std::array<uint8_t, N> &b, std::size_t at, float f)
+{
     uint32_t v;
     std::memcpy(&v, &f, sizeof v);
-    for (int i = 0; i < 4; ++i) b[at + i] = static_cast<uint8_t>(v >> (8 * i));
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = static_cast<uint8_t>(v >> (8 * i));
 }
 
 template <std::size_t N>
-float getFloat(const std::array<uint8_t, N>& b, std::size_t at) {
+float getFloat(const std::array<uint8_t, N> &b, std::size_t at)
+{
     uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(b[at + i]) << (8 * i);
     float f;
     std::memcpy(&f, &v, sizeof f);
     return f;
 }
 
-bool bit(uint8_t byte, int n) { return (byte >> n) & 1; }
-
-uint8_t thresholdFlags(const Threshold& t) {
-    return static_cast<uint8_t>(t.high | (t.active << 1) | (t.ohm << 2) | ((t.decimals & 7) << 3) | (t.crossed << 6));
+bool bit(uint8_t byte, int n)
+{
+    return (byte >> n) & 1;
 }
 
-Threshold thresholdFromFlags(uint8_t f, uint16_t value) {
-    return Threshold{bit(f, 0), bit(f, 1), bit(f, 2), static_cast<uint8_t>((f >> 3) & 7), bit(f, 6), value};
+uint8_t thresholdFlags(const Threshold &t)
+{
+    return static_cast<uint8_t>(t.high | (t.active << 1) | (t.ohm << 2) | ((t.decimals & 7) << 3) |
+                                (t.crossed << 6));
 }
 
-uint8_t limitFlags(const LimitSetting& l) {
-    return static_cast<uint8_t>(l.high | (l.active << 1) | (l.ohm << 2) | ((l.decimals & 3) << 3) | ((l.beeper & 3) << 5));
+Threshold thresholdFromFlags(uint8_t f, uint16_t value)
+{
+    return Threshold{bit(f, 0), bit(f, 1), bit(f, 2), static_cast<uint8_t>((f >> 3) & 7),
+                     bit(f, 6), value};
 }
 
-LimitSetting limitFromFlags(uint8_t f, uint16_t value) {
-    return LimitSetting{bit(f, 0), bit(f, 1), bit(f, 2), static_cast<uint8_t>((f >> 3) & 3), static_cast<uint8_t>((f >> 5) & 3), value};
+uint8_t limitFlags(const LimitSetting &l)
+{
+    return static_cast<uint8_t>(l.high | (l.active << 1) | (l.ohm << 2) | ((l.decimals & 3) << 3) |
+                                ((l.beeper & 3) << 5));
+}
+
+LimitSetting limitFromFlags(uint8_t f, uint16_t value)
+{
+    return LimitSetting{bit(f, 0),
+                        bit(f, 1),
+                        bit(f, 2),
+                        static_cast<uint8_t>((f >> 3) & 3),
+                        static_cast<uint8_t>((f >> 5) & 3),
+                        value};
 }
 
 // Fixed text fields are zero-padded and never terminated when full.
 template <std::size_t N>
-void putText(std::array<uint8_t, N>& b, std::size_t at, std::size_t width, const std::string& text) {
-    for (std::size_t i = 0; i < width; ++i) b[at + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
+void putText(std::array<uint8_t, N> &b, std::size_t at, std::size_t width, const std::string &text)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        b[at + i] = i < text.size() ? static_cast<uint8_t>(text[i]) : 0;
 }
 
 template <std::size_t N>
-std::string getText(const std::array<uint8_t, N>& b, std::size_t at, std::size_t width) {
+std::string getText(const std::array<uint8_t, N> &b, std::size_t at, std::size_t width)
+{
     std::string s;
-    for (std::size_t i = 0; i < width && b[at + i] != 0; ++i) s += static_cast<char>(b[at + i]);
+    for (std::size_t i = 0; i < width && b[at + i] != 0; ++i)
+        s += static_cast<char>(b[at + i]);
     return s;
 }
 
 }  // namespace
 
-RecordBytes TestRecord::encode() const {
+RecordBytes TestRecord::encode() const
+{
     RecordBytes b{};
     b[0] = number;
-    b[1] = static_cast<uint8_t>((mode & 3) | ((metal & 3) << 2) | ((range & 7) << 4) | (ambientMeasured << 7));
+    b[1] = static_cast<uint8_t>((mode & 3) | ((metal & 3) << 2) | ((range & 7) << 4) |
+                                (ambientMeasured << 7));
     b[2] = static_cast<uint8_t>(thresholdFlags(threshold1) | (fahrenheit << 7));
     b[3] = static_cast<uint8_t>(thresholdFlags(threshold2) | (compensation << 7));
     put16(b, 4, threshold1.value);
@@ -81,7 +108,8 @@ RecordBytes TestRecord::encode() const {
     return b;
 }
 
-TestRecord TestRecord::decode(const RecordBytes& b) {
+TestRecord TestRecord::decode(const RecordBytes &b)
+{
     TestRecord r;
     r.number = b[0];
     r.mode = b[1] & 3;
@@ -100,9 +128,11 @@ TestRecord TestRecord::decode(const RecordBytes& b) {
     return r;
 }
 
-std::array<uint8_t, 14> ProgrammingState::encode() const {
+std::array<uint8_t, 14> ProgrammingState::encode() const
+{
     std::array<uint8_t, 14> b{};
-    b[0] = static_cast<uint8_t>((mode & 3) | ((metal & 3) << 2) | ((range & 7) << 4) | (temperatureDisplay << 7));
+    b[0] = static_cast<uint8_t>((mode & 3) | ((metal & 3) << 2) | ((range & 7) << 4) |
+                                (temperatureDisplay << 7));
     b[1] = static_cast<uint8_t>(limitFlags(limit1) | (fahrenheit << 7));
     b[2] = static_cast<uint8_t>(limitFlags(limit2) | (ambientFromProbe << 7));
     b[3] = reserved;
@@ -114,7 +144,8 @@ std::array<uint8_t, 14> ProgrammingState::encode() const {
     return b;
 }
 
-ProgrammingState ProgrammingState::decode(const std::array<uint8_t, 14>& b) {
+ProgrammingState ProgrammingState::decode(const std::array<uint8_t, 14> &b)
+{
     ProgrammingState p;
     p.mode = b[0] & 3;
     p.metal = (b[0] >> 2) & 3;
@@ -131,7 +162,8 @@ ProgrammingState ProgrammingState::decode(const std::array<uint8_t, 14>& b) {
     return p;
 }
 
-std::array<uint8_t, 140> AdjustmentReport::encode() const {
+std::array<uint8_t, 140> AdjustmentReport::encode() const
+{
     std::array<uint8_t, 140> b{};
     putText(b, 0, 20, text1);
     putText(b, 20, 20, text2);
@@ -145,7 +177,8 @@ std::array<uint8_t, 140> AdjustmentReport::encode() const {
     return b;
 }
 
-AdjustmentReport AdjustmentReport::decode(const std::array<uint8_t, 140>& b) {
+AdjustmentReport AdjustmentReport::decode(const std::array<uint8_t, 140> &b)
+{
     AdjustmentReport r;
     r.text1 = getText(b, 0, 20);
     r.text2 = getText(b, 20, 20);

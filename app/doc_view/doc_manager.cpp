@@ -59,7 +59,8 @@ CDocument *CDocManager::OpenDocumentFile(const QString &path, CMainFrame &frame)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     for (QMdiSubWindow *window : frame.MdiArea()->subWindowList()) {
         auto *child = qobject_cast<CMDIChildFrame *>(window);
-        if (child && QFileInfo(child->GetDocument()->GetPathName()).absoluteFilePath() == absolute) {
+        if (child &&
+            QFileInfo(child->GetDocument()->GetPathName()).absoluteFilePath() == absolute) {
             frame.MdiArea()->setActiveSubWindow(child);
             return child->GetDocument();
         }
@@ -69,13 +70,15 @@ CDocument *CDocManager::OpenDocumentFile(const QString &path, CMainFrame &frame)
         if (t->MatchesFile(path))
             match = t;
     if (!match) {
-        MessageBoxText(&frame,
-                       QStringLiteral("%1\nThis is not a kind of document that Kelvane can open in this mode.\n\n"
-                                      "Kelvane opens QX50 documents (.d50) when it runs for the QX50, and QX6x "
-                                      "documents (.qx6) when it runs for a QX6x model. File > Instrument "
-                                      "selection... changes the instrument for the next start.")
-                           .arg(QDir::toNativeSeparators(path)),
-                       0, QMessageBox::Warning);
+        MessageBoxText(
+            &frame,
+            QStringLiteral(
+                "%1\nThis is not a kind of document that Kelvane can open in this mode.\n\n"
+                "Kelvane opens QX50 documents (.d50) when it runs for the QX50, and QX6x "
+                "documents (.qx6) when it runs for a QX6x model. File > Instrument "
+                "selection... changes the instrument for the next start.")
+                .arg(QDir::toNativeSeparators(path)),
+            0, QMessageBox::Warning);
         return nullptr;
     }
     CDocument *document = match->OpenDocumentFile(absolute, frame);

@@ -9,8 +9,8 @@
 #include <QMdiArea>
 #include <algorithm>
 
-CDocTemplate::CDocTemplate(int resourceId, const QString &templateString, DocumentFactory makeDocument,
-                           FrameFactory makeFrame, QObject *parent)
+CDocTemplate::CDocTemplate(int resourceId, const QString &templateString,
+                           DocumentFactory makeDocument, FrameFactory makeFrame, QObject *parent)
     : QObject(parent), m_resourceId(resourceId), m_fields(templateString.split(u'\n')),
       m_makeDocument(std::move(makeDocument)), m_makeFrame(std::move(makeFrame))
 {
@@ -62,7 +62,8 @@ CDocument *CDocTemplate::OpenDocumentFile(const QString &path, CMainFrame &frame
     }
     m_documents.push_back(document);
     connect(document, &QObject::destroyed, this, [this, document] {
-        m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), document), m_documents.end());
+        m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), document),
+                          m_documents.end());
     });
     CreateNewFrame(document, frame);
     return document;

@@ -66,8 +66,8 @@ bool CDocument::SaveModified(QWidget *parent)
 {
     if (!m_modified)
         return true;
-    const auto answer = MessageBoxText(parent, QStringLiteral("Save changes to %1?").arg(m_title), 0,
-                                       QMessageBox::Warning,
+    const auto answer = MessageBoxText(parent, QStringLiteral("Save changes to %1?").arg(m_title),
+                                       0, QMessageBox::Warning,
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;

@@ -26,7 +26,8 @@ bool CMDIChildFrame::IsLastFrameOfDocument() const
         return true;
     for (QMdiSubWindow *other : mdiArea()->subWindowList())
         if (other != this)
-            if (auto *frame = qobject_cast<CMDIChildFrame *>(other); frame && frame->m_document == m_document)
+            if (auto *frame = qobject_cast<CMDIChildFrame *>(other);
+                frame && frame->m_document == m_document)
                 return false;
     return true;
 }

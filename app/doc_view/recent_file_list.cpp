@@ -20,7 +20,8 @@ CRecentFileList::CRecentFileList(int size, QObject *parent) : QObject(parent), m
 
 void CRecentFileList::Load()
 {
-    QSettings store(QString::fromLatin1(settings::kCompany), QString::fromLatin1(settings::kApplication));
+    QSettings store(QString::fromLatin1(settings::kCompany),
+                    QString::fromLatin1(settings::kApplication));
     m_files.clear();
     for (int i = 1; i <= m_size; ++i) {
         const QString path = store.value(kSection + QStringLiteral("/File%1").arg(i)).toString();
@@ -31,7 +32,8 @@ void CRecentFileList::Load()
 
 void CRecentFileList::Save() const
 {
-    QSettings store(QString::fromLatin1(settings::kCompany), QString::fromLatin1(settings::kApplication));
+    QSettings store(QString::fromLatin1(settings::kCompany),
+                    QString::fromLatin1(settings::kApplication));
     store.remove(kSection);
     for (int i = 0; i < m_files.size(); ++i)
         store.setValue(kSection + QStringLiteral("/File%1").arg(i + 1), m_files[i]);
@@ -74,7 +76,8 @@ void CRecentFileList::UpdateMenu()
     m_actions.clear();
     for (int i = 0; i < m_files.size(); ++i) {
         const QString path = m_files[i];
-        auto *action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), m_menu);
+        auto *action = new QAction(
+            QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), m_menu);
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this, [this, path] { emit OpenRequested(path); });
         m_menu->insertAction(m_anchor, action);

@@ -24,10 +24,11 @@ extern "C" {
 #endif
 
 /* Sizes of the binary records exchanged with the instrument (little-endian, packed). */
-#define QX50_DIRECTORY_SIZE 101      /* MEMORY?  : byte 0 highest object in use, bytes 1..99 tests per object */
-#define QX50_TEST_RECORD_SIZE 18     /* TEST?    : one stored test */
-#define QX50_PROG_RECORD_SIZE 14     /* PROG?    : measuring set-up */
-#define QX50_ADJ_REPORT_SIZE 140     /* ADJ_RPT? : adjustment report */
+#define QX50_DIRECTORY_SIZE                                                                        \
+    101 /* MEMORY?  : byte 0 highest object in use, bytes 1..99 tests per object */
+#define QX50_TEST_RECORD_SIZE 18 /* TEST?    : one stored test */
+#define QX50_PROG_RECORD_SIZE 14 /* PROG?    : measuring set-up */
+#define QX50_ADJ_REPORT_SIZE 140 /* ADJ_RPT? : adjustment report */
 #define QX50_MAX_OBJECTS 99
 #define QX50_MAX_TESTS 99
 
@@ -60,12 +61,15 @@ QX50COM_API int32_t QX50CommOpen(int32_t port, int32_t baud, int32_t parity, int
                                  int32_t stopBits, int32_t handshake);
 QX50COM_API int32_t QX50CommClose(void);
 QX50COM_API int32_t QX50CommIsOpen(void);
-/* "COM1".."COM8" while open, "" when closed; owned by the library, valid until the next open or close. */
+/* "COM1".."COM8" while open, "" when closed; owned by the library, valid until the next open or
+ * close. */
 QX50COM_API const char *QX50CommGetPort(void);
 QX50COM_API int32_t QX50CommGetRate(void);
-/* Sends "REM" and then the command line. Returns 0, -3, 14 or -28 (-100 when the device vanished). */
+/* Sends "REM" and then the command line. Returns 0, -3, 14 or -28 (-100 when the device vanished).
+ */
 QX50COM_API int32_t QX50Output(const char *text);
-/* Sends one line as it is, without discarding input. Returns 0, -3, 14 or -28 (-100 when the device vanished). */
+/* Sends one line as it is, without discarding input. Returns 0, -3, 14 or -28 (-100 when the device
+ * vanished). */
 QX50COM_API int32_t QX50SendLine(const char *text);
 /* Reads one line (carriage returns dropped, line feed kept) of at most maxLength characters into
  * buffer (maxLength + 1 bytes). A time-out of 0 takes only what has already arrived.
@@ -92,7 +96,8 @@ QX50COM_API int32_t QX50CheckError(int32_t show);
 QX50COM_API int32_t QX50CheckErrorNo(int32_t show, uint16_t number);
 QX50COM_API int32_t QX50ClearErreurs(void);
 /* language 0 French, 1 English, 2 Spanish, 3 German, 4 Italian. Returns 0 or -1. */
-QX50COM_API int32_t QX50ComGetTextError(int32_t code, char *buffer, int32_t bufferSize, int32_t language);
+QX50COM_API int32_t QX50ComGetTextError(int32_t code, char *buffer, int32_t bufferSize,
+                                        int32_t language);
 QX50COM_API char *QX50ComGetDllName(char *buffer, int32_t maxLength);
 QX50COM_API char *QX50ComGetDllRev(char *buffer, int32_t maxLength);
 QX50COM_API void QX50ComGetDllRevBin(uint32_t *high, uint32_t *low);
@@ -101,7 +106,8 @@ QX50COM_API void *QX50ComGetDllInstance(void);
 /* Linux: what the library shows itself. showError receives the instrument error box (caption and
  * text, UTF-8); busy(1)/busy(0) surround the opening and closing of the port. Both are called on
  * the caller's thread. With no hooks set nothing is shown. */
-QX50COM_API void QX50ComSetUiHooks(void (*showError)(const char *caption, const char *text, void *user),
+QX50COM_API void QX50ComSetUiHooks(void (*showError)(const char *caption, const char *text,
+                                                     void *user),
                                    void (*busy)(int on, void *user), void *user);
 /* The user's decimal separator for numbers read from replies; until set, the radix character of
  * the LC_NUMERIC locale of the environment ("." when none). Commands always use a point. */
@@ -131,15 +137,16 @@ QX50COM_API int32_t QX50TestFab(int32_t unused1, int32_t unused2);
 
 /* directory: QX50_DIRECTORY_SIZE bytes. */
 QX50COM_API int32_t QX50GetMemory(uint8_t *directory);
-/* object 1..99, test index 0..98; record: QX50_TEST_RECORD_SIZE bytes. Returns 0, 4, 12, 13, 19 or a failure. */
+/* object 1..99, test index 0..98; record: QX50_TEST_RECORD_SIZE bytes. Returns 0, 4, 12, 13, 19 or
+ * a failure. */
 QX50COM_API int32_t QX50GetObjetTest(uint8_t *record, uint16_t object, uint16_t test);
 /* Reads the directory, then every test of object into consecutive records; the caller gives room
  * for as many records as the directory says (99 at most). Prefer QX50GetObjetAllTestsEx. */
 QX50COM_API int32_t QX50GetObjetAllTests(uint8_t *records, int32_t object);
 /* The same with the capacity of records (in records): never more than capacityRecords records are
  * written, and *recordsRead receives how many were (also on failure, 19 included). */
-QX50COM_API int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacityRecords,
-                                           int32_t *recordsRead);
+QX50COM_API int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object,
+                                           int32_t capacityRecords, int32_t *recordsRead);
 QX50COM_API int32_t QX50GetMemoryStatus(uint32_t *percent);
 QX50COM_API int32_t QX50ClearObject(uint16_t object);
 QX50COM_API int32_t QX50ClearALLObject(void);
@@ -151,7 +158,8 @@ QX50COM_API int32_t QX50SetProgLimite(int32_t type, int32_t active, float value,
                                       int32_t high, int32_t buzzer);
 /* type 1 CU, 2 AL, 3 OTHER. */
 QX50COM_API int32_t QX50SetMetal(int32_t type, const char *coefficient);
-QX50COM_API int32_t QX50SetTCompensation(int32_t active, const char *temperature, int32_t fahrenheit);
+QX50COM_API int32_t QX50SetTCompensation(int32_t active, const char *temperature,
+                                         int32_t fahrenheit);
 QX50COM_API int32_t QX50SetTAmbiant(int32_t measured, const char *temperature, int32_t fahrenheit);
 /* mode 1 ASELF, 2 SELF, 3 AUTO; range 0 PT100, 1 MOHM5 .. 7 OHM2500. */
 QX50COM_API int32_t QX50SetProgGeneral(int32_t mode, int32_t range);

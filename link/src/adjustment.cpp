@@ -34,7 +34,8 @@ int32_t execute(const CommandText &command, int32_t *pass)
 float toFloat(double value)
 {
     if (std::fabs(value) > std::numeric_limits<float>::max())
-        return value < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
+        return value < 0 ? -std::numeric_limits<float>::infinity()
+                         : std::numeric_limits<float>::infinity();
     return static_cast<float>(value);
 }
 

@@ -91,7 +91,8 @@ int32_t sendSetting(const CommandText &command)
     return checkError(true, 3);
 }
 
-int32_t queryRecord(std::string_view command, uint8_t *record, std::size_t size, uint16_t timeoutSeconds)
+int32_t queryRecord(std::string_view command, uint8_t *record, std::size_t size,
+                    uint16_t timeoutSeconds)
 {
     if (record == nullptr)
         return BadArgument;

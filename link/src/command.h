@@ -31,7 +31,8 @@ int32_t sendCommand(std::string_view command);
 // Reads one reply line (cut at a NUL, if one came).
 int32_t readReply(std::string &reply, uint16_t timeoutSeconds = 3, long maxLength = 80);
 // Sends the command and reads one reply line (cut at a NUL, if one came).
-int32_t query(std::string_view command, std::string &reply, uint16_t timeoutSeconds = 3, long maxLength = 80);
+int32_t query(std::string_view command, std::string &reply, uint16_t timeoutSeconds = 3,
+              long maxLength = 80);
 // After a failed read the instrument's own error, when it has one, says more.
 int32_t errorOrFailure(int32_t failure);
 // A setting: 4 for an invalid command, -1 when it could not be sent, else the instrument's error.
@@ -39,6 +40,7 @@ int32_t sendSetting(const CommandText &command);
 
 // A fixed-size record block: up to three attempts while the length is wrong (then 13); a read
 // failure ends at once with the instrument's error or the failure.
-int32_t queryRecord(std::string_view command, uint8_t *record, std::size_t size, uint16_t timeoutSeconds);
+int32_t queryRecord(std::string_view command, uint8_t *record, std::size_t size,
+                    uint16_t timeoutSeconds);
 
 }  // namespace qx50

@@ -43,8 +43,8 @@ int32_t readErrorReply(bool show, uint16_t timeoutSeconds, int32_t missingMessag
     if (!readLeadingInt(*number, error) || error < INT32_MIN || error > INT32_MAX)
         return LastErrorUnreadable;
     if (error != 0 && show) {
-        std::string text = std::string(errorBoxMessageHeading) + ":\n  " + fromCp850(*message) + "\n" +
-                           errorBoxCommandHeading + ":\n  " + session.lastCommand();
+        std::string text = std::string(errorBoxMessageHeading) + ":\n  " + fromCp850(*message) +
+                           "\n" + errorBoxCommandHeading + ":\n  " + session.lastCommand();
         showErrorBox(errorBoxCaption, text.c_str());
     }
     return static_cast<int32_t>(error);

@@ -40,8 +40,8 @@ BusyCursor::~BusyCursor()
 
 }  // namespace qx50
 
-extern "C" void QX50ComSetUiHooks(void (*showError)(const char *, const char *, void *), void (*busy)(int, void *),
-                                  void *user)
+extern "C" void QX50ComSetUiHooks(void (*showError)(const char *, const char *, void *),
+                                  void (*busy)(int, void *), void *user)
 {
     qx50::hooks() = {showError, busy, user};
 }

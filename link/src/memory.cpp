@@ -105,7 +105,8 @@ int32_t QX50GetObjetTest(uint8_t *record, uint16_t object, uint16_t test)
     return readTest(record, object, test);
 }
 
-int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacityRecords, int32_t *recordsRead)
+int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacityRecords,
+                               int32_t *recordsRead)
 {
     if (recordsRead != nullptr)
         *recordsRead = 0;
@@ -120,7 +121,8 @@ int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacit
     if (!validObject(object) || object > directory[0])
         return BadArgument;
     // The memory may have changed since the caller sized its buffer; the buffer wins.
-    int count = std::min({static_cast<int>(directory[object]), maxTests, static_cast<int>(capacityRecords)});
+    int count = std::min(
+        {static_cast<int>(directory[object]), maxTests, static_cast<int>(capacityRecords)});
     Session::instance().purge();
     for (int i = 0; i < count; ++i) {
         rc = readTest(records + static_cast<std::size_t>(i) * QX50_TEST_RECORD_SIZE, object, i);

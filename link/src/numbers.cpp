@@ -28,7 +28,9 @@ char environmentSeparator()
     if (loc == static_cast<locale_t>(nullptr))
         return '.';
     const char *radix = nl_langinfo_l(RADIXCHAR, loc);
-    char c = (radix != nullptr && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80) ? radix[0] : '.';
+    char c = (radix != nullptr && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80)
+                 ? radix[0]
+                 : '.';
     freelocale(loc);
     return c;
 }

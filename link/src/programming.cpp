@@ -25,7 +25,8 @@ const char *temperatureUnit(int32_t fahrenheit)
 
 extern "C" {
 
-int32_t QX50SetProgLimite(int32_t type, int32_t active, float value, int32_t unitOhm, int32_t high, int32_t buzzer)
+int32_t QX50SetProgLimite(int32_t type, int32_t active, float value, int32_t unitOhm, int32_t high,
+                          int32_t buzzer)
 {
     Session::instance().purge();
     // Written this way round so that NaN fails too.
@@ -36,7 +37,11 @@ int32_t QX50SetProgLimite(int32_t type, int32_t active, float value, int32_t uni
     const char *beeper = buzzer == 0 ? "BUZ_HI" : buzzer == 1 ? "BUZ_LO" : "BUZ_NONE";
     CommandText command("LIMIT ");
     command.integer(type).word(",").word(onOff(active)).word(",").fixed(value).word(",");
-    command.word(unitOhm != 0 ? "OHM" : "MOHM").word(",").word(high != 0 ? "HI" : "LO").word(",").word(beeper);
+    command.word(unitOhm != 0 ? "OHM" : "MOHM")
+        .word(",")
+        .word(high != 0 ? "HI" : "LO")
+        .word(",")
+        .word(beeper);
     return sendSetting(command);
 }
 
@@ -51,7 +56,11 @@ int32_t QX50SetMetal(int32_t type, const char *coefficient)
 int32_t QX50SetTCompensation(int32_t active, const char *temperature, int32_t fahrenheit)
 {
     CommandText command("TCOMPENSATION ");
-    command.word(onOff(active)).word(",").callerText(temperature).word(",").word(temperatureUnit(fahrenheit));
+    command.word(onOff(active))
+        .word(",")
+        .callerText(temperature)
+        .word(",")
+        .word(temperatureUnit(fahrenheit));
     return sendSetting(command);
 }
 

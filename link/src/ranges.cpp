@@ -6,7 +6,8 @@ namespace qx50 {
 
 namespace {
 
-constexpr const char *mnemonics[] = {"PT100", "MOHM5", "MOHM25", "MOHM250", "MOHM2500", "OHM25", "OHM250", "OHM2500"};
+constexpr const char *mnemonics[] = {"PT100",    "MOHM5", "MOHM25", "MOHM250",
+                                     "MOHM2500", "OHM25", "OHM250", "OHM2500"};
 
 }  // namespace
 

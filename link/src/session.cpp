@@ -109,7 +109,8 @@ int32_t Session::close(bool showBusy)
 Clock::time_point Session::writeDeadline(std::size_t bytes) const
 {
     int rate = std::max(port_.baud(), 300);
-    return Clock::now() + std::chrono::milliseconds(3000 + bytes * 10 * 1000 / static_cast<std::size_t>(rate));
+    return Clock::now() +
+           std::chrono::milliseconds(3000 + bytes * 10 * 1000 / static_cast<std::size_t>(rate));
 }
 
 int32_t Session::writeStatus(IoStatus status)
@@ -201,7 +202,8 @@ void Session::drainLine(uint16_t timeoutSeconds)
     }
 }
 
-int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read, uint16_t timeoutSeconds)
+int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
+                       uint16_t timeoutSeconds)
 {
     read = {};
     if (!isOpen())
@@ -331,11 +333,12 @@ int32_t QX50Input(char *buffer, int32_t maxLength, uint16_t timeoutSeconds)
     return rc;
 }
 
-int32_t QX50BlocInput(char *buffer, uint16_t maxLength, uint16_t *lengthOut, uint16_t timeoutSeconds)
+int32_t QX50BlocInput(char *buffer, uint16_t maxLength, uint16_t *lengthOut,
+                      uint16_t timeoutSeconds)
 {
     qx50::BlockRead read;
-    int32_t rc = Session::instance().block(reinterpret_cast<uint8_t *>(buffer), buffer != nullptr ? maxLength : 0,
-                                           read, timeoutSeconds);
+    int32_t rc = Session::instance().block(reinterpret_cast<uint8_t *>(buffer),
+                                           buffer != nullptr ? maxLength : 0, read, timeoutSeconds);
     if (lengthOut != nullptr)
         *lengthOut = static_cast<uint16_t>(read.stored);
     return rc;
@@ -369,8 +372,9 @@ int32_t QX50CommGetSystemError(char *buffer, int32_t size)
         text = strerror_r(error, scratch, sizeof scratch);
     }
     qx50::copyOut(buffer, size, text);
-    return size > 0 && buffer != nullptr ? static_cast<int32_t>(qx50::utf8Prefix(text, static_cast<std::size_t>(size - 1)))
-                                         : 0;
+    return size > 0 && buffer != nullptr
+               ? static_cast<int32_t>(qx50::utf8Prefix(text, static_cast<std::size_t>(size - 1)))
+               : 0;
 }
 
 }  // extern "C"

@@ -44,7 +44,8 @@ QPixmap draw(int state, int size, qreal ratio)
             font.setPixelSize(int(s * 0.75));
             p.setFont(font);
             p.setPen(Qt::white);
-            p.drawText(disc, Qt::AlignCenter, state == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+            p.drawText(disc, Qt::AlignCenter,
+                       state == 0 ? QStringLiteral("1") : QStringLiteral("2"));
         }
         break;
     case 3: {

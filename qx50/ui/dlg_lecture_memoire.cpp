@@ -30,14 +30,15 @@ enum : int {
 
 }  // namespace
 
-CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, ObjectTable &tests, ObjectTable &selected,
-                                       bool erase, QWidget *parent)
+CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, ObjectTable &tests,
+                                       ObjectTable &selected, bool erase, QWidget *parent)
     : QDialog(parent), m_session(session), m_tests(tests), m_selected(selected), m_erase(erase),
       m_memoryUsed(new QLineEdit), m_list(new QTreeWidget),
       m_readSelected(new QPushButton(tr("Read &selected objects"))),
       m_readAll(new QPushButton(tr("Read &all objects"))),
       m_deleteSelected(new QPushButton(tr("Delete &selected objects"))),
-      m_deleteAll(new QPushButton(tr("Delete &all objects"))), m_cancel(new QPushButton(tr("&Cancel")))
+      m_deleteAll(new QPushButton(tr("Delete &all objects"))),
+      m_cancel(new QPushButton(tr("&Cancel")))
 {
     setObjectName(QStringLiteral("CDlgLectureMemoire"));
     setWindowTitle(AppString(m_erase ? IDS_DELETING_TITLE : IDS_READING_TITLE));
@@ -116,7 +117,8 @@ bool CDlgLectureMemoire::ShowIfError(int32_t code)
 bool CDlgLectureMemoire::ReadMemoryUsed()
 {
     uint32_t percent = 0;
-    const bool failed = ShowIfError(m_session.Call([&percent] { return QX50GetMemoryStatus(&percent); }));
+    const bool failed =
+        ShowIfError(m_session.Call([&percent] { return QX50GetMemoryStatus(&percent); }));
     m_memoryUsed->setText(QString::number(percent));
     return !failed;
 }
@@ -134,13 +136,15 @@ bool CDlgLectureMemoire::FillList()
     if (ShowIfError(m_session.Call([&] { return link.readDirectory(directory); })))
         return false;
     if (!ObjectTestsFromDirectory(directory, m_tests)) {
-        MessageBoxText(this, tr("The instrument's memory directory is not valid."), 0, QMessageBox::Warning);
+        MessageBoxText(this, tr("The instrument's memory directory is not valid."), 0,
+                       QMessageBox::Warning);
         return false;
     }
     for (int n = 1; n < kMemoryObjectSlots; ++n) {
         if (m_tests[n] == 0)
             continue;
-        auto *row = new QTreeWidgetItem(m_list, {QStringLiteral("Obj %1").arg(n), QString::number(m_tests[n])});
+        auto *row = new QTreeWidgetItem(
+            m_list, {QStringLiteral("Obj %1").arg(n), QString::number(m_tests[n])});
         row->setData(0, Qt::UserRole, n);
     }
     return true;
@@ -190,8 +194,8 @@ void CDlgLectureMemoire::OnDeleteSelected()
 
 void CDlgLectureMemoire::OnDeleteAll()
 {
-    if (MessageBoxId(this, IDS_DELETE_ALL, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
-                     QMessageBox::No) != QMessageBox::Yes)
+    if (MessageBoxId(this, IDS_DELETE_ALL, QMessageBox::Question,
+                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     if (ShowIfError(m_session.Call([] { return QX50ClearALLObject(); })))
         return;

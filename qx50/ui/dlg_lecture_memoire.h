@@ -19,8 +19,8 @@ class CDlgLectureMemoire : public QDialog {
     Q_OBJECT
 public:
     // tests and selected are the application's tables, by object number.
-    CDlgLectureMemoire(CInstrumentSession &session, ObjectTable &tests, ObjectTable &selected, bool erase,
-                       QWidget *parent = nullptr);
+    CDlgLectureMemoire(CInstrumentSession &session, ObjectTable &tests, ObjectTable &selected,
+                       bool erase, QWidget *parent = nullptr);
 
     QTreeWidget *List() const { return m_list; }
     QString MemoryUsed() const;

@@ -8,5 +8,5 @@ class CInstrumentSession;
 class QWidget;
 
 // Runs the import; after a Cancel the instrument is back in local operation.
-MemoryImport ReadMemoryWithProgress(CInstrumentSession &session, QWidget *parent, const ObjectTable &listed,
-                                    const ObjectTable &selected);
+MemoryImport ReadMemoryWithProgress(CInstrumentSession &session, QWidget *parent,
+                                    const ObjectTable &listed, const ObjectTable &selected);

@@ -16,22 +16,18 @@
 
 namespace {
 
-const int kFileCommands[] = {CQX50Commands::ID_FILE_CLOSE, ID_FILE_SAVE, CQX50Commands::ID_FILE_SAVE_AS,
-                             CQX50Commands::ID_FILE_EXPORT};
-const int kEditCommands[] = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, CQX50Commands::ID_EDIT_DELETE,
-                             CQX50Commands::ID_EDIT_COMMENT};
+const int kFileCommands[] = {CQX50Commands::ID_FILE_CLOSE, ID_FILE_SAVE,
+                             CQX50Commands::ID_FILE_SAVE_AS, CQX50Commands::ID_FILE_EXPORT};
+const int kEditCommands[] = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
+                             CQX50Commands::ID_EDIT_DELETE, CQX50Commands::ID_EDIT_COMMENT};
 
 CQX50TreeView::Command TreeCommand(int id)
 {
     switch (id) {
-    case ID_EDIT_CUT:
-        return CQX50TreeView::Cut;
-    case ID_EDIT_COPY:
-        return CQX50TreeView::Copy;
-    case ID_EDIT_PASTE:
-        return CQX50TreeView::Paste;
-    default:
-        return CQX50TreeView::Delete;
+    case ID_EDIT_CUT: return CQX50TreeView::Cut;
+    case ID_EDIT_COPY: return CQX50TreeView::Copy;
+    case ID_EDIT_PASTE: return CQX50TreeView::Paste;
+    default: return CQX50TreeView::Delete;
     }
 }
 
@@ -39,21 +35,23 @@ CQX50TreeView::Command TreeCommand(int id)
 
 CQX50Commands &CQX50Commands::Install(CMainFrame &mainFrame)
 {
-    if (auto *installed = mainFrame.findChild<CQX50Commands *>(QString(), Qt::FindDirectChildrenOnly))
+    if (auto *installed =
+            mainFrame.findChild<CQX50Commands *>(QString(), Qt::FindDirectChildrenOnly))
         return *installed;
     return *new CQX50Commands(mainFrame);
 }
 
 CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
-    : QObject(&mainFrame), m_mdi(mainFrame.MdiArea()), m_editMenu(new QMenu(tr("&Edit"), &mainFrame))
+    : QObject(&mainFrame), m_mdi(mainFrame.MdiArea()),
+      m_editMenu(new QMenu(tr("&Edit"), &mainFrame))
 {
     for (int id : kFileCommands)
         m_actions[id] = mainFrame.Action(id);
     for (int id : kEditCommands)
         m_actions[id] = mainFrame.Action(id);
     const std::pair<int, QString> texts[] = {
-        {ID_FILE_CLOSE, tr("&Close")},           {ID_FILE_SAVE_AS, tr("Save &As...")},
-        {ID_FILE_EXPORT, tr("Export...")},       {ID_EDIT_DELETE, tr("&Delete")},
+        {ID_FILE_CLOSE, tr("&Close")},        {ID_FILE_SAVE_AS, tr("Save &As...")},
+        {ID_FILE_EXPORT, tr("Export...")},    {ID_EDIT_DELETE, tr("&Delete")},
         {ID_EDIT_COMMENT, tr("Commen&t...")},
     };
     for (const auto &[id, text] : texts)
@@ -68,7 +66,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
     QMenu *file = mainFrame.FileMenu();
     QAction *before = nullptr;
     const QList<QAction *> entries = file->actions();
-    for (qsizetype i = entries.indexOf(mainFrame.Action(ID_FILE_OPEN)) + 1; i < entries.size() && !before; ++i)
+    for (qsizetype i = entries.indexOf(mainFrame.Action(ID_FILE_OPEN)) + 1;
+         i < entries.size() && !before; ++i)
         before = entries[i];
     for (int id : kFileCommands)
         file->insertAction(before, mainFrame.Action(id));
@@ -85,7 +84,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
     for (const auto &[id, action] : m_actions)
         connect(action, &QAction::triggered, this, [this, id = id] { Run(id); });
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CQX50Commands::UpdateCommandUI);
-    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CQX50Commands::UpdateCommandUI);
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this,
+            &CQX50Commands::UpdateCommandUI);
     connect(qApp, &QApplication::focusChanged, this, &CQX50Commands::UpdateCommandUI);
     UpdateCommandUI();
 }
@@ -93,7 +93,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
 void CQX50Commands::AddFrame(CQX50Frame *frame)
 {
     connect(frame, &CQX50Frame::CommandStateChanged, this, &CQX50Commands::UpdateCommandUI);
-    connect(frame, &QObject::destroyed, this, &CQX50Commands::UpdateCommandUI, Qt::QueuedConnection);
+    connect(frame, &QObject::destroyed, this, &CQX50Commands::UpdateCommandUI,
+            Qt::QueuedConnection);
 }
 
 CQX50Frame *CQX50Commands::ActiveFrame() const
@@ -112,12 +113,9 @@ bool CQX50Commands::IsEnabled(int id) const
     switch (id) {
     case ID_FILE_CLOSE:
     case ID_FILE_SAVE:
-    case ID_FILE_SAVE_AS:
-        return true;
-    case ID_FILE_EXPORT:
-        return !frame->Document()->Doc().GetObjects().empty();
-    case ID_EDIT_COMMENT:
-        return frame->List()->IsEnabled(CQX50ListView::Comment);
+    case ID_FILE_SAVE_AS: return true;
+    case ID_FILE_EXPORT: return !frame->Document()->Doc().GetObjects().empty();
+    case ID_EDIT_COMMENT: return frame->List()->IsEnabled(CQX50ListView::Comment);
     default:
         return inTree ? frame->Tree()->IsEnabled(TreeCommand(id))
                       : frame->List()->IsEnabled(static_cast<CQX50ListView::Command>(id));
@@ -131,21 +129,11 @@ void CQX50Commands::Run(int id)
         return;
     CQX50Document *document = frame->Document();
     switch (id) {
-    case ID_FILE_CLOSE:
-        frame->close();
-        break;
-    case ID_FILE_SAVE:
-        document->DoFileSave(frame);
-        break;
-    case ID_FILE_SAVE_AS:
-        document->DoSave(frame, QString());
-        break;
-    case ID_FILE_EXPORT:
-        document->OnFileExport(frame);
-        break;
-    case ID_EDIT_COMMENT:
-        frame->List()->Run(CQX50ListView::Comment);
-        break;
+    case ID_FILE_CLOSE: frame->close(); break;
+    case ID_FILE_SAVE: document->DoFileSave(frame); break;
+    case ID_FILE_SAVE_AS: document->DoSave(frame, QString()); break;
+    case ID_FILE_EXPORT: document->OnFileExport(frame); break;
+    case ID_EDIT_COMMENT: frame->List()->Run(CQX50ListView::Comment); break;
     default:
         if (frame->Tree()->hasFocus())
             frame->Tree()->Run(TreeCommand(id));

@@ -50,7 +50,8 @@ bool CQX50Document::OnNewDocument()
         switch (import.outcome) {
         case MemoryImport::Outcome::Failed:
             MessageBoxText(parent,
-                           import.code != 0 ? app->LinkErrorText(import.code) : QString::fromStdString(import.error),
+                           import.code != 0 ? app->LinkErrorText(import.code)
+                                            : QString::fromStdString(import.error),
                            0, QMessageBox::Warning);
             return false;
         case MemoryImport::Outcome::Cancelled:
@@ -58,15 +59,17 @@ bool CQX50Document::OnNewDocument()
                 return false;
             if (MessageBoxText(parent,
                                import.objects.size() == 1
-                                   ? tr("Reading cancelled.\n1 object was read completely. Do you want to keep it?")
-                                   : tr("Reading cancelled.\n%1 objects were read completely. Do you want to keep "
+                                   ? tr("Reading cancelled.\n1 object was read completely. Do you "
+                                        "want to keep it?")
+                                   : tr("Reading cancelled.\n%1 objects were read completely. Do "
+                                        "you want to keep "
                                         "them?")
                                          .arg(import.objects.size()),
-                               0, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                               0, QMessageBox::Question,
+                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
                 return false;
             break;
-        case MemoryImport::Outcome::Completed:
-            break;
+        case MemoryImport::Outcome::Completed: break;
         }
         objects = std::move(import.objects);
     }

@@ -18,7 +18,8 @@ constexpr int kTreeWidth = 175;
 }  // namespace
 
 CQX50Frame::CQX50Frame(CQX50Document *document, QWidget *parent)
-    : CMDIChildFrame(document, IDR_QX50TYPE, parent), m_document(document), m_splitter(new QSplitter(Qt::Horizontal))
+    : CMDIChildFrame(document, IDR_QX50TYPE, parent), m_document(document),
+      m_splitter(new QSplitter(Qt::Horizontal))
 {
     setObjectName(QStringLiteral("CQX50Frame"));
     m_tree = new CQX50TreeView(document, m_splitter);

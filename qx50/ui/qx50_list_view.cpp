@@ -8,9 +8,9 @@
 #include "qx50/list_columns.h"
 #include "qx50/ui/alarm_icons.h"
 #include "qx50/ui/dlg_commentaire.h"
+#include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_tree_view.h"
-#include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/tests_clipboard.h"
 
 #include <QContextMenuEvent>
@@ -31,9 +31,21 @@ struct ColumnInfo {
 };
 
 const ColumnInfo kColumns[kListColumnCount] = {
-    {136, "Objet MM"},      {138, "TestXX"},       {154, "MM,MMMX"},       {155, "MMMMM"},
-    {156, "AselfiqueXX"},   {157, "00,000 HautXX"}, {158, "00,000 HautXX"}, {159, "00,0 \xB0" "CXX"},
-    {160, "00,0 \xB0" "CXX"}, {161, "Mesur\xE9" "eXXX"}, {162, "MetalMM"},     {163, "0,00 e-3XX"},
+    {136, "Objet MM"},
+    {138, "TestXX"},
+    {154, "MM,MMMX"},
+    {155, "MMMMM"},
+    {156, "AselfiqueXX"},
+    {157, "00,000 HautXX"},
+    {158, "00,000 HautXX"},
+    {159, "00,0 \xB0"
+          "CXX"},
+    {160, "00,0 \xB0"
+          "CXX"},
+    {161, "Mesur\xE9"
+          "eXXX"},
+    {162, "MetalMM"},
+    {163, "0,00 e-3XX"},
     {169, "000000000000000XX"},
 };
 
@@ -66,7 +78,8 @@ CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidg
     const QFontMetrics headerMetrics(header()->font());
     for (int c = 0; c < int(kListColumnCount); ++c) {
         const int text = metrics.horizontalAdvance(FromDoc(kColumns[c].widthTemplate));
-        const int title = headerMetrics.horizontalAdvance(titles[c]) + 2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
+        const int title = headerMetrics.horizontalAdvance(titles[c]) +
+                          2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
         setColumnWidth(c, std::max(text, title) + (c == 0 ? iconSize().width() + 8 : 12));
     }
     connect(header(), &QHeaderView::sectionClicked, this, &CQX50ListView::SortByColumn);
@@ -142,11 +155,13 @@ void CQX50ListView::SortByColumn(int column)
     for (int i = 0; i < topLevelItemCount(); ++i)
         order.push_back(topLevelItem(i)->data(0, kTestRole).toULongLong());
     const std::vector<std::size_t> selected = SelectedTests();
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return m_sort.Compare(tests[a], tests[b]) < 0; });
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return m_sort.Compare(tests[a], tests[b]) < 0;
+    });
     FillRows(order);
     for (int i = 0; i < topLevelItemCount(); ++i)
-        if (std::count(selected.begin(), selected.end(), topLevelItem(i)->data(0, kTestRole).toULongLong()))
+        if (std::count(selected.begin(), selected.end(),
+                       topLevelItem(i)->data(0, kTestRole).toULongLong()))
             topLevelItem(i)->setSelected(true);
 }
 
@@ -156,12 +171,9 @@ bool CQX50ListView::IsEnabled(Command command) const
     switch (command) {
     case Copy:
     case Cut:
-    case Delete:
-        return selected > 0;
-    case Comment:
-        return selected == 1;
-    case Paste:
-        return selected == 0 && m_tree->SelectedObject() && ClipboardHasTests();
+    case Delete: return selected > 0;
+    case Comment: return selected == 1;
+    case Paste: return selected == 0 && m_tree->SelectedObject() && ClipboardHasTests();
     }
     return false;
 }
@@ -200,8 +212,8 @@ void CQX50ListView::Run(Command command)
         std::vector<CTest> tests;
         QString error;
         if (!TestsFromClipboard(tests, error)) {
-            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error, IDS_INVALID_OPERATION,
-                           QMessageBox::Warning);
+            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error,
+                           IDS_INVALID_OPERATION, QMessageBox::Warning);
             break;
         }
         if (const auto target = m_tree->SelectedObject())
@@ -209,9 +221,7 @@ void CQX50ListView::Run(Command command)
         WarnOfInvalidCodes(this, tests);
         break;
     }
-    case Comment:
-        OnComment();
-        break;
+    case Comment: OnComment(); break;
     }
     emit CommandStateChanged();
 }
@@ -221,7 +231,8 @@ void CQX50ListView::OnComment()
     const std::size_t object = *m_object;
     const std::size_t test = SelectedTests().front();
     CDlgCommentaire dialog(this);
-    dialog.m_strComment = FromDoc(m_document->Doc().GetObjects()[object].GetTests()[test].Comment());
+    dialog.m_strComment =
+        FromDoc(m_document->Doc().GetObjects()[object].GetTests()[test].Comment());
     RunModal(dialog);
     // Cancel leaves the members as they were, so the comment stays unchanged.
     m_document->Doc().ReplaceTest(object, test, Utf8ToCp1252(dialog.m_strComment.toStdString()));

@@ -14,7 +14,8 @@
 void RegisterQX50DocumentTemplate(CKelvane &app)
 {
     app.DocManager().AddDocTemplate(new CDocTemplate(
-        IDR_QX50TYPE, QStringLiteral("\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document"),
+        IDR_QX50TYPE,
+        QStringLiteral("\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document"),
         [] { return new CQX50Document; },
         [](CDocument *document) {
             auto *frame = new CQX50Frame(static_cast<CQX50Document *>(document));
@@ -28,6 +29,7 @@ void RegisterQX50DocumentTemplate(CKelvane &app)
 bool RunMemoryDialog(QWidget *parent, bool erase)
 {
     CKelvane *app = theApp();
-    CDlgLectureMemoire dialog(app->Session(), app->m_nObjectTests, app->m_bObjectSelected, erase, parent);
+    CDlgLectureMemoire dialog(app->Session(), app->m_nObjectTests, app->m_bObjectSelected, erase,
+                              parent);
     return RunModal(dialog) == QDialog::Accepted && !erase;
 }

@@ -4,17 +4,17 @@
 #include "app/strings.h"
 #include "common/codepage.h"
 #include "common/string_table.h"
-#include "qx50/ui/qx50_document.h"
 #include "qx50/ui/invalid_codes.h"
+#include "qx50/ui/qx50_document.h"
 #include "qx50/ui/tests_clipboard.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QLineEdit>
 #include <functional>
 
 namespace {
@@ -35,14 +35,18 @@ QString FromDoc(const std::string &bytes)
 class NameDelegate : public QStyledItemDelegate {
 public:
     using Rename = std::function<void(std::size_t object, std::string name)>;
-    NameDelegate(Rename rename, QObject *parent) : QStyledItemDelegate(parent), m_rename(std::move(rename)) {}
+    NameDelegate(Rename rename, QObject *parent)
+        : QStyledItemDelegate(parent), m_rename(std::move(rename))
+    {
+    }
 
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *line = qobject_cast<QLineEdit *>(editor))
             line->setText(index.data(kNameRole).toString());
     }
-    void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
+    void setModelData(QWidget *editor, QAbstractItemModel *,
+                      const QModelIndex &index) const override
     {
         auto *line = qobject_cast<QLineEdit *>(editor);
         const QVariant object = index.data(kObjectRole);
@@ -56,14 +60,18 @@ private:
 
 }  // namespace
 
-CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent) : QTreeWidget(parent), m_document(document)
+CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent)
+    : QTreeWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("CQX50TreeView"));
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setItemDelegate(new NameDelegate(
-        [this](std::size_t object, std::string name) { m_pendingRename = {object, std::move(name)}; }, this));
+        [this](std::size_t object, std::string name) {
+            m_pendingRename = {object, std::move(name)};
+        },
+        this));
     setIconSize(QSize(16, 16));
     header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
@@ -90,7 +98,8 @@ void CQX50TreeView::Rebuild()
     const auto &objects = m_document->Doc().GetObjects();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const QString name = FromDoc(objects[i].GetName());
-        auto *item = new QTreeWidgetItem(m_root, {name + QStringLiteral(" (%1 tests)").arg(objects[i].GetTestCount())});
+        auto *item = new QTreeWidgetItem(
+            m_root, {name + QStringLiteral(" (%1 tests)").arg(objects[i].GetTestCount())});
         item->setIcon(0, objectIcon);
         item->setData(0, kObjectRole, QVariant::fromValue<qulonglong>(i));
         item->setData(0, kNameRole, name);
@@ -101,7 +110,8 @@ void CQX50TreeView::Rebuild()
 
     if (m_object && *m_object >= objects.size())
         m_object.reset();
-    QTreeWidgetItem *chosen = m_object ? m_root->child(static_cast<int>(*m_object)) : m_root->child(0);
+    QTreeWidgetItem *chosen =
+        m_object ? m_root->child(static_cast<int>(*m_object)) : m_root->child(0);
     // Selecting the item that is current already notifies nothing: tell the list ourselves.
     m_object.reset();
     setCurrentItem(chosen ? chosen : m_root);
@@ -136,7 +146,8 @@ void CQX50TreeView::OnCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetIt
     // The root holds no tests: clicking it keeps the object chosen.
     if (current == m_root && previous && previous->parent() == m_root) {
         if (m_object)
-            QMetaObject::invokeMethod(this, [this, object = *m_object] { SelectObject(object); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, object = *m_object] { SelectObject(object); }, Qt::QueuedConnection);
         return;
     }
     const QVariant object = current->data(0, kObjectRole);
@@ -148,12 +159,9 @@ void CQX50TreeView::OnCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetIt
 bool CQX50TreeView::IsEnabled(Command command) const
 {
     switch (command) {
-    case NewObject:
-        return true;
-    case Paste:
-        return m_object.has_value() && ClipboardHasTests();
-    default:
-        return m_object.has_value();
+    case NewObject: return true;
+    case Paste: return m_object.has_value() && ClipboardHasTests();
+    default: return m_object.has_value();
     }
 }
 
@@ -173,25 +181,23 @@ void CQX50TreeView::Run(Command command)
             break;
         [[fallthrough]];
     case Delete:
-        if (MessageBoxId(this, IDS_DELETE_CONFIRMATION, QMessageBox::Question, QMessageBox::Yes | QMessageBox::No) ==
-            QMessageBox::Yes)
+        if (MessageBoxId(this, IDS_DELETE_CONFIRMATION, QMessageBox::Question,
+                         QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             doc.ClearObjectTests(*m_object);
         break;
     case Paste: {
         std::vector<CTest> tests;
         QString error;
         if (!TestsFromClipboard(tests, error)) {
-            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error, IDS_INVALID_OPERATION,
-                           QMessageBox::Warning);
+            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error,
+                           IDS_INVALID_OPERATION, QMessageBox::Warning);
             break;
         }
         doc.AppendTests(*m_object, tests);
         WarnOfInvalidCodes(this, tests);
         break;
     }
-    case NewObject:
-        doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
-        break;
+    case NewObject: doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT))); break;
     }
     emit CommandStateChanged();
 }
@@ -214,7 +220,8 @@ QMenu *CQX50TreeView::ContextMenu(const QPoint &pos)
         action->setData(int(command));
     }
     menu->addSeparator();
-    menu->addAction(FromDoc(std::string(LoadString(IDS_NEW_OBJECT))), this, [this] { Run(NewObject); })
+    menu->addAction(FromDoc(std::string(LoadString(IDS_NEW_OBJECT))), this,
+                    [this] { Run(NewObject); })
         ->setData(int(NewObject));
     return menu;
 }

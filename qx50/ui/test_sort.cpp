@@ -31,7 +31,8 @@ double LeadingNumber(const std::string &text)
     std::size_t end = begin;
     if (text[end] == '-' || text[end] == '+')
         ++end;
-    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == separator))
+    while (end < text.size() &&
+           (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == separator))
         ++end;
     return TextToDouble(text.substr(begin, end - begin));
 }
@@ -89,38 +90,18 @@ int TestSort::Compare(const CTest &a, const CTest &b) const
 {
     int c = 0;
     switch (m_column) {
-    case 1:
-        c = Numbers(a.TestText(), b.TestText());
-        break;
-    case 2:
-        c = Numbers(a.MeasureText(), b.MeasureText());
-        break;
-    case 3:
-        c = Bytes(UnitColumn(a), UnitColumn(b));
-        break;
-    case 4:
-        c = Bytes(a.TypeText(), b.TypeText());
-        break;
+    case 1: c = Numbers(a.TestText(), b.TestText()); break;
+    case 2: c = Numbers(a.MeasureText(), b.MeasureText()); break;
+    case 3: c = Bytes(UnitColumn(a), UnitColumn(b)); break;
+    case 4: c = Bytes(a.TypeText(), b.TypeText()); break;
     case 5:
-    case 6:
-        return ThresholdKey(a, b, m_column - 4, m_thresholdMode[m_column - 5]);
-    case 7:
-        c = Numbers(a.TrefText(), b.TrefText());
-        break;
-    case 8:
-        c = Numbers(a.TambText(), b.TambText());
-        break;
-    case 9:
-        c = Bytes(a.TambModeText(), b.TambModeText());
-        break;
-    case 10:
-        c = Bytes(a.MetalText(), b.MetalText());
-        break;
-    case 11:
-        c = Numbers(a.AlphaText(), b.AlphaText());
-        break;
-    default:
-        return 0;
+    case 6: return ThresholdKey(a, b, m_column - 4, m_thresholdMode[m_column - 5]);
+    case 7: c = Numbers(a.TrefText(), b.TrefText()); break;
+    case 8: c = Numbers(a.TambText(), b.TambText()); break;
+    case 9: c = Bytes(a.TambModeText(), b.TambModeText()); break;
+    case 10: c = Bytes(a.MetalText(), b.MetalText()); break;
+    case 11: c = Numbers(a.AlphaText(), b.AlphaText()); break;
+    default: return 0;
     }
     return Descending(m_column) ? -c : c;
 }

@@ -21,7 +21,8 @@ bool CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles)
     auto *data = new QMimeData;
     data->setText(QString::fromStdString(Cp1252ToUtf8(TestsText(tests, withTitles))));
     const std::string block = QX50RecordsPayload(tests);
-    data->setData(QX50ClipboardMimeType(), QByteArray(block.data(), static_cast<qsizetype>(block.size())));
+    data->setData(QX50ClipboardMimeType(),
+                  QByteArray(block.data(), static_cast<qsizetype>(block.size())));
     QApplication::clipboard()->setMimeData(data);
     std::vector<CTest> check;
     QString error;
@@ -43,9 +44,11 @@ bool TestsFromClipboard(std::vector<CTest> &tests, QString &error)
     }
     const QByteArray block = data->data(QX50ClipboardMimeType());
     try {
-        tests = ParseQX50RecordsPayload(std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
+        tests = ParseQX50RecordsPayload(
+            std::string_view(block.constData(), static_cast<std::size_t>(block.size())));
     } catch (const ArchiveError &e) {
-        error = QApplication::translate("CQX50ListView", "The QX50 tests on the clipboard are damaged: %1")
+        error = QApplication::translate("CQX50ListView",
+                                        "The QX50 tests on the clipboard are damaged: %1")
                     .arg(QString::fromStdString(e.what()));
         return false;
     }

@@ -21,7 +21,10 @@ public:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
     }
-    QSettings Store() const { return QSettings(QStringLiteral("ZARN Applications"), QStringLiteral("Kelvane")); }
+    QSettings Store() const
+    {
+        return QSettings(QStringLiteral("ZARN Applications"), QStringLiteral("Kelvane"));
+    }
     void Set(const QString &key, const QVariant &value) { Store().setValue(key, value); }
     QVariant Get(const QString &key) const { return Store().value(key); }
 

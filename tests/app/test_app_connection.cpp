@@ -56,7 +56,10 @@ struct Run {
         app.Session().Call([] { return QX50CommClose(); });
         qunsetenv("QX50COM_PORT1");
     }
-    bool Open() { return app.Session().Call([] { return QX50CommIsOpen(); }) == 1; }
+    bool Open()
+    {
+        return app.Session().Call([] { return QX50CommIsOpen(); }) == 1;
+    }
 
     TempSettings store;
     FakeUser user;
@@ -145,13 +148,16 @@ private slots:
                                   .arg(KELVANE_VERSION_MAJOR)
                                   .arg(KELVANE_VERSION_MINOR)
                                   .arg(KELVANE_VERSION_PATCH));
-        QVERIFY2(libraryLine.contains(QStringLiteral(" Version B.03 (2,3,0,0)")), qPrintable(libraryLine));
+        QVERIFY2(libraryLine.contains(QStringLiteral(" Version B.03 (2,3,0,0)")),
+                 qPrintable(libraryLine));
         QCOMPARE(run.user.MessageIds(), std::vector<int>{382});
         const ShownMessage &identity = run.user.messages.front();
         QCOMPARE(identity.caption, QStringLiteral("About the instrument"));
         QCOMPARE(identity.icon, QMessageBox::Information);
-        QCOMPARE(identity.text, QStringLiteral("\nManufacturer :  ZARN \nModel :  QX62-R15 \nSerial Number :  62-0815 \n"
-                                               "Version :  C.03 \n"));
+        QCOMPARE(identity.text,
+                 QStringLiteral(
+                     "\nManufacturer :  ZARN \nModel :  QX62-R15 \nSerial Number :  62-0815 \n"
+                     "Version :  C.03 \n"));
     }
 
     void otherFamilyModelIsRefused()
@@ -161,7 +167,8 @@ private slots:
         run.user.answers = {QMessageBox::No};
         QCOMPARE(run.app.ConnectInstrument(), -1);
         QCOMPARE(run.user.MessageIds(), std::vector<int>{366});
-        QVERIFY(run.user.messages.front().text.contains(QStringLiteral("Expected type: \"QX62\"\nFound type: \"QX64\"")));
+        QVERIFY(run.user.messages.front().text.contains(
+            QStringLiteral("Expected type: \"QX62\"\nFound type: \"QX64\"")));
         QVERIFY(!run.Open());
         // A model of the same kind holds for this run only.
         QCOMPARE(run.app.m_nInstrument, 4);
@@ -206,11 +213,14 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("cause");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(strerror(ENOENT)) << "does not exist";
-        QTest::newRow("busy") << "busy" << QString::fromLocal8Bit(strerror(EBUSY)) << "Another program";
-        QTest::newRow("forbidden") << "forbidden" << QString::fromLocal8Bit(strerror(EACCES)) << "\"dialout\"";
-        QTest::newRow("not serial") << "not serial" << QString::fromLocal8Bit(strerror(ENOTTY))
-                                    << "not a serial device";
+        QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(strerror(ENOENT))
+                                 << "does not exist";
+        QTest::newRow("busy") << "busy" << QString::fromLocal8Bit(strerror(EBUSY))
+                              << "Another program";
+        QTest::newRow("forbidden")
+            << "forbidden" << QString::fromLocal8Bit(strerror(EACCES)) << "\"dialout\"";
+        QTest::newRow("not serial")
+            << "not serial" << QString::fromLocal8Bit(strerror(ENOTTY)) << "not a serial device";
     }
     void devicesThatCannotBeOpened()
     {
@@ -262,7 +272,8 @@ private slots:
         QTest::addColumn<int>("baud");
         QTest::addColumn<QString>("advice");
         QTest::newRow("port outside COM1..COM8") << 12 << 19200 << "Choose one of COM1 to COM8";
-        QTest::newRow("no rate of the instrument") << 1 << 1200 << "Choose 4800, 9600 or 19200 baud";
+        QTest::newRow("no rate of the instrument")
+            << 1 << 1200 << "Choose 4800, 9600 or 19200 baud";
     }
     void handEditedLineSettingsSayWhatToDo()
     {
@@ -295,7 +306,8 @@ private slots:
         const QString text = run.user.messages.front().text;
         QVERIFY2(text.startsWith(QString::fromUtf8(expected.constData())), qPrintable(text));
         // What to look at comes with it.
-        QVERIFY2(text.contains(QString::fromStdString(sim->devicePath()) + QStringLiteral(": check that the instrument")),
+        QVERIFY2(text.contains(QString::fromStdString(sim->devicePath()) +
+                               QStringLiteral(": check that the instrument")),
                  qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("(19200 baud)")), qPrintable(text));
         // Nothing about the kind of instrument is written for an instrument that did not say.

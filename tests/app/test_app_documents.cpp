@@ -51,7 +51,8 @@ public:
     QByteArray text;
 };
 
-const QString kQX50Template = QStringLiteral("\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document");
+const QString kQX50Template =
+    QStringLiteral("\nQX50\nQX50\nQX50 files (*.d50)\n.d50\nQX50.Document\nQX50 Document");
 
 void RegisterTextTemplate(CKelvane &app)
 {
@@ -106,7 +107,8 @@ private slots:
         QTRY_COMPARE(app.MainFrame()->windowTitle().remove(QStringLiteral("[*]")),
                      QStringLiteral("Kelvane for QX50 - [Line 4.D50]"));
         child->showNormal();
-        QTRY_COMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - Line 4.D50"));
+        QTRY_COMPARE(app.MainFrame()->windowTitle(),
+                     QStringLiteral("Kelvane for QX50 - Line 4.D50"));
 
         // With the last document window gone the main frame's own toolbar and title come back.
         app.MainFrame()->MdiArea()->closeAllSubWindows();
@@ -130,8 +132,10 @@ private slots:
 
     void familyFilterTakesBothCases()
     {
-        CDocTemplate family(129, QStringLiteral("\nQX6x\nQX6x\nQX6x files (*.QX6)\n.qx6\nQX6x.Document\nQX6x Document"),
-                            {}, {});
+        CDocTemplate family(
+            129,
+            QStringLiteral("\nQX6x\nQX6x\nQX6x files (*.QX6)\n.qx6\nQX6x.Document\nQX6x Document"),
+            {}, {});
         QCOMPARE(family.FileFilter(), QStringLiteral("QX6x files (*.qx6 *.QX6)"));
         QVERIFY(family.MatchesFile(QStringLiteral("/a/b.QX6")));
         QVERIFY(family.MatchesFile(QStringLiteral("/a/b.qx6")));
@@ -171,7 +175,8 @@ private slots:
                 action->trigger();
         QCOMPARE(user.MessageIds(), std::vector<int>{0});
         QVERIFY(user.messages.front().text.startsWith(QStringLiteral("Damaged file")));
-        QCOMPARE(app.DocManager().RecentFiles().Files(), (QStringList{paths[4], paths[2], paths[1]}));
+        QCOMPARE(app.DocManager().RecentFiles().Files(),
+                 (QStringList{paths[4], paths[2], paths[1]}));
         QVERIFY(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
     }
 
@@ -183,7 +188,8 @@ private slots:
         CKelvane app;
         app.SetTemplateRegistrar(RegisterTextTemplate);
         QVERIFY(app.InitInstance({path}));
-        auto *child = qobject_cast<CMDIChildFrame *>(app.MainFrame()->MdiArea()->subWindowList().front());
+        auto *child =
+            qobject_cast<CMDIChildFrame *>(app.MainFrame()->MdiArea()->subWindowList().front());
         auto *document = static_cast<CTextDoc *>(child->GetDocument());
         document->text = "after";
         document->SetModifiedFlag();
@@ -211,7 +217,8 @@ private slots:
             auto &choice = dynamic_cast<CDlgFileNew &>(dialog);
             if (offered.empty())
                 frameVisibleAtFirstDialog = theApp()->MainFrame()->isVisible();
-            offered.emplace_back(choice.Choices()->button(0)->isEnabled(), choice.Choices()->button(1)->isEnabled());
+            offered.emplace_back(choice.Choices()->button(0)->isEnabled(),
+                                 choice.Choices()->button(1)->isEnabled());
             choice.Choices()->button(1)->click();
             return Accept(dialog);
         };

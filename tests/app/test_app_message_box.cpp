@@ -28,9 +28,9 @@ private slots:
             QVERIFY(box);
             QTest::keyClick(box, Qt::Key_Return);
         });
-        const QMessageBox::StandardButton answer =
-            MessageBoxText(nullptr, QStringLiteral("Erase?"), 0, QMessageBox::Question,
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::StandardButton(defaultButton));
+        const QMessageBox::StandardButton answer = MessageBoxText(
+            nullptr, QStringLiteral("Erase?"), 0, QMessageBox::Question,
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::StandardButton(defaultButton));
         QCOMPARE(int(answer), expected);
     }
 };

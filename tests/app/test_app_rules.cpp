@@ -124,7 +124,8 @@ private slots:
         settings::WriteInt(settings::kPreferences, settings::kInstrument, 3);
         settings::WritePortDevice(2, QStringLiteral("/dev/ttyUSB1"));
         QCOMPARE(store.Get(QStringLiteral("Preferences/Instrument")).toInt(), 3);
-        QCOMPARE(store.Get(QStringLiteral("Comm/Device2")).toString(), QStringLiteral("/dev/ttyUSB1"));
+        QCOMPARE(store.Get(QStringLiteral("Comm/Device2")).toString(),
+                 QStringLiteral("/dev/ttyUSB1"));
         QVERIFY(store.Store().fileName().contains(QStringLiteral("ZARN Applications")));
     }
 };

@@ -93,16 +93,17 @@ private slots:
             cancel->click();
         });
         int steps = 0;
-        const int32_t result = session.CallWithProgress(&parent, QStringLiteral("Reading"),
-                                                        [&steps](const CInstrumentSession::Progress &progress) {
-                                                            for (; steps < 1000; ++steps) {
-                                                                if (progress.IsCancelled())
-                                                                    return -1;
-                                                                progress.Report(steps, 1000);
-                                                                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-                                                            }
-                                                            return 0;
-                                                        });
+        const int32_t result = session.CallWithProgress(
+            &parent, QStringLiteral("Reading"),
+            [&steps](const CInstrumentSession::Progress &progress) {
+                for (; steps < 1000; ++steps) {
+                    if (progress.IsCancelled())
+                        return -1;
+                    progress.Report(steps, 1000);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
+                return 0;
+            });
         QCOMPARE(result, -1);
         QVERIFY(steps > 0 && steps < 1000);
         QCOMPARE(lastMaximum, 1000);

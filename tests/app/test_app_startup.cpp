@@ -84,7 +84,8 @@ private slots:
         QTest::newRow("kept without asking") << QVariant(6) << QVariant(0) << false << -2 << 6;
         QTest::newRow("r15 shows at index 5") << QVariant(6) << QVariant(1) << true << 5 << 6;
         QTest::newRow("r15 shows at index 6") << QVariant(7) << QVariant(1) << true << 6 << 7;
-        QTest::newRow("unreadable AskUser asks") << QVariant(2) << QVariant("yes") << true << 2 << 2;
+        QTest::newRow("unreadable AskUser asks")
+            << QVariant(2) << QVariant("yes") << true << 2 << 2;
     }
     void storedTypeRules()
     {
@@ -104,8 +105,8 @@ private slots:
         QCOMPARE(seen.shown, asked);
         QCOMPARE(seen.radio, radio);
         QCOMPARE(app.m_nInstrument, type);
-        QCOMPARE(app.MainFrame()->windowTitle(),
-                 type == 0 ? QStringLiteral("Kelvane for QX50") : QStringLiteral("Kelvane for QX6x"));
+        QCOMPARE(app.MainFrame()->windowTitle(), type == 0 ? QStringLiteral("Kelvane for QX50")
+                                                           : QStringLiteral("Kelvane for QX6x"));
         // Cancelling writes nothing: what the user put there stays.
         QCOMPARE(store.Get(QStringLiteral("Preferences/Instrument")), instrument);
         QCOMPARE(store.Get(QStringLiteral("Preferences/AskUser")), askUser);
@@ -205,7 +206,8 @@ private slots:
         FakeUser user;
         CKelvane app;
         QVERIFY(app.InitInstance({}));
-        const bool seen = std::count(user.dialogs.begin(), user.dialogs.end(), QStringLiteral("CDlgMenuDemarrage"));
+        const bool seen = std::count(user.dialogs.begin(), user.dialogs.end(),
+                                     QStringLiteral("CDlgMenuDemarrage"));
         QCOMPARE(seen, shown);
         QCOMPARE(app.MainFrame()->HasAction(ID_STARTING_ASSISTANT), instrument == 0);
         // Family documents are not part of this build: their "New" is not offered.
@@ -240,7 +242,8 @@ private slots:
 
         // Choice 1 runs "Open": the file dialog is the next thing the user sees.
         user.onDialog = {};
-        QTRY_VERIFY(std::count(user.dialogs.begin(), user.dialogs.end(), QStringLiteral("QFileDialog")) == 1);
+        QTRY_VERIFY(std::count(user.dialogs.begin(), user.dialogs.end(),
+                               QStringLiteral("QFileDialog")) == 1);
     }
 
     void handEditedLastUseOffersReadingFirst()
@@ -363,7 +366,8 @@ private slots:
         QVERIFY(!help->Browser()->source().hasFragment());
         frame->Action(ID_ABOUT_ZARN)->trigger();
         QCOMPARE(help->Browser()->source().fragment(), QStringLiteral("about-zarn"));
-        QVERIFY(help->Browser()->toPlainText().contains(QStringLiteral("Connecting the instrument")));
+        QVERIFY(
+            help->Browser()->toPlainText().contains(QStringLiteral("Connecting the instrument")));
     }
 
     void commandsWithoutTheirDialogsAreNotOffered()
@@ -374,7 +378,8 @@ private slots:
         CKelvane app;
         QVERIFY(app.InitInstance({}));
         CMainFrame *frame = app.MainFrame();
-        for (int id : {ID_READ_MEMORIES, ID_DELETE_MEMORIES, ID_PROGRAM_QX50, ID_ADJUSTMENT, ID_MAINTENANCE})
+        for (int id :
+             {ID_READ_MEMORIES, ID_DELETE_MEMORIES, ID_PROGRAM_QX50, ID_ADJUSTMENT, ID_MAINTENANCE})
             QVERIFY2(!frame->Action(id)->isVisible(), qPrintable(QString::number(id)));
         QVERIFY(frame->Action(ID_CONNECT)->isEnabled());
         QVERIFY(!frame->Action(ID_DISCONNECT)->isEnabled());

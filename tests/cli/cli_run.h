@@ -32,7 +32,8 @@ inline void writeWholeFile(const std::string &path, const std::string &bytes)
 
 inline CliResult runCli(const std::string &arguments)
 {
-    const std::string errFile = std::filesystem::temp_directory_path() / ("kelvane-cli-err-" + std::to_string(::getpid()));
+    const std::string errFile =
+        std::filesystem::temp_directory_path() / ("kelvane-cli-err-" + std::to_string(::getpid()));
     const std::string command = "LC_ALL=C '" KELVANE_CLI "' " + arguments + " 2>'" + errFile + "'";
     CliResult r;
     FILE *pipe = ::popen(command.c_str(), "r");

@@ -14,7 +14,10 @@ std::string handMadeFile(std::string_view header = "ZARN,KELVANE,0,B.05\n", bool
 {
     Bytes b;
     b.str(header).count(2);
-    b.u32(0).str("Obj n\xB0" "3").count(2);
+    b.u32(0)
+        .str("Obj n\xB0"
+             "3")
+        .count(2);
     b.u8(3).u8(1).u8(1).u8(1);
     if (oldVersion)
         b.u8(0);
@@ -33,18 +36,21 @@ std::string handMadeFile(std::string_view header = "ZARN,KELVANE,0,B.05\n", bool
     return b.bytes();
 }
 
-const char *const kTitles =
-    "Objet name\tObject \tTest\tMeasure\tUnit\tType\tThreshold 1: Way\tThreshold 1: Measure\tThreshold 2: Way\t"
-    "Threshold 2: Measure\tTref\tTamb\tMode\tMetal\tAlpha\tComment\n";
+const char *const kTitles = "Objet name\tObject \tTest\tMeasure\tUnit\tType\tThreshold 1: "
+                            "Way\tThreshold 1: Measure\tThreshold 2: Way\t"
+                            "Threshold 2: Measure\tTref\tTamb\tMode\tMetal\tAlpha\tComment\n";
 
 TEST(CliD50, ExportWritesTheDocumentBytes)
 {
     TempFolder dir;
     writeWholeFile(dir / "site.d50", handMadeFile());
-    const std::string expected =
-        std::string("site.d50\n") + kTitles +
-        "Obj n\xB0" "3\t3\t1\t0.0005\tmOhm\tUnselfic\t0.5000\tHigh\t\t\t20.0 \xB0" "C\t21.5 \xB0" "C\tMeasured\tCopper\t3.93 e-3\t\xE9t\xE9\n"
-        "Obj n\xB0" "3\t3\t2\tErr7\tOhm\tAuto\t\t\t\t\t \t \t \t \t \t\n";
+    const std::string expected = std::string("site.d50\n") + kTitles +
+                                 "Obj n\xB0"
+                                 "3\t3\t1\t0.0005\tmOhm\tUnselfic\t0.5000\tHigh\t\t\t20.0 \xB0"
+                                 "C\t21.5 \xB0"
+                                 "C\tMeasured\tCopper\t3.93 e-3\t\xE9t\xE9\n"
+                                 "Obj n\xB0"
+                                 "3\t3\t2\tErr7\tOhm\tAuto\t\t\t\t\t \t \t \t \t \t\n";
     const CliResult r = runCli("export " + dir / "site.d50");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, expected);
@@ -65,9 +71,9 @@ TEST(CliD50, LsListsObjectsAndTheListViewColumns)
 
     const CliResult tests = runCli("ls " + dir / "site.D50" + " 1");
     EXPECT_EQ(tests.status, 0) << tests.err;
-    EXPECT_EQ(tests.out,
-              " 3\t 1\t0.0005\tmOhm\tUnselfic\t0.5000 High\t \t20.0 \u00B0C\t21.5 \u00B0C\tMeasured\tCopper\t3.93 e-3\t\u00E9t\u00E9\n"
-              " 3\t 2\tErr7\t Ohm\tAuto\t \t \t \t \t \t \t \t\n");
+    EXPECT_EQ(tests.out, " 3\t 1\t0.0005\tmOhm\tUnselfic\t0.5000 High\t \t20.0 \u00B0C\t21.5 "
+                         "\u00B0C\tMeasured\tCopper\t3.93 e-3\t\u00E9t\u00E9\n"
+                         " 3\t 2\tErr7\t Ohm\tAuto\t \t \t \t \t \t \t \t\n");
 
     EXPECT_EQ(runCli("ls " + dir / "site.D50" + " 2").out, "");
     for (const char *bad : {"0", "3", "x", "-1"}) {
@@ -96,12 +102,17 @@ TEST(CliD50, ConvertToCsvAndJson)
     ASSERT_EQ(runCli("convert " + dir / "site.d50" + " " + dir / "site.csv").status, 0);
     const std::string csv = readWholeFile(dir / "site.csv");
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
-              "object,object_name,object_number,test_number,measure,unit,type,threshold1_active,threshold1,"
-              "threshold1_way,threshold2_active,threshold2,threshold2_way,compensation,tref,tamb,temperature_unit,"
+              "object,object_name,object_number,test_number,measure,unit,type,threshold1_active,"
+              "threshold1,"
+              "threshold1_way,threshold2_active,threshold2,threshold2_way,compensation,tref,tamb,"
+              "temperature_unit,"
               "ambient_mode,metal,alpha_e-3,alarm_state,comment");
-    EXPECT_NE(csv.find("\r\n1,Obj n\u00B03,3,1,0.0005,mOhm,Unselfic,1,0.5000,High,0,,,1,20.00,21.50,C,Measured,Copper,"
-                       "3.93,3,\u00E9t\u00E9\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        csv.find(
+            "\r\n1,Obj "
+            "n\u00B03,3,1,0.0005,mOhm,Unselfic,1,0.5000,High,0,,,1,20.00,21.50,C,Measured,Copper,"
+            "3.93,3,\u00E9t\u00E9\r\n"),
+        std::string::npos)
         << csv;
 
     ASSERT_EQ(runCli("convert " + dir / "site.d50" + " " + dir / "site.json").status, 0);
@@ -146,7 +157,8 @@ TEST(CliD50, BadFilesAreClearErrors)
 TEST(CliD50, InvalidCodesShowErrAndWarnOnce)
 {
     std::string file = handMadeFile();
-    // The type byte of the first test: header string, object count, reserved, name, count, object, test.
+    // The type byte of the first test: header string, object count, reserved, name, count, object,
+    // test.
     const std::size_t typeAt = 1 + 20 + 2 + 4 + 1 + 7 + 2 + 2;
     ASSERT_EQ(file[typeAt], 1);
     file[typeAt] = 0;

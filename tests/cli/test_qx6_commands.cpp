@@ -14,7 +14,19 @@ std::string Record(std::uint32_t current, std::uint16_t carrier)
     Bytes r;
     r.u32(current).u32(3).u32(1).u32(0).u32(3).f64(100.0).u32(2).u32(0).u16(0);
     r.f64(0.5).f64(0.5).f64(1.0).u16(0).u16(carrier);
-    r.u32(0).u32(0).u32(0).f64(100.0).u32(2).u32(0).u32(0).f64(25.0).f64(60.0).u32(0).f64(0.4).u32(10).u32(0);
+    r.u32(0)
+        .u32(0)
+        .u32(0)
+        .f64(100.0)
+        .u32(2)
+        .u32(0)
+        .u32(0)
+        .f64(25.0)
+        .f64(60.0)
+        .u32(0)
+        .f64(0.4)
+        .u32(10)
+        .u32(0);
     r.u32(1).f64(11000.0).u32(1).f64(100.0).u32(1).u32(0).f64(-100.0).u32(1).f64(1.0).u32(1);
     r.f64(250.0).u32(1).f64(0.0).u32(1).f64(1000.0).f64(1.0).u32(0);
     return r.data;
@@ -43,18 +55,22 @@ TEST(CliQx6, LsListsAFolder)
     writeWholeFile(dir / "doc.qx6", HandMadeFile());
     const CliResult root = runCli("ls " + dir / "doc.qx6");
     EXPECT_EQ(root.status, 0) << root.err;
-    EXPECT_EQ(root.out,
-              "Cnf1\tConfiguration\t2000-01-01 18:00:00\tCurrent :  100 uA Continuous - Range :  200 Ohm - "
-              "Measurements cycle :  Unlimited - Delay: 0.5 s - Current setting time: 0.5 s - Delay between "
-              "measurements: 1.0 s\n"
-              "Mesures \xC3\xA9t\xC3\xA9\tFolder\t2000-01-01 18:00:00\tFolder\n");
+    EXPECT_EQ(root.out, "Cnf1\tConfiguration\t2000-01-01 18:00:00\tCurrent :  100 uA Continuous - "
+                        "Range :  200 Ohm - "
+                        "Measurements cycle :  Unlimited - Delay: 0.5 s - Current setting time: "
+                        "0.5 s - Delay between "
+                        "measurements: 1.0 s\n"
+                        "Mesures \xC3\xA9t\xC3\xA9\tFolder\t2000-01-01 18:00:00\tFolder\n");
 
     const CliResult folder = runCli("ls " + dir / "doc.qx6" + " 'Mesures \xC3\xA9t\xC3\xA9'");
     EXPECT_EQ(folder.status, 0) << folder.err;
-    EXPECT_EQ(folder.out, "B_01\tBurst\t2000-01-01 18:00:00\t3 measurements - Delay between measurements: 0.5 s - "
-                          "Current: 100 mA - Pulsed - Rref= 0.25 Ohm\"\n");
+    EXPECT_EQ(
+        folder.out,
+        "B_01\tBurst\t2000-01-01 18:00:00\t3 measurements - Delay between measurements: 0.5 s - "
+        "Current: 100 mA - Pulsed - Rref= 0.25 Ohm\"\n");
 
-    EXPECT_NE(runCli("ls " + dir / "doc.qx6" + " Cnf1").status, 0) << "a configuration is not a folder";
+    EXPECT_NE(runCli("ls " + dir / "doc.qx6" + " Cnf1").status, 0)
+        << "a configuration is not a folder";
     const CliResult missing = runCli("ls " + dir / "doc.qx6" + " Nothing/Here");
     EXPECT_NE(missing.status, 0);
     EXPECT_NE(missing.err.find("Nothing/Here"), std::string::npos) << missing.err;
@@ -67,19 +83,24 @@ TEST(CliQx6, DescribeFollowsTheInstrument)
     const CliResult qx61 = runCli("describe " + dir / "doc.qx6" + " Cnf1");
     EXPECT_EQ(qx61.status, 0) << qx61.err;
     EXPECT_EQ(qx61.out.find("Special function:"), std::string::npos);
-    EXPECT_NE(qx61.out.find("Temp\xC3\xA9rature compensation:\tOFF\r\n"), std::string::npos) << qx61.out;
+    EXPECT_NE(qx61.out.find("Temp\xC3\xA9rature compensation:\tOFF\r\n"), std::string::npos)
+        << qx61.out;
 
     const CliResult qx62 = runCli("--instrument QX62 describe " + dir / "doc.qx6" + " Cnf1");
     EXPECT_EQ(qx62.out.substr(qx62.out.size() - 30), "Special function:\tDifference\r\n");
 
-    const CliResult burst = runCli("describe " + dir / "doc.qx6" + " 'mesures \xC3\xA9t\xC3\xA9/b_01'");
+    const CliResult burst =
+        runCli("describe " + dir / "doc.qx6" + " 'mesures \xC3\xA9t\xC3\xA9/b_01'");
     EXPECT_EQ(burst.status, 0) << burst.err;
     EXPECT_EQ(burst.out,
               "Burst\tB_01\r\n\r\n"
               "Measurements Cycle:\t3 measurements - Delay between measurements: 0.5 s\r\n"
               "Current:\t100 mA - Pulsed - Rref= 0.25 Ohm\r\n"
-              "Measurements type:\tR @ 20\xC2\xB0" "C - Tc = 0.393 %/\xC2\xB0" "C\r\n"
-              "Ambiant Temp\xC3\xA9rature:\t21.2 \xC2\xB0" "C\r\n\r\n"
+              "Measurements type:\tR @ 20\xC2\xB0"
+              "C - Tc = 0.393 %/\xC2\xB0"
+              "C\r\n"
+              "Ambiant Temp\xC3\xA9rature:\t21.2 \xC2\xB0"
+              "C\r\n\r\n"
               "Maximum:\t12.5     mOhm\r\n"
               "Minimum:\t12.1     mOhm\r\n"
               "Average:\t12.3     mOhm\r\n\r\n"
@@ -89,7 +110,8 @@ TEST(CliQx6, DescribeFollowsTheInstrument)
               "     1.0 s\t   1.500\tkOhm\r\n");
 
     const CliResult root = runCli("describe " + dir / "doc.qx6");
-    EXPECT_EQ(root.out, qx61.out + "\r\n\r\n") << "the root describes the configurations directly in it";
+    EXPECT_EQ(root.out, qx61.out + "\r\n\r\n")
+        << "the root describes the configurations directly in it";
 }
 
 TEST(CliQx6, ConvertToEachFormat)

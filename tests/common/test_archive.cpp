@@ -26,7 +26,11 @@ TEST(Archive, IntegersAndDoublesAreLittleEndian)
     w.writeU32(0x789ABCDE);
     w.writeI32(-2);
     w.writeDouble(1.0);
-    EXPECT_EQ(hex(w.bytes()), "12" "5634" "debc9a78" "feffffff" "000000000000f03f");
+    EXPECT_EQ(hex(w.bytes()), "12"
+                              "5634"
+                              "debc9a78"
+                              "feffffff"
+                              "000000000000f03f");
 
     ArchiveReader r(w.bytes());
     EXPECT_EQ(r.readU8(), 0x12);
@@ -39,8 +43,13 @@ TEST(Archive, IntegersAndDoublesAreLittleEndian)
 
 TEST(Archive, DoublesKeepEveryBit)
 {
-    const double values[] = {0.0, -0.0, 1e-308, std::numeric_limits<double>::denorm_min(), -123456.789,
-                             std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()};
+    const double values[] = {0.0,
+                             -0.0,
+                             1e-308,
+                             std::numeric_limits<double>::denorm_min(),
+                             -123456.789,
+                             std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
     ArchiveWriter w;
     for (double v : values)
         w.writeDouble(v);
@@ -102,7 +111,8 @@ TEST(Archive, CountForms)
 
 TEST(Archive, TruncatedInputIsAnErrorNotARead)
 {
-    const std::string cut = "\x05" "abc";
+    const std::string cut = "\x05"
+                            "abc";
     ArchiveReader r(cut);
     EXPECT_THROW(r.readString(), ArchiveError);
 
@@ -114,7 +124,9 @@ TEST(Archive, TruncatedInputIsAnErrorNotARead)
 TEST(Archive, HugeLengthsAreRefusedBeforeAllocating)
 {
     // 0xFF, 0xFFFF, then a 4 GB length with three bytes of text behind it.
-    const std::string huge("\xff\xff\xff\xff\xff\xff\xff" "abc", 10);
+    const std::string huge("\xff\xff\xff\xff\xff\xff\xff"
+                           "abc",
+                           10);
     ArchiveReader r(huge);
     try {
         r.readString();
@@ -123,7 +135,9 @@ TEST(Archive, HugeLengthsAreRefusedBeforeAllocating)
         EXPECT_NE(std::string(e.what()).find("ends early"), std::string::npos) << e.what();
     }
 
-    ArchiveReader r2(std::string_view("\xff\xff\xff\xff\xff\xff" "abcdefgh", 14));
+    ArchiveReader r2(std::string_view("\xff\xff\xff\xff\xff\xff"
+                                      "abcdefgh",
+                                      14));
     const std::uint64_t count = r2.readCount();
     EXPECT_EQ(count, 0xFFFFFFFFu);
     EXPECT_THROW(r2.requireItems(count, 2, "elements"), ArchiveError);
@@ -133,7 +147,9 @@ TEST(Archive, HugeLengthsAreRefusedBeforeAllocating)
 
 TEST(Archive, UnicodeMarkerLengthIsRefused)
 {
-    ArchiveReader r(std::string_view("\xff\xfe\xff" "ab", 5));
+    ArchiveReader r(std::string_view("\xff\xfe\xff"
+                                     "ab",
+                                     5));
     EXPECT_THROW(r.readString(), ArchiveError);
 }
 
@@ -149,9 +165,15 @@ TEST(Archive, ObjectTagsNumberClassesAndObjectsTogether)
     EXPECT_TRUE(w.writeObjectTag(&b1, "CBee", 3));
     EXPECT_FALSE(w.writeObjectTag(&a1, "CA", 1));
     EXPECT_FALSE(w.writeObjectTag(nullptr, "CA", 1));
-    EXPECT_EQ(hex(w.bytes()), "ffff" "0100" "0200" "4341"
+    EXPECT_EQ(hex(w.bytes()), "ffff"
+                              "0100"
+                              "0200"
+                              "4341"
                               "0180"
-                              "ffff" "0300" "0400" "43426565"
+                              "ffff"
+                              "0300"
+                              "0400"
+                              "43426565"
                               "0200"
                               "0000");
 
@@ -183,14 +205,18 @@ TEST(Archive, BadObjectTagsAreErrors)
         const char *name;
         std::string bytes;
     };
-    const std::string newA("\xff\xff\x01\x00\x02\x00" "CA", 8);
+    const std::string newA("\xff\xff\x01\x00\x02\x00"
+                           "CA",
+                           8);
     const Case cases[] = {
         {"forward object index", std::string("\x05\x00", 2)},
         {"class index before any class", std::string("\x01\x80", 2)},
         {"class tag naming an object", newA + std::string("\x02\x80", 2)},
         {"object tag naming a class", newA + std::string("\x01\x00", 2)},
         {"big tag naming nothing", std::string("\xff\x7f\x00\x00\x01\x00", 6)},
-        {"class name cut short", std::string("\xff\xff\x01\x00\x09\x00" "CA", 8)},
+        {"class name cut short", std::string("\xff\xff\x01\x00\x09\x00"
+                                             "CA",
+                                             8)},
     };
     for (const Case &c : cases) {
         ArchiveReader r(c.bytes);
@@ -215,10 +241,12 @@ TEST(Archive, LargeIndexesUseTheLongTag)
     w.writeObjectTag(&b1, "CB", 1);  // class B 0x8002, object 0x8003
     std::size_t mark = w.bytes().size();
     w.writeObjectTag(&b2, "CB", 1);
-    EXPECT_EQ(hex(w.bytes().substr(mark)), "ff7f" "02800080");
+    EXPECT_EQ(hex(w.bytes().substr(mark)), "ff7f"
+                                           "02800080");
     mark = w.bytes().size();
     w.writeObjectTag(&b1, "CB", 1);
-    EXPECT_EQ(hex(w.bytes().substr(mark)), "ff7f" "03800000");
+    EXPECT_EQ(hex(w.bytes().substr(mark)), "ff7f"
+                                           "03800000");
     mark = w.bytes().size();
     w.writeObjectTag(&objects[0], "CA", 1);
     EXPECT_EQ(hex(w.bytes().substr(mark)), "0200");

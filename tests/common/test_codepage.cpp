@@ -14,16 +14,18 @@ TEST(Codepage, EveryByteSurvivesTheRoundTrip)
 
 TEST(Codepage, KnownCharacters)
 {
-    EXPECT_EQ(Cp1252ToUtf8("20.0 \xB0""C"), "20.0 \u00B0C");
+    EXPECT_EQ(Cp1252ToUtf8("20.0 \xB0"
+                           "C"),
+              "20.0 \u00B0C");
     EXPECT_EQ(Cp1252ToUtf8("\x80\x9C\xE9"), "\u20AC\u0153\u00E9");
     EXPECT_EQ(Utf8ToCp1252("\u20AC \u00E9 \u4E2D"), "\x80 \xE9 ?");
 }
 
 TEST(Codepage, MalformedUtf8BecomesQuestionMarks)
 {
-    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");             // cut sequence
-    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");          // overlong '/'
-    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");     // surrogate
+    EXPECT_EQ(Utf8ToCp1252("a\xC3"), "a?");          // cut sequence
+    EXPECT_EQ(Utf8ToCp1252("\xC0\xAF"), "??");       // overlong '/'
+    EXPECT_EQ(Utf8ToCp1252("\xED\xA0\x80"), "???");  // surrogate
     EXPECT_EQ(Utf8ToCp1252("\xFF"), "?");
 }
 

@@ -40,12 +40,23 @@ TEST(NumberText, TextToDoubleReadsDecimalNumbersOnly)
         const char *text;
         double expected;
     } cases[] = {
-        {'.', "1.5", 1.5},        {',', "1,5", 1.5},        {'.', "-0.25", -0.25},
-        {'.', "+3", 3.0},         {'.', "  12", 12.0},      {'.', "1e3", 1000.0},
-        {'.', "", 0.0},           {'.', "1.5x", -DBL_MAX},  {',', "1.5", 1.5},
-        {'.', "inf", -DBL_MAX},   {'.', "-infinity", -DBL_MAX}, {'.', "nan", -DBL_MAX},
-        {'.', "0x1A", -DBL_MAX},  {'.', "1e999", -DBL_MAX}, {'.', "12 ", -DBL_MAX},
-        {'.', " ", -DBL_MAX},     {'.', "+-1", -DBL_MAX},
+        {'.', "1.5", 1.5},
+        {',', "1,5", 1.5},
+        {'.', "-0.25", -0.25},
+        {'.', "+3", 3.0},
+        {'.', "  12", 12.0},
+        {'.', "1e3", 1000.0},
+        {'.', "", 0.0},
+        {'.', "1.5x", -DBL_MAX},
+        {',', "1.5", 1.5},
+        {'.', "inf", -DBL_MAX},
+        {'.', "-infinity", -DBL_MAX},
+        {'.', "nan", -DBL_MAX},
+        {'.', "0x1A", -DBL_MAX},
+        {'.', "1e999", -DBL_MAX},
+        {'.', "12 ", -DBL_MAX},
+        {'.', " ", -DBL_MAX},
+        {'.', "+-1", -DBL_MAX},
     };
     for (const auto &c : cases) {
         Separator sep(c.separator);
@@ -59,7 +70,9 @@ TEST(NumberText, TextToDoubleReadsDecimalNumbersOnly)
 TEST(NumberText, DoubleToTextUsesGeneralFormat)
 {
     const Case cases[] = {
-        {'.', 0.1235, "0.1235"}, {',', 0.1235, "0,1235"}, {'.', 1234567.0, "1.23457E+06"},
+        {'.', 0.1235, "0.1235"},
+        {',', 0.1235, "0,1235"},
+        {'.', 1234567.0, "1.23457E+06"},
         {'.', std::numeric_limits<double>::infinity(), "Err"},
         {'.', std::numeric_limits<double>::quiet_NaN(), "Err"},
     };
@@ -73,9 +86,9 @@ TEST(NumberText, DoubleToTextUsesGeneralFormat)
 
 TEST(NumberText, DecimalsForWidth8)
 {
-    const std::pair<double, int> cases[] = {{5.0, 6},  {50.0, 5},       {1234567.0, 0}, {-5.0, 5},
-                                            {0.5, 6},  {-0.5, 5},       {999999.96, 0}, {999999.9, 1},
-                                            {-50, 4},  {-1234567.0, 0}};
+    const std::pair<double, int> cases[] = {{5.0, 6}, {50.0, 5},      {1234567.0, 0}, {-5.0, 5},
+                                            {0.5, 6}, {-0.5, 5},      {999999.96, 0}, {999999.9, 1},
+                                            {-50, 4}, {-1234567.0, 0}};
     for (const auto &[value, decimals] : cases)
         EXPECT_EQ(DecimalsForWidth8(value), decimals) << value;
 }
@@ -114,7 +127,7 @@ TEST(NumberText, FormatFixedAndExponent)
 TEST(NumberText, FormatWidth8BlanksTrailingZeros)
 {
     const Case cases[] = {
-        {'.', 5.0, "5       "},  {',', 0.5, "0,5     "}, {'.', 12.25, "12.25   "},
+        {'.', 5.0, "5       "},  {',', 0.5, "0,5     "},       {'.', 12.25, "12.25   "},
         {'.', -5.0, "-5      "}, {'.', 1234567.0, " 1234567"}, {'.', 123456789.0, "1.2346e8"},
         {'.', 0.0, "0       "},
     };
@@ -134,7 +147,8 @@ TEST(NumberText, FormatFixedPointAndTemperature)
     EXPECT_EQ(FormatFixedPoint(-1234, -2, '.'), "-12.34");
     EXPECT_EQ(FormatFixedPoint(12, 2, '.'), "1200");
     EXPECT_EQ(FormatFixedPoint(-12, 0, '.'), "-12");
-    EXPECT_EQ(FormatFixedPoint(std::numeric_limits<long long>::min(), -3, '.'), "-9223372036854775.808");
+    EXPECT_EQ(FormatFixedPoint(std::numeric_limits<long long>::min(), -3, '.'),
+              "-9223372036854775.808");
 
     EXPECT_EQ(FormatTemperature(2000, false, '.'), "20.0");
     EXPECT_EQ(FormatTemperature(2000, true, ','), "68,0");

@@ -36,9 +36,10 @@ protected:
     // stdin is not a terminal here, so nothing asks for confirmation.
     CliRun cli(const std::string &arguments)
     {
-        std::string errFile = std::filesystem::temp_directory_path() / ("kelvane-cli-link-" + std::to_string(getpid()));
-        std::string command = "LC_ALL=C '" KELVANE_CLI "' --device '" + sim->devicePath() + "' " + arguments +
-                              " 2>'" + errFile + "' </dev/null";
+        std::string errFile = std::filesystem::temp_directory_path() /
+                              ("kelvane-cli-link-" + std::to_string(getpid()));
+        std::string command = "LC_ALL=C '" KELVANE_CLI "' --device '" + sim->devicePath() + "' " +
+                              arguments + " 2>'" + errFile + "' </dev/null";
         CliRun r;
         FILE *pipe = popen(command.c_str(), "r");
         if (pipe == nullptr)
@@ -64,8 +65,10 @@ TEST_F(CliInstrumentTest, IdentifiesAndMeasures)
 {
     CliRun r = cli("identify");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "maker: ZARN\nmodel: QX50\nserial number: 50-1042\nversion: B.03\n"
-                     "program identification: M.02 P.07\nmanufacturing date: 15032019\nPP number: 45150000\n");
+    EXPECT_EQ(
+        r.out,
+        "maker: ZARN\nmodel: QX50\nserial number: 50-1042\nversion: B.03\n"
+        "program identification: M.02 P.07\nmanufacturing date: 15032019\nPP number: 45150000\n");
     r = cli("measure --count 2 --interval 0");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "12.345,mOhm\n12.345,mOhm\n");
@@ -101,7 +104,9 @@ TEST_F(CliInstrumentTest, ListsTheMemoryAndDecodesRecords)
     std::getline(lines, first);
     std::getline(lines, second);
     EXPECT_EQ(head, "object 1: 2 tests");
-    EXPECT_EQ(first.rfind("test 1: mode Selfic, range MOHM25, value 1.2340 mOhm, threshold 1 OFF", 0), 0u) << first;
+    EXPECT_EQ(
+        first.rfind("test 1: mode Selfic, range MOHM25, value 1.2340 mOhm, threshold 1 OFF", 0), 0u)
+        << first;
     EXPECT_EQ(second.rfind("test 2: mode Auto, range OHM25, value Err7, ", 0), 0u) << second;
     EXPECT_EQ(r.err, "");
 
@@ -111,7 +116,8 @@ TEST_F(CliInstrumentTest, ListsTheMemoryAndDecodesRecords)
     sim->addFault(incoherent);
     r = cli("records 1");
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find("The instrument memory seems to be corrupted!"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("The instrument memory seems to be corrupted!"), std::string::npos)
+        << r.err;
     EXPECT_EQ(cli("records 100").status, 2);
 }
 
@@ -139,14 +145,15 @@ TEST_F(CliInstrumentTest, ProgramsTheInstrumentAndShowsItsSetUp)
     EXPECT_EQ(cli("program set cfg AUTO OHM26").status, 2);
     EXPECT_EQ(cli("program set limit 3 ON 1 MOHM HI BUZ_LO").status, 2);
     sim->clearReceived();
-    EXPECT_EQ(cli("program set limit 1 ON 30000 MOHM HI BUZ_LO").status, 1);  // refused by the library
+    EXPECT_EQ(cli("program set limit 1 ON 30000 MOHM HI BUZ_LO").status,
+              1);  // refused by the library
     EXPECT_EQ(sim->received().find("LIMIT"), std::string::npos);
 
     CliRun r = cli("program show");
     EXPECT_EQ(r.status, 0) << r.err;
     for (const char *line : {"mode: AUTO\n", "range: OHM25\n", "temperature display: ON\n",
-                             "limit 1: ON HI 12.500 MOHM BUZ_LO\n", "reference temperature: 21.50 CEL\n",
-                             "keypad: LOCK\n"})
+                             "limit 1: ON HI 12.500 MOHM BUZ_LO\n",
+                             "reference temperature: 21.50 CEL\n", "keypad: LOCK\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
 }
 
@@ -159,8 +166,11 @@ TEST_F(CliInstrumentTest, PrintsTheAdjustmentReport)
     sim->setAdjustmentReport(report);
     CliRun r = cli("adjust report");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("serial number: 50-1042\nadjustment date: 17/06/2025\n"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("MOHM250    0               1.25            4\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("serial number: 50-1042\nadjustment date: 17/06/2025\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("MOHM250    0               1.25            4\n"), std::string::npos)
+        << r.out;
 }
 
 }  // namespace

@@ -7,11 +7,14 @@ TEST_F(LinkTest, AdjustmentsSayWhetherTheyPassed)
 {
     openSim();
     int32_t pass = -1;
-    ASSERT_EQ(QX50SetEtalonnageCal(0x102, 10.0f, 10.002f, &pass), 0);  // only the low byte is the range
+    ASSERT_EQ(QX50SetEtalonnageCal(0x102, 10.0f, 10.002f, &pass),
+              0);  // only the low byte is the range
     EXPECT_EQ(pass, 1);
     ASSERT_EQ(QX50SetEtalonnageCal(2, 10.0f, 20.0f, &pass), 0);
     EXPECT_EQ(pass, 0);
-    EXPECT_EQ(traffic(), "REM\nADJ_EXEC? MOHM25,10.000000,10.002000\nREM\nADJ_EXEC? MOHM25,10.000000,20.000000\n");
+    EXPECT_EQ(
+        traffic(),
+        "REM\nADJ_EXEC? MOHM25,10.000000,10.002000\nREM\nADJ_EXEC? MOHM25,10.000000,20.000000\n");
     EXPECT_EQ(sim->adjustmentReport().counter[2], 1);
 
     // The point with the greater first value goes first, whichever order they come in.
@@ -73,8 +76,8 @@ TEST_F(LinkTest, ReportTextsBecomeUtf8WithinTheirFields)
 {
     openSim();
     qxsim::AdjustmentReport report;
-    report.text1 = "Z\x82RN";                   // "é" in code page 850
-    report.text2 = std::string("AB\0CD", 5);    // a NUL ends the text
+    report.text1 = "Z\x82RN";                       // "é" in code page 850
+    report.text2 = std::string("AB\0CD", 5);        // a NUL ends the text
     report.serialNumber = std::string(20, '\x82');  // twenty "é": ten fit in UTF-8
     report.date = "17062025";
     report.offset[3] = 0.25f;

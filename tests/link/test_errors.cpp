@@ -21,7 +21,8 @@ TEST_F(LinkTest, ErrorQueryReadsTheNumberAndShowsTheBoxOnlyWhenAsked)
     EXPECT_EQ(boxes[0].substr(0, boxes[0].find('|')), "QX50Com");
     std::string text = boxes[0].substr(boxes[0].find('|') + 1);
     EXPECT_EQ(text.find("Message d'erreur de l'appareil.:\n  "), 0u);
-    EXPECT_NE(text.find("\nDernière commande envoyée.:\n  LIMIT 1,ON,1.000000,OHM,HI,BUZ_LO\n"), std::string::npos);
+    EXPECT_NE(text.find("\nDernière commande envoyée.:\n  LIMIT 1,ON,1.000000,OHM,HI,BUZ_LO\n"),
+              std::string::npos);
 
     sim->pushError(8);
     boxes.clear();
@@ -78,7 +79,9 @@ TEST(Texts, EveryCodeInEveryLanguage)
         {-100, 1, "System error:\n"},
         {8, 1, "The device is in \"keyboard active\" mode."},
         {15, 1, "The limits  configuration is not correct."},
-        {19, 0, "La mémoire de l'appareil est polluée.\nLes données de certains Tests ne sont pas cohérentes!"},
+        {19, 0,
+         "La mémoire de l'appareil est polluée.\nLes données de certains Tests ne sont pas "
+         "cohérentes!"},
         {19, 3, "The instrument memory seems to be corrupted!\nTest Data is not coherent."},
         {-1, 2, "Comunicación:  ¡El puerto no existe!"},
         {4, 3, "Eines der Argumente ist außer den zulässigen Grenzen für diese Art von Argument."},
@@ -94,8 +97,8 @@ TEST(Texts, EveryCodeInEveryLanguage)
         EXPECT_STREQ(buffer, c.text) << c.code << " in " << c.language;
     }
     // All 27 codes are known in all five languages.
-    for (int32_t code : {0, -1, -2, -3, -28, -102, -103, -104, -105, -100, 1, 7, 3, 4, 5, 2, 11, 8, 12, 13, 14, 15,
-                         16, 17, 18, -106, 19})
+    for (int32_t code : {0, -1, -2, -3, -28, -102, -103, -104, -105, -100, 1,  7,    3, 4,
+                         5, 2,  11, 8,  12,  13,   14,   15,   16,   17,   18, -106, 19})
         for (int32_t language = 0; language < 5; ++language) {
             char buffer[500];
             QX50ComGetTextError(code, buffer, sizeof buffer, language);

@@ -29,7 +29,9 @@ TEST_F(LinkTest, IdentifiesTheInstrument)
     ASSERT_EQ(QX50GetQX50MinVer(first, second), 0);
     EXPECT_STREQ(first, "B.01");
     EXPECT_STREQ(second, "B.03");
-    EXPECT_EQ(traffic(), "REM\n*IDN?\nREM\nIDN_PROGRAM?\nREM\nBUILD_DATE?\nERR?\nREM\nPP?\nREM\nSOFT_MINVER?\n");
+    EXPECT_EQ(
+        traffic(),
+        "REM\n*IDN?\nREM\nIDN_PROGRAM?\nREM\nBUILD_DATE?\nERR?\nREM\nPP?\nREM\nSOFT_MINVER?\n");
 }
 
 TEST_F(LinkTest, IdentityRepliesOfEveryShape)
@@ -43,7 +45,8 @@ TEST_F(LinkTest, IdentityRepliesOfEveryShape)
         {",,,B.03\r\n", 0, "ZARN", "QX50", "0", "B.03"},
         {",,,B\r\n", 0, "ZARN", "QX50", "0", "B"},
         {"ZARN,QX50,123\r\n", -105, "ZARN", "QX50", "123\n", ""},
-        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ,QX50,1,B.03\n", 0, "ABCDEFGHIJKLMNOPQRST", "QX50", "1", "B.03"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ,QX50,1,B.03\n", 0, "ABCDEFGHIJKLMNOPQRST", "QX50", "1",
+         "B.03"},
         // Code page 850: 0x82 is "é"; nineteen letters and an "é" that no longer fits whole.
         {"Z\x82RN,QX50,1,B.03\n", 0, "ZéRN", "QX50", "1", "B.03"},
         {"ABCDEFGHIJKLMNOPQRS\x82,QX50,1,B.03\n", 0, "ABCDEFGHIJKLMNOPQRS", "QX50", "1", "B.03"},

@@ -43,7 +43,8 @@ protected:
     void SetUp() override
     {
         openSim();
-        sim->setMemory({{1, {record(1, 100), record(2, 200), record(3, 300)}}, {3, {record(1, 5), record(2, 6)}}});
+        sim->setMemory({{1, {record(1, 100), record(2, 200), record(3, 300)}},
+                        {3, {record(1, 5), record(2, 6)}}});
     }
 };
 
@@ -62,7 +63,9 @@ TEST_F(MemoryTest, ReadsTheDirectoryAndEveryTestOfAnObject)
     EXPECT_EQ(traffic(), "REM\nMEMORY?\n" + testQueries(1, 3));
     auto memory = sim->memory();
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(std::memcmp(records.data() + i * QX50_TEST_RECORD_SIZE, memory[1][i].data(), QX50_TEST_RECORD_SIZE), 0);
+        EXPECT_EQ(std::memcmp(records.data() + i * QX50_TEST_RECORD_SIZE, memory[1][i].data(),
+                              QX50_TEST_RECORD_SIZE),
+                  0);
     EXPECT_EQ(records[3 * QX50_TEST_RECORD_SIZE], 0xAA);
 
     // An object in use without tests fills nothing; one past the highest in use is 4.
@@ -150,8 +153,9 @@ TEST_F(MemoryTest, IncoherentRecordsAreRepairedAndSaySo)
         int32_t result;
         uint8_t want0, want1;
     } cases[] = {
-        {1, 0x00, 19, 1, 0x15}, {0, 0x15, 19, 1, 0x15}, {7, 0x25, 0, 7, 0x25},
-        {100, 0x25, 19, 1, 0x25}, {5, 0x21, 19, 5, 0x25}, {5, 0x05, 19, 5, 0x15}, {99, 0xF7, 0, 99, 0xF7},
+        {1, 0x00, 19, 1, 0x15},   {0, 0x15, 19, 1, 0x15}, {7, 0x25, 0, 7, 0x25},
+        {100, 0x25, 19, 1, 0x25}, {5, 0x21, 19, 5, 0x25}, {5, 0x05, 19, 5, 0x15},
+        {99, 0xF7, 0, 99, 0xF7},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.byte0) << "/" << int(c.byte1));

@@ -18,9 +18,12 @@ TEST_F(LinkTest, SettingsGoOutAsTheInstrumentWritesThem)
         std::function<int32_t()> call;
         const char *line;
     } cases[] = {
-        {[] { return QX50SetProgLimite(1, 1, 12.5f, 0, 1, 1); }, "LIMIT 1,ON,12.500000,MOHM,HI,BUZ_LO"},
-        {[] { return QX50SetProgLimite(2, 0, 0.0f, 1, 0, 7); }, "LIMIT 2,OFF,0.000000,OHM,LO,BUZ_NONE"},
-        {[] { return QX50SetProgLimite(2, 1, 25000.0f, 1, 0, 0); }, "LIMIT 2,ON,25000.000000,OHM,LO,BUZ_HI"},
+        {[] { return QX50SetProgLimite(1, 1, 12.5f, 0, 1, 1); },
+         "LIMIT 1,ON,12.500000,MOHM,HI,BUZ_LO"},
+        {[] { return QX50SetProgLimite(2, 0, 0.0f, 1, 0, 7); },
+         "LIMIT 2,OFF,0.000000,OHM,LO,BUZ_NONE"},
+        {[] { return QX50SetProgLimite(2, 1, 25000.0f, 1, 0, 0); },
+         "LIMIT 2,ON,25000.000000,OHM,LO,BUZ_HI"},
         {[] { return QX50SetProgGeneral(3, 5); }, "CFG AUTO,OHM25"},
         {[] { return QX50SetProgGeneral(1, 1); }, "CFG ASELF,MOHM5"},
         {[] { return QX50SetMetal(3, "4.10"); }, "METAL OTHER,4.10"},
@@ -64,7 +67,13 @@ TEST_F(LinkTest, BadArgumentsAreRefusedBeforeAnythingIsSent)
         {[] { return QX50SetMetal(1, "3.93\nCLR_ALL_OBJECTS"); }, 4},
         {[] { return QX50SetMetal(1, nullptr); }, 4},
         {[] { return QX50SetTCompensation(1, "20\r", 0); }, 4},
-        {[] { return QX50SetTAmbiant(1, "\x1b" "20", 0); }, 4},
+        {[] {
+             return QX50SetTAmbiant(1,
+                                    "\x1b"
+                                    "20",
+                                    0);
+         },
+         4},
         {[] { return QX50SetTAmbiant(1, std::string(100, '2').c_str(), 0); }, 4},
         {[] { return QX50SetDateEtalonnage("0101\n2025"); }, 4},
         {[&] { return QX50SetEtalonnageCal(8, 1.0f, 1.0f, &pass); }, 17},
@@ -92,7 +101,8 @@ const char *commaLocale()
     if (mkdtemp(pattern) == nullptr)
         return nullptr;
     compiledLocales = pattern;
-    std::string command = "localedef -i de_DE -f UTF-8 " + compiledLocales + "/de_DE.UTF-8 >/dev/null 2>&1";
+    std::string command =
+        "localedef -i de_DE -f UTF-8 " + compiledLocales + "/de_DE.UTF-8 >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0)
         return nullptr;
     setenv("LOCPATH", compiledLocales.c_str(), 1);
@@ -122,7 +132,8 @@ TEST_F(LinkTest, NumbersUseAPointWhateverTheLocale)
     EXPECT_EQ(QX50SetProgLimite(1, 1, 12.5f, 0, 1, 1), 0);
     EXPECT_EQ(QX50SetEtalonnageCal(3, 100.25f, 100.5f, &pass), 0);
     std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(traffic(), "REM\nLIMIT 1,ON,12.500000,MOHM,HI,BUZ_LO\nERR?\nREM\nADJ_EXEC? MOHM250,100.250000,100.500000\n");
+    EXPECT_EQ(traffic(), "REM\nLIMIT 1,ON,12.500000,MOHM,HI,BUZ_LO\nERR?\nREM\nADJ_EXEC? "
+                         "MOHM250,100.250000,100.500000\n");
 }
 
 TEST_F(LinkTest, InstrumentRefusalsAreShownAndReturned)

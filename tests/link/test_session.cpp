@@ -116,7 +116,8 @@ TEST_F(LinkTest, PortDeviceDefaultsToTheEnvironmentThenTheSerialPort)
     EXPECT_EQ(QX50CommClose(), 0);
     unsetenv("QX50COM_PORT1");
 
-    // "" restores the default too, which is now /dev/ttyS0: whatever it is here, it is not the simulator.
+    // "" restores the default too, which is now /dev/ttyS0: whatever it is here, it is not the
+    // simulator.
     QX50CommSetPortDevice(1, "");
     sim->clearReceived();
     EXPECT_NE(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);

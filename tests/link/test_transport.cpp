@@ -83,10 +83,10 @@ TEST_F(LinkTest, PurgeDiscardsWhatIsPending)
 
 struct BlockCase {
     const char *name;
-    std::string wire;       // what the instrument sends
+    std::string wire;  // what the instrument sends
     uint16_t maxLength;
     int32_t result;
-    std::string stored;     // what the caller's buffer holds
+    std::string stored;  // what the caller's buffer holds
 };
 
 void PrintTo(const BlockCase &c, std::ostream *os)
@@ -122,8 +122,10 @@ INSTANTIATE_TEST_SUITE_P(
     Blocks, BlockTest,
     ::testing::Values(BlockCase{"declared", "#3018" + eighteen + "\r\n", 18, 0, eighteen},
                       BlockCase{"declaredLf", "#3018" + eighteen + "\n", 18, 0, eighteen},
-                      BlockCase{"declaredOverRoom", "#3018" + eighteen + "\r\n", 10, 0, eighteen.substr(0, 10)},
-                      BlockCase{"declaredWithNul", std::string("#14A\0\0B\n", 8), 10, 0, std::string("A\0\0B", 4)},
+                      BlockCase{"declaredOverRoom", "#3018" + eighteen + "\r\n", 10, 0,
+                                eighteen.substr(0, 10)},
+                      BlockCase{"declaredWithNul", std::string("#14A\0\0B\n", 8), 10, 0,
+                                std::string("A\0\0B", 4)},
                       BlockCase{"lines", "#0A\r\nB\r\n\r\n", 20, 0, "A\nB\n\n"},
                       BlockCase{"linesOverRoom", "#0ABCDEF\r\nGHI\r\n\r\n", 4, 0, "ABCD"},
                       BlockCase{"linesFillRoomExactly", "#0AB\n\n", 4, 0, "AB\n\n"},
@@ -133,7 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(LinkTest, BadBlockHeadersShowTheInstrumentErrorFirst)
 {
     openSim();
-    for (const std::string &wire : {"?3018" + eighteen + "\n", std::string("#X018\n"), "#3A18" + eighteen + "\n"}) {
+    for (const std::string &wire :
+         {"?3018" + eighteen + "\n", std::string("#X018\n"), "#3A18" + eighteen + "\n"}) {
         SCOPED_TRACE(wire);
         boxes.clear();
         reply("BLK", wire);

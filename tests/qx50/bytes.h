@@ -29,7 +29,10 @@ public:
             u8(0xFF).u16(0xFFFF).u32(static_cast<std::uint32_t>(s.size()));
         return raw(s);
     }
-    Bytes &count(std::uint32_t n) { return n < 0xFFFF ? u16(static_cast<std::uint16_t>(n)) : u16(0xFFFF).u32(n); }
+    Bytes &count(std::uint32_t n)
+    {
+        return n < 0xFFFF ? u16(static_cast<std::uint16_t>(n)) : u16(0xFFFF).u32(n);
+    }
     const std::string &bytes() const { return m_bytes; }
     operator std::string_view() const { return m_bytes; }
 

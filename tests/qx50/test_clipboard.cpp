@@ -1,6 +1,6 @@
+#include "bytes.h"
 #include "common/archive.h"
 #include "qx50/clipboard.h"
-#include "bytes.h"
 #include "separator.h"
 
 #include <gtest/gtest.h>
@@ -45,10 +45,13 @@ TEST(Clipboard, PayloadSizeMustMatchItsCount)
 {
     const std::string one = QX50RecordsPayload({sample(1)});
     const std::string cases[] = {
-        "", one.substr(0, 3), one.substr(0, 171), one + "x",
-        Bytes().u32(2).raw(one.substr(4)).bytes(),             // count says more than is there
-        Bytes().u32(0).raw(one.substr(4)).bytes(),             // count says less
-        Bytes().u32(0xFFFFFFFFu).raw(one.substr(4)).bytes(),   // would be 700 GB
+        "",
+        one.substr(0, 3),
+        one.substr(0, 171),
+        one + "x",
+        Bytes().u32(2).raw(one.substr(4)).bytes(),            // count says more than is there
+        Bytes().u32(0).raw(one.substr(4)).bytes(),            // count says less
+        Bytes().u32(0xFFFFFFFFu).raw(one.substr(4)).bytes(),  // would be 700 GB
     };
     for (const std::string &payload : cases)
         EXPECT_THROW(ParseQX50RecordsPayload(payload), ArchiveError) << payload.size();
@@ -81,9 +84,9 @@ TEST(Clipboard, PastedRecordsAreMaskedAndTerminated)
 TEST(Clipboard, TextWithAndWithoutTitle)
 {
     ScopedSeparator sep('.');
-    const std::string title =
-        "Object \tTest\tMeasure\tUnit\tType\tThreshold 1: Way\tThreshold 1: Measure\tThreshold 2: Way\t"
-        "Threshold 2: Measure\tTref\tTamb\tMode\tMetal\tAlpha\tComment";
+    const std::string title = "Object \tTest\tMeasure\tUnit\tType\tThreshold 1: Way\tThreshold 1: "
+                              "Measure\tThreshold 2: Way\t"
+                              "Threshold 2: Measure\tTref\tTamb\tMode\tMetal\tAlpha\tComment";
     EXPECT_EQ(TestsTitleLine(), title);
     const std::string line1 = "2\t1\t0.5000\tOhm\tAuto\t\t\t\t\t \t \t \t \t \tc1";
     const std::string line2 = "2\t2\t0.5000\tOhm\tAuto\t\t\t\t\t \t \t \t \t \tc2";

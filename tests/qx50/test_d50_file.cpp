@@ -1,6 +1,6 @@
+#include "bytes.h"
 #include "common/archive.h"
 #include "qx50/document.h"
-#include "bytes.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,12 @@ Bytes &storedTest(Bytes &b, std::string_view comment, bool oldVersion = false)
 Bytes oneTestFile(std::string_view header, bool oldVersion = false)
 {
     Bytes b;
-    b.str(header).count(1).u32(77).str("Object  n\xB0" "3").count(1);
+    b.str(header)
+        .count(1)
+        .u32(77)
+        .str("Object  n\xB0"
+             "3")
+        .count(1);
     storedTest(b, "first", oldVersion);
     return b;
 }
@@ -40,11 +45,12 @@ void expectStoredTest(const CTest &t)
     EXPECT_EQ(t.Type(), 2);
     EXPECT_EQ(t.Range(), 1);
     EXPECT_EQ(t.ThresholdValue(1), 5);
-    EXPECT_EQ(t.ThresholdFlags(1), CTest::kWayHigh | CTest::kActive | CTest::kInOhm | (4 << 3) | CTest::kCrossed);
+    EXPECT_EQ(t.ThresholdFlags(1),
+              CTest::kWayHigh | CTest::kActive | CTest::kInOhm | (4 << 3) | CTest::kCrossed);
     EXPECT_EQ(t.ThresholdValue(2), 0x12345);
     EXPECT_EQ(t.ThresholdFlags(2), 7 << 3);
-    EXPECT_EQ(t.TemperatureFlags(),
-              CTest::kCompensation | CTest::kAmbientMeasured | (2 << CTest::kMetalShift) | CTest::kFahrenheit);
+    EXPECT_EQ(t.TemperatureFlags(), CTest::kCompensation | CTest::kAmbientMeasured |
+                                        (2 << CTest::kMetalShift) | CTest::kFahrenheit);
     EXPECT_EQ(t.Tref(), 2000);
     EXPECT_EQ(t.Tamb(), -550);
     EXPECT_EQ(t.Alpha(), 393);
@@ -61,7 +67,8 @@ TEST(D50File, ReadsAHandMadeFileAndWritesItBackByteForByte)
     ASSERT_EQ(doc.GetObjects().size(), 1u);
     const CDut &object = doc.GetObjects()[0];
     EXPECT_EQ(object.GetReserved(), 77u);
-    EXPECT_EQ(object.GetName(), "Object  n\xB0" "3");
+    EXPECT_EQ(object.GetName(), "Object  n\xB0"
+                                "3");
     ASSERT_EQ(object.GetTestCount(), 1u);
     expectStoredTest(object.GetTests()[0]);
     EXPECT_EQ(doc.GetDocVersion(), "B.05");

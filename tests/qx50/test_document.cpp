@@ -39,7 +39,10 @@ protected:
 TEST_F(Document, EveryChangeMarksModifiedAndUpdatesTheViews)
 {
     const std::vector<std::function<bool()>> changes = {
-        [&] { m_doc.AddObject("B"); return true; },
+        [&] {
+            m_doc.AddObject("B");
+            return true;
+        },
         [&] { return m_doc.RenameObject(0, "renamed"); },
         [&] { return m_doc.ReplaceTest(0, 1, "note"); },
         [&] { return m_doc.AppendTests(0, {numbered(9)}); },

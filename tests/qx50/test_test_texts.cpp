@@ -45,15 +45,16 @@ TEST(TestTexts, MeasureText)
         std::int32_t value;
         const char *expected;
     } cases[] = {
-        {'.', 1, 5, "0.0005"},      {'.', 7, 5, "0.5000"},     {'.', 4, 12345, "1234.5"},
-        {',', 1, 5, "0,0005"},      {'.', 1, 65279, "6.5279"}, {'.', 1, 0, "0.0000"},
-        {'.', 7, 0, "0.0000"},      {'.', 5, 65000, "65.000"},
-        {'.', 1, 65535, "Err255"},  {'.', 3, 0xFF07, "Err7"},  {'.', 1, -1, "Err255"},
-        {'.', 0, 5, "Err"},         {'.', 8, 5, "Err"},
+        {'.', 1, 5, "0.0005"},    {'.', 7, 5, "0.5000"},     {'.', 4, 12345, "1234.5"},
+        {',', 1, 5, "0,0005"},    {'.', 1, 65279, "6.5279"}, {'.', 1, 0, "0.0000"},
+        {'.', 7, 0, "0.0000"},    {'.', 5, 65000, "65.000"}, {'.', 1, 65535, "Err255"},
+        {'.', 3, 0xFF07, "Err7"}, {'.', 1, -1, "Err255"},    {'.', 0, 5, "Err"},
+        {'.', 8, 5, "Err"},
     };
     for (const auto &c : cases) {
         ScopedSeparator sep(c.separator);
-        EXPECT_EQ(measured(c.range, c.value).MeasureText(), c.expected) << int(c.range) << " " << c.value;
+        EXPECT_EQ(measured(c.range, c.value).MeasureText(), c.expected)
+            << int(c.range) << " " << c.value;
     }
 }
 
@@ -102,7 +103,8 @@ TEST(TestTexts, CodesAndTheirErrors)
 
     const char *metals[] = {"Err", "Copper", "Alu", "Other"};
     for (std::uint8_t metal = 0; metal < 4; ++metal)
-        EXPECT_EQ(compensated(static_cast<std::uint8_t>(metal << CTest::kMetalShift)).MetalText(), metals[metal]);
+        EXPECT_EQ(compensated(static_cast<std::uint8_t>(metal << CTest::kMetalShift)).MetalText(),
+                  metals[metal]);
     EXPECT_TRUE(compensated(0).HasInvalidCode());
     EXPECT_FALSE(compensated(1 << CTest::kMetalShift).HasInvalidCode());
 
@@ -118,12 +120,15 @@ TEST(TestTexts, TemperaturesAndAlpha)
     {
         ScopedSeparator sep('.');
         const CTest c = compensated(CTest::kAmbientMeasured | (2 << CTest::kMetalShift));
-        EXPECT_EQ(c.TrefText(), "20.0 \xB0""C");
-        EXPECT_EQ(c.TambText(), "-5.5 \xB0""C");
+        EXPECT_EQ(c.TrefText(), "20.0 \xB0"
+                                "C");
+        EXPECT_EQ(c.TambText(), "-5.5 \xB0"
+                                "C");
         EXPECT_EQ(c.AlphaText(), "3.93 e-3");
         EXPECT_EQ(c.TambModeText(), "Measured");
         EXPECT_EQ(c.MetalText(), "Alu");
-        EXPECT_EQ(compensated(CTest::kFahrenheit).TrefText(), "20.0 \xB0""F");
+        EXPECT_EQ(compensated(CTest::kFahrenheit).TrefText(), "20.0 \xB0"
+                                                              "F");
         EXPECT_EQ(compensated(0).TambModeText(), "Set");
 
         // Temperatures are scaled by a single-precision 0.01 (20.05 falls below the half),
@@ -131,16 +136,19 @@ TEST(TestTexts, TemperaturesAndAlpha)
         CTest edge = compensated(0);
         edge.SetTref(2005);
         edge.SetAlpha(2147483647);
-        EXPECT_EQ(edge.TrefText(), "20.0 \xB0""C");
+        EXPECT_EQ(edge.TrefText(), "20.0 \xB0"
+                                   "C");
         EXPECT_EQ(edge.AlphaText(), "21474836.47 e-3");
     }
     ScopedSeparator sep(',');
-    EXPECT_EQ(compensated(0).TrefText(), "20,0 \xB0""C");
+    EXPECT_EQ(compensated(0).TrefText(), "20,0 \xB0"
+                                         "C");
     EXPECT_EQ(compensated(0).AlphaText(), "3,93 e-3");
 
     CTest off = compensated(0);
     off.SetTemperatureFlags(0);
-    for (const std::string &text : {off.TrefText(), off.TambText(), off.TambModeText(), off.MetalText(), off.AlphaText()})
+    for (const std::string &text :
+         {off.TrefText(), off.TambText(), off.TambModeText(), off.MetalText(), off.AlphaText()})
         EXPECT_EQ(text, " ");
 }
 
@@ -151,11 +159,16 @@ TEST(TestTexts, AlarmState)
         std::uint8_t flags1, flags2;
         int state;
     } cases[] = {
-        {0, 0, 4},       {CTest::kCrossed, CTest::kCrossed, 4},  // crossing counts only while active
-        {crossed, 0, 0}, {crossed, on, 0},
-        {0, crossed, 1}, {on, crossed, 1},
+        {0, 0, 4},
+        {CTest::kCrossed, CTest::kCrossed, 4},  // crossing counts only while active
+        {crossed, 0, 0},
+        {crossed, on, 0},
+        {0, crossed, 1},
+        {on, crossed, 1},
         {crossed, crossed, 2},
-        {on, 0, 3},      {0, on, 3}, {on, on, 3},
+        {on, 0, 3},
+        {0, on, 3},
+        {on, on, 3},
     };
     for (const auto &c : cases) {
         CTest t;
@@ -175,7 +188,9 @@ TEST(TestTexts, LineTextColumns)
     t.SetThreshold(1, 5, CTest::kActive | CTest::kWayHigh | CTest::kInOhm | decimals(4));
     t.SetComment("spot A");
     EXPECT_EQ(t.LineText(CTest::kAllColumns),
-              "3\t12\t0.0005\tmOhm\tUnselfic\t0.5000\tHigh\t\t\t20.0 \xB0""C\t-5.5 \xB0""C\tMeasured\tCopper\t3.93 e-3\tspot A");
+              "3\t12\t0.0005\tmOhm\tUnselfic\t0.5000\tHigh\t\t\t20.0 \xB0"
+              "C\t-5.5 \xB0"
+              "C\tMeasured\tCopper\t3.93 e-3\tspot A");
     CTest::Columns some{};
     some[CTest::ColThreshold2] = true;
     some[CTest::ColMetal] = true;
@@ -207,9 +222,21 @@ TEST(TestTexts, ListColumns)
     t.SetMeasured(1234);
     t.SetThreshold(2, 5, CTest::kActive | CTest::kInOhm | decimals(4));
     t.SetComment("x");
-    const std::array<std::string, kListColumnCount> expected = {
-        " 3", " 7", "1,2340", " Ohm", "Unselfic", " ", "0,0005 Low", "20,0 \xB0""C", "-5,5 \xB0""C", "Measured",
-        "Other", "3,93 e-3", "x"};
+    const std::array<std::string, kListColumnCount> expected = {" 3",
+                                                                " 7",
+                                                                "1,2340",
+                                                                " Ohm",
+                                                                "Unselfic",
+                                                                " ",
+                                                                "0,0005 Low",
+                                                                "20,0 \xB0"
+                                                                "C",
+                                                                "-5,5 \xB0"
+                                                                "C",
+                                                                "Measured",
+                                                                "Other",
+                                                                "3,93 e-3",
+                                                                "x"};
     EXPECT_EQ(ListColumnTexts(t), expected);
     t.SetRange(1);
     EXPECT_EQ(ListColumnTexts(t)[3], "mOhm");

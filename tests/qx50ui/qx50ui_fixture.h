@@ -53,7 +53,8 @@ inline std::vector<CTest> ExpectedTests(const qxsim::Memory &memory, int object)
     for (const auto &record : memory.at(object))
         bytes.insert(bytes.end(), record.begin(), record.end());
     std::vector<CDut> objects(1);
-    AddTestsFromRecords(objects, static_cast<std::uint8_t>(object), bytes.data(), memory.at(object).size());
+    AddTestsFromRecords(objects, static_cast<std::uint8_t>(object), bytes.data(),
+                        memory.at(object).size());
     return objects.front().GetTests();
 }
 

@@ -30,8 +30,8 @@ Cli Run(const qxsim::Simulator &sim, const QStringList &arguments)
     all += arguments;
     process.start(QStringLiteral(KELVANE_CLI), all);
     process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-            process.readAllStandardError()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
 QByteArray Output(const QString &command, const QString &file)
@@ -53,7 +53,8 @@ std::unique_ptr<qxsim::Simulator> SampleSimulator()
 }
 
 // The text export of the document the instrument's objects should give.
-QByteArray ExpectedExport(const qxsim::Memory &memory, std::initializer_list<int> objects, const std::string &title)
+QByteArray ExpectedExport(const qxsim::Memory &memory, std::initializer_list<int> objects,
+                          const std::string &title)
 {
     std::vector<ImportedObject> imported;
     for (int n : objects) {
@@ -79,15 +80,16 @@ private slots:
         const qxsim::Memory memory = sim->memory();
         QTemporaryDir dir;
         const QString all = dir.filePath(QStringLiteral("all.d50"));
-        Cli r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--all"), QStringLiteral("-o"), all});
+        Cli r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--all"),
+                           QStringLiteral("-o"), all});
         QCOMPARE(r.status, 0);
         // Object 2 of the fixture holds no test: it is not read.
         QCOMPARE(Output(QStringLiteral("export"), all), ExpectedExport(memory, {1, 4}, "all.d50"));
         QVERIFY(!sim->remote());
 
         const QString four = dir.filePath(QStringLiteral("four.d50"));
-        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--objects"), QStringLiteral("4"),
-                       QStringLiteral("-o"), four});
+        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--objects"),
+                       QStringLiteral("4"), QStringLiteral("-o"), four});
         QCOMPARE(r.status, 0);
         QCOMPARE(Output(QStringLiteral("export"), four), ExpectedExport(memory, {4}, "four.d50"));
     }
@@ -98,26 +100,28 @@ private slots:
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("out.d50"));
         sim->addFault(qxsim::fault::incoherentRecord("TEST? 4, 2"));
-        Cli r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--all"), QStringLiteral("-o"), out});
+        Cli r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--all"),
+                           QStringLiteral("-o"), out});
         QCOMPARE(r.status, 1);
         QVERIFY(r.err.contains("corrupted"));
         QVERIFY(!QFile::exists(out));
 
-        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--objects"), QStringLiteral("1,7"),
-                       QStringLiteral("-o"), out});
+        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--objects"),
+                       QStringLiteral("1,7"), QStringLiteral("-o"), out});
         QCOMPARE(r.status, 1);
         QVERIFY(r.err.contains("object 7 is not in the instrument's memory"));
         QVERIFY(!QFile::exists(out));
 
-        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--objects"), QStringLiteral("100"),
-                       QStringLiteral("-o"), out});
+        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--objects"),
+                       QStringLiteral("100"), QStringLiteral("-o"), out});
         QCOMPARE(r.status, 2);
     }
 
     void eraseMemoryErasesTheChosenObjects()
     {
         auto sim = SampleSimulator();
-        Cli r = Run(*sim, {QStringLiteral("erase-memory"), QStringLiteral("--objects"), QStringLiteral("1")});
+        Cli r = Run(*sim, {QStringLiteral("erase-memory"), QStringLiteral("--objects"),
+                           QStringLiteral("1")});
         QCOMPARE(r.status, 0);
         QCOMPARE(sim->memory().count(1), std::size_t(0));
         QCOMPARE(sim->memory().count(4), std::size_t(1));
@@ -127,7 +131,8 @@ private slots:
         // An empty memory reads as a document with its one new object.
         QTemporaryDir dir;
         const QString out = dir.filePath(QStringLiteral("empty.d50"));
-        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--all"), QStringLiteral("-o"), out});
+        r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--all"), QStringLiteral("-o"),
+                       out});
         QCOMPARE(r.status, 0);
         QCOMPARE(Output(QStringLiteral("ls"), out), QByteArray("New Object\t0\n"));
     }

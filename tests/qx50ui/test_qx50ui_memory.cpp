@@ -24,7 +24,8 @@ QStringList Rows(const CDlgLectureMemoire &dialog)
 {
     QStringList rows;
     for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i)
-        rows << dialog.List()->topLevelItem(i)->text(0) + u'=' + dialog.List()->topLevelItem(i)->text(1);
+        rows << dialog.List()->topLevelItem(i)->text(0) + u'=' +
+                    dialog.List()->topLevelItem(i)->text(1);
     return rows;
 }
 
@@ -32,8 +33,8 @@ void SelectObjects(CDlgLectureMemoire &dialog, std::initializer_list<int> object
 {
     for (int i = 0; i < dialog.List()->topLevelItemCount(); ++i) {
         QTreeWidgetItem *row = dialog.List()->topLevelItem(i);
-        row->setSelected(std::find(objects.begin(), objects.end(), row->data(0, Qt::UserRole).toInt()) !=
-                         objects.end());
+        row->setSelected(std::find(objects.begin(), objects.end(),
+                                   row->data(0, Qt::UserRole).toInt()) != objects.end());
     }
 }
 
@@ -60,7 +61,8 @@ private slots:
         const qxsim::Memory memory = SimMemory({{3, 4}, {5, 0}, {7, 1}, {12, 2}});
         QX50Run run(memory);
         QCOMPARE(run.opened, 0);
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("QX50 memories reading. "));
         // Objects without tests are not offered.
         QCOMPARE(Rows(dialog), QStringList({"Obj 3=4", "Obj 7=1", "Obj 12=2"}));
@@ -84,8 +86,10 @@ private slots:
         QVERIFY(TablesCleared(run.app));
         const auto &objects = document->Doc().GetObjects();
         QCOMPARE(objects.size(), std::size_t(2));
-        QCOMPARE(objects[0].GetName(), std::string("Object  n\xB0" "3"));
-        QCOMPARE(objects[1].GetName(), std::string("Object  n\xB0" "12"));
+        QCOMPARE(objects[0].GetName(), std::string("Object  n\xB0"
+                                                   "3"));
+        QCOMPARE(objects[1].GetName(), std::string("Object  n\xB0"
+                                                   "12"));
         QVERIFY(objects[0].GetTests() == ExpectedTests(memory, 3));
         QVERIFY(objects[1].GetTests() == ExpectedTests(memory, 12));
         QVERIFY(document->IsModified());
@@ -125,8 +129,8 @@ private slots:
         run.app.MainFrame()->Action(57602)->trigger();
         QTRY_VERIFY(run.Frames().empty());
 
-        auto *reopened =
-            static_cast<CQX50Document *>(run.app.DocManager().OpenDocumentFile(saved, *run.app.MainFrame()));
+        auto *reopened = static_cast<CQX50Document *>(
+            run.app.DocManager().OpenDocumentFile(saved, *run.app.MainFrame()));
         QVERIFY(reopened);
         QCOMPARE(reopened->Doc().GetObjects().size(), std::size_t(2));
         QVERIFY(reopened->Doc().GetObjects()[1].GetTests() == ExpectedTests(memory, 2));
@@ -135,16 +139,19 @@ private slots:
         QFile text(exported);
         QVERIFY(text.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = text.readAll().split('\n');
-        QCOMPARE(lines.size(), 2 + 3 + 5 + 1);  // title, column titles, tests, and the last line's end
+        QCOMPARE(lines.size(),
+                 2 + 3 + 5 + 1);  // title, column titles, tests, and the last line's end
         QCOMPARE(lines[0], QByteArray("site.d50"));
-        QVERIFY(lines[9].startsWith("Object  n\xB0" "2\t"));
+        QVERIFY(lines[9].startsWith("Object  n\xB0"
+                                    "2\t"));
         QVERIFY(lines[10].isEmpty());
     }
 
     void readAllOfAnEmptyMemoryGivesNewObject()
     {
         QX50Run run(qxsim::Memory{});
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         QCOMPARE(dialog.List()->topLevelItemCount(), 0);
         dialog.OnReadAll();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -165,11 +172,13 @@ private slots:
     {
         QX50Run run(SimMemory({{3, 2}}));
         {
-            CDlgLectureMemoire listed(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+            CDlgLectureMemoire listed(run.app.Session(), run.app.m_nObjectTests,
+                                      run.app.m_bObjectSelected, false);
             QCOMPARE(listed.List()->topLevelItemCount(), 1);
         }
         run.sim->addFault(qxsim::fault::garble("MEMORY_STATUS?"));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         QCOMPARE(dialog.List()->topLevelItemCount(), 0);
         QVERIFY(!run.user.messages.empty());
         dialog.OnReadAll();
@@ -183,7 +192,8 @@ private slots:
     {
         const qxsim::Memory memory = SimMemory({{1, 2}, {2, 0}, {99, 3}});
         QX50Run run(memory);
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         dialog.OnReadAll();
         CQX50Document *document = NewDocument(run);
         QVERIFY(document);
@@ -196,13 +206,15 @@ private slots:
     void erasingAsksForEachObjectAndNoSkipsIt()
     {
         QX50Run run(SimMemory({{3, 1}, {7, 2}, {12, 1}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, true);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, true);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("QX50 memories deleting. "));
         SelectObjects(dialog, {3, 7, 12});
         run.user.answers = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes};
         dialog.OnDeleteSelected();
         QCOMPARE(run.user.messages.size(), std::size_t(3));
-        QCOMPARE(run.user.messages[1].text, QStringLiteral("Do you want to delete object 7  from memory ?"));
+        QCOMPARE(run.user.messages[1].text,
+                 QStringLiteral("Do you want to delete object 7  from memory ?"));
         QCOMPARE(run.user.messages[1].defaultButton, QMessageBox::No);
         QCOMPARE(Rows(dialog), QStringList({"Obj 7=2"}));
         QCOMPARE(run.sim->memory().count(3), std::size_t(0));
@@ -221,7 +233,8 @@ private slots:
     void eraseAllAfterConfirmation()
     {
         QX50Run run(SimMemory({{1, 1}, {2, 1}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, true);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, true);
         run.user.answers = {QMessageBox::No};
         dialog.OnDeleteAll();
         QCOMPARE(dialog.List()->topLevelItemCount(), 2);
@@ -235,7 +248,8 @@ private slots:
     void aCorrectedRecordEndsTheImportWithNoDocument()
     {
         QX50Run run(SimMemory({{3, 3}, {12, 2}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         dialog.OnReadAll();
         run.sim->addFault(qxsim::fault::incoherentRecord("TEST? 12, 2"));
         QVERIFY(!NewDocument(run));
@@ -256,15 +270,18 @@ private slots:
         // The device unplugged in the middle of a record.
         QTest::newRow("vanished") << qxsim::fault::vanish("TEST? 3, 3", 4) << int(QX50_ERR_SYSTEM);
         // The directory counts a record the instrument does not give.
-        QTest::newRow("record missing") << qxsim::fault::reply("TEST? 3, 3", "#3000\r\n") << int(QX50_ERR_NO_FILE);
-        QTest::newRow("short records") << qxsim::fault::blockLength("TEST? 3, 3", 16, 3) << int(QX50_ERR_READ_MEMORY);
+        QTest::newRow("record missing")
+            << qxsim::fault::reply("TEST? 3, 3", "#3000\r\n") << int(QX50_ERR_NO_FILE);
+        QTest::newRow("short records")
+            << qxsim::fault::blockLength("TEST? 3, 3", 16, 3) << int(QX50_ERR_READ_MEMORY);
     }
     void aFailedReadLeavesNoDocument()
     {
         QFETCH(qxsim::Fault, fault);
         QFETCH(int, code);
         QX50Run run(SimMemory({{3, 5}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         dialog.OnReadAll();
         run.sim->addFault(fault);
         QVERIFY(!NewDocument(run));
@@ -281,17 +298,20 @@ private slots:
         block[5] = 3;
         block[5 + 3] = char(150);  // more tests than an object holds
         run.sim->addFault(qxsim::fault::reply("MEMORY?", block));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         QCOMPARE(dialog.List()->topLevelItemCount(), 0);
         QCOMPARE(run.user.messages.size(), std::size_t(1));
-        QCOMPARE(run.user.messages[0].text, QStringLiteral("The instrument's memory directory is not valid."));
+        QCOMPARE(run.user.messages[0].text,
+                 QStringLiteral("The instrument's memory directory is not valid."));
         QVERIFY(TablesCleared(run.app));
     }
 
     void aMemoryChangedSinceTheListingIsReadAsItIsNow()
     {
         QX50Run run(SimMemory({{3, 4}, {8, 2}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         dialog.OnReadAll();
         const qxsim::Memory now = SimMemory({{3, 2}, {8, 2}});
         run.sim->setMemory(now);
@@ -317,7 +337,8 @@ private slots:
         const qxsim::Memory memory = SimMemory({{2, 3}, {4, 40}});
         // At the pace of the line, so that Cancel lands while object 4 is being read.
         QX50Run run(memory, true);
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests, run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
+                                  run.app.m_bObjectSelected, false);
         dialog.OnReadAll();
         QString label;
         QTimer poll;
@@ -336,7 +357,9 @@ private slots:
         run.user.onDialog = [](QDialog &) { return int(QDialog::Rejected); };
         CQX50Document *document = NewDocument(run);
         const QRegularExpressionMatch shown =
-            QRegularExpression(QStringLiteral("^Object 4, test (\\d+) of 40\n(\\d+) tests read, (\\d+) left$")).match(label);
+            QRegularExpression(
+                QStringLiteral("^Object 4, test (\\d+) of 40\n(\\d+) tests read, (\\d+) left$"))
+                .match(label);
         QVERIFY2(shown.hasMatch(), qPrintable(label));
         QCOMPARE(shown.captured(2).toInt(), 3 + shown.captured(1).toInt() - 1);
         QCOMPARE(shown.captured(2).toInt() + shown.captured(3).toInt(), 43);

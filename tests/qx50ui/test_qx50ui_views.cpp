@@ -40,7 +40,9 @@ struct Window {
             const auto record = r.encode();
             bytes.insert(bytes.end(), record.begin(), record.end());
         }
-        document.Doc().AddObjectFromRecords("Object  n\xB0" "1", 1, bytes.data(), 5);
+        document.Doc().AddObjectFromRecords("Object  n\xB0"
+                                            "1",
+                                            1, bytes.data(), 5);
         document.Doc().AddObject("Empty");
         document.Doc().SetModifiedFlag(false);
         document.SetModifiedFlag(false);
@@ -94,8 +96,9 @@ private slots:
         QStringList titles;
         for (int c = 0; c < w.List()->columnCount(); ++c)
             titles << w.List()->headerItem()->text(c);
-        QCOMPARE(titles, QStringList({"Object ", "Test", "Measure", "Unit", "Type", "Threshold 1", "Threshold  2",
-                                      "Tref", "Tamb", "Mode", "Metal", "Alpha", "Comment"}));
+        QCOMPARE(titles, QStringList({"Object ", "Test", "Measure", "Unit", "Type", "Threshold 1",
+                                      "Threshold  2", "Tref", "Tamb", "Mode", "Metal", "Alpha",
+                                      "Comment"}));
         QCOMPARE(w.List()->topLevelItemCount(), 5);
         for (int r = 0; r < 5; ++r) {
             const auto texts = ListColumnTexts(w.Object(0).GetTests()[std::size_t(r)]);
@@ -103,8 +106,8 @@ private slots:
                 QCOMPARE(w.List()->topLevelItem(r)->text(c), Utf8(texts[std::size_t(c)]));
             // Every column is wide enough for what it shows.
             for (int c = 0; c + 1 < int(kListColumnCount); ++c)
-                QVERIFY(w.List()->fontMetrics().horizontalAdvance(w.List()->topLevelItem(r)->text(c)) <=
-                        w.List()->columnWidth(c));
+                QVERIFY(w.List()->fontMetrics().horizontalAdvance(
+                            w.List()->topLevelItem(r)->text(c)) <= w.List()->columnWidth(c));
         }
 
         // The root holds no tests: clicking it keeps the object.
@@ -119,7 +122,8 @@ private slots:
     {
         Window w;
         w.List()->SortByColumn(2);
-        QCOMPARE(w.Column(1), QStringList({" 2", " 5", " 4", " 1", " 3"}));  // first click: descending
+        QCOMPARE(w.Column(1),
+                 QStringList({" 2", " 5", " 4", " 1", " 3"}));  // first click: descending
         w.List()->SortByColumn(2);
         QCOMPARE(w.Column(1), QStringList({" 3", " 1", " 4", " 2", " 5"}));
         // Threshold 1: active first, then by way and value as the mode says.
@@ -131,9 +135,12 @@ private slots:
             orders.push_back(w.Column(1));
         }
         QCOMPARE(modes, std::vector<int>({1, 2, 3, 4, 1}));
-        QCOMPARE(orders[0], QStringList({" 2", " 4", " 1", " 5", " 3"}));  // Low ascending, High ascending
-        QCOMPARE(orders[1], QStringList({" 4", " 2", " 5", " 1", " 3"}));  // Low descending, High descending
-        QCOMPARE(orders[2], QStringList({" 1", " 5", " 2", " 4", " 3"}));  // High ascending, Low ascending
+        QCOMPARE(orders[0],
+                 QStringList({" 2", " 4", " 1", " 5", " 3"}));  // Low ascending, High ascending
+        QCOMPARE(orders[1],
+                 QStringList({" 4", " 2", " 5", " 1", " 3"}));  // Low descending, High descending
+        QCOMPARE(orders[2],
+                 QStringList({" 1", " 5", " 2", " 4", " 3"}));  // High ascending, Low ascending
         QCOMPARE(orders[3], QStringList({" 5", " 1", " 4", " 2", " 3"}));
         QCOMPARE(orders[4], orders[0]);
         // The crossed threshold has its own icon.
@@ -163,7 +170,8 @@ private slots:
         w.List()->Run(CQX50ListView::Paste);
         QCOMPARE(w.Object(0).GetTestCount(), std::size_t(15));
         QVERIFY(w.document.IsModified());
-        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Object  n°1 (15 tests)"));
+        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("Object  n°1 (15 tests)"));
 
         // Cut: the tests leave the object only once they are on the clipboard.
         w.SelectRows({1, 3});
@@ -187,7 +195,8 @@ private slots:
         w.Tree()->Run(CQX50TreeView::Delete);
         QCOMPARE(w.document.Doc().GetObjects().size(), std::size_t(2));
         QCOMPARE(w.Object(0).GetTestCount(), std::size_t(0));
-        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Object  n°1 (0 tests)"));
+        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("Object  n°1 (0 tests)"));
         QCOMPARE(w.List()->topLevelItemCount(), 0);
 
         w.Tree()->Run(CQX50TreeView::NewObject);
@@ -208,15 +217,18 @@ private slots:
         };
         const QRect object = w.Tree()->visualItemRect(w.Tree()->topLevelItem(0)->child(1));
         auto tree = enabled(w.Tree()->ContextMenu(object.center()));
-        QVERIFY(tree[CQX50TreeView::Cut] && tree[CQX50TreeView::Copy] && tree[CQX50TreeView::Delete]);
+        QVERIFY(tree[CQX50TreeView::Cut] && tree[CQX50TreeView::Copy] &&
+                tree[CQX50TreeView::Delete]);
         QVERIFY(!tree[CQX50TreeView::Paste]);
         QVERIFY(tree[CQX50TreeView::NewObject]);
         QCOMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(1));
         // On the root or below the last object there is no object to act on.
         const QRect root = w.Tree()->visualItemRect(w.Tree()->topLevelItem(0));
-        for (const QPoint &at : {root.center(), QPoint(root.center().x(), w.Tree()->viewport()->height() - 2)}) {
+        for (const QPoint &at :
+             {root.center(), QPoint(root.center().x(), w.Tree()->viewport()->height() - 2)}) {
             tree = enabled(w.Tree()->ContextMenu(at));
-            QVERIFY(!tree[CQX50TreeView::Cut] && !tree[CQX50TreeView::Copy] && !tree[CQX50TreeView::Delete]);
+            QVERIFY(!tree[CQX50TreeView::Cut] && !tree[CQX50TreeView::Copy] &&
+                    !tree[CQX50TreeView::Delete]);
             QVERIFY(tree[CQX50TreeView::NewObject]);
         }
         QTRY_COMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(1));
@@ -224,12 +236,14 @@ private slots:
         w.Tree()->setCurrentItem(w.Tree()->topLevelItem(0)->child(0));
         w.SelectRows({0, 1});
         auto list = enabled(w.List()->ContextMenu());
-        QVERIFY(list[CQX50ListView::Copy] && list[CQX50ListView::Cut] && list[CQX50ListView::Delete]);
+        QVERIFY(list[CQX50ListView::Copy] && list[CQX50ListView::Cut] &&
+                list[CQX50ListView::Delete]);
         QVERIFY(!list[CQX50ListView::Comment] && !list[CQX50ListView::Paste]);
         w.List()->Run(CQX50ListView::Copy);
         w.List()->clearSelection();
         list = enabled(w.List()->ContextMenu());
-        QVERIFY(!list[CQX50ListView::Copy] && !list[CQX50ListView::Comment] && list[CQX50ListView::Paste]);
+        QVERIFY(!list[CQX50ListView::Copy] && !list[CQX50ListView::Comment] &&
+                list[CQX50ListView::Paste]);
         tree = enabled(w.Tree()->ContextMenu(object.center()));
         QVERIFY(tree[CQX50TreeView::Paste]);
 
@@ -271,7 +285,8 @@ private slots:
         QTest::failOnWarning(QRegularExpression(QStringLiteral("closeEditor")));
         QTest::keyClick(editor, Qt::Key_Return);
         QTRY_COMPARE(w.Object(0).GetName(), std::string("Busbar \xE9"));
-        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0), QStringLiteral("Busbar é (5 tests)"));
+        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("Busbar é (5 tests)"));
         QVERIFY(w.document.IsModified());
         QCOMPARE(w.Tree()->SelectedObject(), std::optional<std::size_t>(0));
     }
@@ -340,7 +355,8 @@ private slots:
         QCOMPARE(run.user.messages.size(), std::size_t(1));
 
         // New, then Save As, reopen and export through the menu commands.
-        auto *document = static_cast<CQX50Document *>(run.app.DocManager().OnFileNew(*run.app.MainFrame()));
+        auto *document =
+            static_cast<CQX50Document *>(run.app.DocManager().OnFileNew(*run.app.MainFrame()));
         QVERIFY(document);
         QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
         document->Doc().RenameObject(0, "Line 1");
@@ -360,12 +376,13 @@ private slots:
         run.app.MainFrame()->Action(32784)->trigger();
         QFile text(exported);
         QVERIFY(text.open(QIODevice::ReadOnly));
-        QCOMPARE(text.readAll().split('\n').value(2), QByteArray());  // title, column titles, no tests
+        QCOMPARE(text.readAll().split('\n').value(2),
+                 QByteArray());  // title, column titles, no tests
         run.app.MainFrame()->Action(57602)->trigger();
         QTRY_VERIFY(run.Frames().empty());
 
-        auto *reopened =
-            static_cast<CQX50Document *>(run.app.DocManager().OpenDocumentFile(saved, *run.app.MainFrame()));
+        auto *reopened = static_cast<CQX50Document *>(
+            run.app.DocManager().OpenDocumentFile(saved, *run.app.MainFrame()));
         QVERIFY(reopened);
         QCOMPARE(reopened->Doc().GetObjects()[0].GetName(), std::string("Line 1"));
         Screenshot(run.app.MainFrame(), QStringLiteral("document-window"));

@@ -52,7 +52,8 @@ inline std::uint32_t ReadU32(std::string_view b, std::size_t at)
 
 inline std::uint16_t ReadU16(std::string_view b, std::size_t at)
 {
-    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+    return static_cast<std::uint16_t>(static_cast<unsigned char>(b[at]) |
+                                      (static_cast<unsigned char>(b[at + 1]) << 8));
 }
 
 inline double ReadF64(std::string_view b, std::size_t at)

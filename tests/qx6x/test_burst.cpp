@@ -90,7 +90,8 @@ TEST(Burst, BadCountsAreRefused)
     ArchiveWriter w;
     SampleBurst().Serialize(w);
     const std::size_t countAt = 1 + 4 + 4 + 8 + 4;
-    for (std::uint32_t count : {0xFFFFFFFFu /* negative */, 4u /* one more than stored */, 0x7FFFFFFFu}) {
+    for (std::uint32_t count :
+         {0xFFFFFFFFu /* negative */, 4u /* one more than stored */, 0x7FFFFFFFu}) {
         std::string s = w.bytes();
         for (int i = 0; i < 4; ++i)
             s[countAt + i] = static_cast<char>((count >> (8 * i)) & 0xFF);
@@ -118,11 +119,16 @@ TEST(Burst, Texts)
     CBurst b = SampleBurst();
     EXPECT_EQ(b.CycleText(), "3 measurements - Delay between measurements: 0.5 s");
     EXPECT_EQ(b.CurrentText(), "100 mA - Pulsed - Rref= 0.25 Ohm");
-    EXPECT_EQ(b.TypeText(), "R @ 15\xB0" "C - Tc = 0.393 %/\xB0" "C");
-    EXPECT_EQ(b.GetSummary(), "3 measurements - Delay between measurements: 0.5 s - Current: 100 mA - Pulsed - "
-                              "Rref= 0.25 Ohm\"");
+    EXPECT_EQ(b.TypeText(), "R @ 15\xB0"
+                            "C - Tc = 0.393 %/\xB0"
+                            "C");
+    EXPECT_EQ(b.GetSummary(),
+              "3 measurements - Delay between measurements: 0.5 s - Current: 100 mA - Pulsed - "
+              "Rref= 0.25 Ohm\"");
     b.ref15 = 0;
-    EXPECT_EQ(b.TypeText(), "R @ 20\xB0" "C - Tc = 0.393 %/\xB0" "C");
+    EXPECT_EQ(b.TypeText(), "R @ 20\xB0"
+                            "C - Tc = 0.393 %/\xB0"
+                            "C");
     b.measType = 3;
     EXPECT_EQ(b.TypeText(), "Heating measurement - Rt = 1.5 Ohm");
     b.measType = 1;
@@ -143,8 +149,11 @@ TEST(Burst, DescriptionWithBothSeparators)
         "\r\n"
         "Measurements Cycle:\t3 measurements - Delay between measurements: 0.5 s\r\n"
         "Current:\t100 mA - Pulsed - Rref= 0.25 Ohm\r\n"
-        "Measurements type:\tR @ 15\xB0" "C - Tc = 0.393 %/\xB0" "C\r\n"
-        "Ambiant Temp\xE9rature:\t21.2 \xB0" "C\r\n"
+        "Measurements type:\tR @ 15\xB0"
+        "C - Tc = 0.393 %/\xB0"
+        "C\r\n"
+        "Ambiant Temp\xE9rature:\t21.2 \xB0"
+        "C\r\n"
         "\r\n"
         "Maximum:\t12.5     mOhm\r\n"
         "Minimum:\t12.1     mOhm\r\n"
@@ -168,8 +177,9 @@ TEST(Burst, DescriptionWithBothSeparators)
 TEST(Burst, HostileDecimalsAndValues)
 {
     CBurst b;
-    b.SetMeasurements({1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()},
-                      {1, 1, 7}, {255, 2, 2});
+    b.SetMeasurements(
+        {1.0, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()},
+        {1, 1, 7}, {255, 2, 2});
     EXPECT_EQ(b.ValueText(0, ' '), "1.000000  Ohm") << "255 decimals do not overflow the format";
     EXPECT_EQ(b.ValueText(1, ' '), "Err  Ohm");
     EXPECT_EQ(b.ValueText(2, ' '), "Err ");

@@ -98,7 +98,8 @@ TEST(QX6xFile, SaveLoadKeepsEveryElementAndIsStable)
     EXPECT_EQ(back.Root().name, "Folders Root");
     ASSERT_EQ(back.Root().GetCount(), 3u);
     EXPECT_EQ(back.Root().GetAt(2)->name, "Cnf2");
-    const auto *loadedInner = dynamic_cast<const CRep *>(dynamic_cast<const CRep *>(back.Root().GetAt(1))->GetAt(0));
+    const auto *loadedInner =
+        dynamic_cast<const CRep *>(dynamic_cast<const CRep *>(back.Root().GetAt(1))->GetAt(0));
     ASSERT_TRUE(loadedInner);
     EXPECT_EQ(loadedInner->GetAt(0)->name, "Burst 0");
     EXPECT_EQ(loadedInner->GetAt(1)->name, "Cnf1");
@@ -179,7 +180,8 @@ TEST(QX6xFile, FoldersNestAtMost256Deep)
 
 TEST(QX6xFile, LoadAndSaveThroughFiles)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("qx6x_file_test_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("qx6x_file_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "doc.qx6").string();
 
@@ -234,7 +236,8 @@ TEST(QX6xClipboard, CopyPasteWithinOneFolderAndDamage)
     ASSERT_EQ(root.GetCount(), 4u);
     EXPECT_EQ(root.GetAt(2)->name, "Cnf1-1");
     EXPECT_EQ(root.GetAt(3)->name, "New folder-1");
-    EXPECT_EQ(static_cast<const CRep *>(root.GetAt(3))->GetCount(), 1u) << "a pasted folder brings its content";
+    EXPECT_EQ(static_cast<const CRep *>(root.GetAt(3))->GetCount(), 1u)
+        << "a pasted folder brings its content";
 
     const std::string text = ClipboardText({cnf, folder}, kQX61);
     EXPECT_EQ(text, cnf->GetDescription(kQX61) + folder->GetDescription(kQX61));
@@ -242,8 +245,9 @@ TEST(QX6xClipboard, CopyPasteWithinOneFolderAndDamage)
     // A payload padded by the clipboard still pastes; a damaged one changes nothing.
     ASSERT_TRUE(doc.Paste(payload + std::string(16, '\0'), *folder, error)) << error;
     const std::size_t before = folder->GetCount();
-    for (std::string bad : {payload.substr(0, payload.size() - 1), Bytes().u32(1000).raw(payload.substr(4)).data,
-                            Bytes().u32(2).raw(payload.substr(4, 20)).data}) {
+    for (std::string bad :
+         {payload.substr(0, payload.size() - 1), Bytes().u32(1000).raw(payload.substr(4)).data,
+          Bytes().u32(2).raw(payload.substr(4, 20)).data}) {
         doc.SetModifiedFlag(false);
         EXPECT_FALSE(doc.Paste(bad, *folder, error));
         EXPECT_FALSE(error.empty());

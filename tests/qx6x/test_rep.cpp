@@ -30,7 +30,8 @@ TEST(Rep, NamingRule)
     gaps.Add(Named("Cnfx"));
     EXPECT_EQ(gaps.Add(std::make_unique<CQX6x>())->name, "Cnf5");
     gaps.Add(Named("Cnf2147483647"));
-    EXPECT_EQ(gaps.Add(std::make_unique<CQX6x>())->name, "Cnf2147483647-1") << "no overflow past the largest int";
+    EXPECT_EQ(gaps.Add(std::make_unique<CQX6x>())->name, "Cnf2147483647-1")
+        << "no overflow past the largest int";
 
     CRep bursts;
     auto burst = std::make_unique<CBurst>();
@@ -108,8 +109,8 @@ TEST(Rep, NavigationAndDescription)
     EXPECT_EQ(root.IndexOf(cnf), 2);
 
     const InstrumentType t = kQX61;
-    EXPECT_EQ(root.GetDescription(t), cnf->GetDescription(t) + "\r\n\r\n" + b1->GetDescription(t) + "\r\n\r\n" +
-                                          b2->GetDescription(t) + "\r\n\r\n");
+    EXPECT_EQ(root.GetDescription(t), cnf->GetDescription(t) + "\r\n\r\n" + b1->GetDescription(t) +
+                                          "\r\n\r\n" + b2->GetDescription(t) + "\r\n\r\n");
     EXPECT_EQ(root.GetSummary(), "Folder");
     EXPECT_EQ(root.GetImageIndex(true), 1);
 

@@ -19,19 +19,22 @@ namespace {
 
 struct Child {
     pid_t pid = -1;
-    FILE* out = nullptr;
+    FILE *out = nullptr;
 };
 
-Child launch(const std::vector<std::string>& args) {
+Child launch(const std::vector<std::string> &args)
+{
     int pipeFds[2];
-    if (pipe(pipeFds) != 0) return {};
+    if (pipe(pipeFds) != 0)
+        return {};
     pid_t pid = fork();
     if (pid == 0) {
         dup2(pipeFds[1], STDOUT_FILENO);
         close(pipeFds[0]);
         close(pipeFds[1]);
-        std::vector<char*> argv{const_cast<char*>(QXSIM_EXECUTABLE)};
-        for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        std::vector<char *> argv{const_cast<char *>(QXSIM_EXECUTABLE)};
+        for (const std::string &a : args)
+            argv.push_back(const_cast<char *>(a.c_str()));
         argv.push_back(nullptr);
         execv(QXSIM_EXECUTABLE, argv.data());
         _exit(127);
@@ -40,7 +43,8 @@ Child launch(const std::vector<std::string>& args) {
     return {pid, fdopen(pipeFds[0], "r")};
 }
 
-int finish(Child& c, int signal) {
+int finish(Child &c, int signal)
+{
     kill(c.pid, signal);
     int status = 0;
     waitpid(c.pid, &status, 0);
@@ -48,7 +52,8 @@ int finish(Child& c, int signal) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Executable, PrintsTheDeviceLinksItAndCleansUpOnASignal) {
+TEST(Executable, PrintsTheDeviceLinksItAndCleansUpOnASignal)
+{
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / ("qxsim-test-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -64,9 +69,11 @@ TEST(Executable, PrintsTheDeviceLinksItAndCleansUpOnASignal) {
         ASSERT_EQ(device.back(), '\n');
         device.pop_back();
         EXPECT_EQ(device.rfind("/dev/pts/", 0), 0u) << device;
-        for (int i = 0; i < 50 && !fs::is_symlink(link); ++i) usleep(20000);
+        for (int i = 0; i < 50 && !fs::is_symlink(link); ++i)
+            usleep(20000);
         ASSERT_TRUE(fs::is_symlink(link));
-        for (int i = 0; i < 50 && fs::read_symlink(link) != device; ++i) usleep(20000);
+        for (int i = 0; i < 50 && fs::read_symlink(link) != device; ++i)
+            usleep(20000);
         EXPECT_EQ(fs::read_symlink(link), device);
         {
             Host host(link.string());
@@ -86,9 +93,14 @@ TEST(Executable, PrintsTheDeviceLinksItAndCleansUpOnASignal) {
     fs::remove_all(dir);
 }
 
-TEST(Executable, RefusesWhatItDoesNotKnow) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--model", "QX65"}, {"--fault", "melt:MEAS?"}, {"--random-memory", "x"}, {"--fixture", "/nonexistent.json"}, {"--frobnicate"}}) {
+TEST(Executable, RefusesWhatItDoesNotKnow)
+{
+    for (const std::vector<std::string> &args :
+         std::vector<std::vector<std::string>>{{"--model", "QX65"},
+                                               {"--fault", "melt:MEAS?"},
+                                               {"--random-memory", "x"},
+                                               {"--fixture", "/nonexistent.json"},
+                                               {"--frobnicate"}}) {
         Child c = launch(args);
         int status = 0;
         waitpid(c.pid, &status, 0);

@@ -17,13 +17,16 @@ namespace fault = qxsim::fault;
 
 namespace {
 
-qxsim::Options withOneTest() {
+qxsim::Options withOneTest()
+{
     qxsim::Options options;
-    options.fixture = nlohmann::json::parse(R"({"memory": [{"object": 2, "tests": [{"number": 7, "range": 3, "value": 4242}]}]})");
+    options.fixture = nlohmann::json::parse(
+        R"({"memory": [{"object": 2, "tests": [{"number": 7, "range": 3, "value": 4242}]}]})");
     return options;
 }
 
-TEST(Faults, EachKindChangesTheReplyAsDocumented) {
+TEST(Faults, EachKindChangesTheReplyAsDocumented)
+{
     qxsim::Simulator sim(withOneTest());
     sim.start();
     Host host(sim.devicePath());
@@ -32,21 +35,24 @@ TEST(Faults, EachKindChangesTheReplyAsDocumented) {
 
     struct Case {
         Fault fault;
-        const char* command;
+        const char *command;
         std::string expected;
     };
     const Case cases[] = {
         {fault::silence("MEAS?"), "MEAS?", ""},
         {fault::cut("MEAS?", 4), "MEAS?", "12.3"},
         {fault::garble("PP?"), "PP?", "nokojjjj\r\n"},
-        {fault::reply("MEMORY_STATUS?", std::string("101\0x", 5)), "MEMORY_STATUS?", std::string("101\0x", 5)},
+        {fault::reply("MEMORY_STATUS?", std::string("101\0x", 5)), "MEMORY_STATUS?",
+         std::string("101\0x", 5)},
         {fault::blockLength("TEST?", 16), "TEST? 2, 1", "#3016" + record.substr(5, 16) + "\r\n"},
-        {fault::blockLength("TEST?", 20), "TEST? 2, 1", "#3020" + record.substr(5, 18) + std::string(2, '\0') + "\r\n"},
-        {fault::incoherentRecord("TEST?"), "TEST? 2, 1", "#3018" + std::string(2, '\0') + record.substr(7)},
+        {fault::blockLength("TEST?", 20), "TEST? 2, 1",
+         "#3020" + record.substr(5, 18) + std::string(2, '\0') + "\r\n"},
+        {fault::incoherentRecord("TEST?"), "TEST? 2, 1",
+         "#3018" + std::string(2, '\0') + record.substr(7)},
         {fault::badHeader("TEST? 2, 1"), "TEST? 2, 1", "?" + record.substr(1)},
         {fault::error("CFG", 16), "CFG SELF,MOHM5", ""},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.command);
         sim.addFault(c.fault);
         EXPECT_EQ(host.query(c.command, c.expected.empty() ? 200ms : 2s), c.expected);
@@ -55,25 +61,30 @@ TEST(Faults, EachKindChangesTheReplyAsDocumented) {
     EXPECT_EQ(host.query("MEAS?"), "12.345,mOhm\r\n");
     EXPECT_EQ(host.query("TEST? 2, 1"), record);
     EXPECT_EQ(host.query("ERR? 1"), "16,CORRECTION CONFIGURATION\r\n");
-    EXPECT_EQ(sim.programming().range, qxsim::ProgrammingState{}.range);  // the refused CFG changed nothing
+    EXPECT_EQ(sim.programming().range,
+              qxsim::ProgrammingState{}.range);  // the refused CFG changed nothing
 }
 
-TEST(Faults, CountsCommandMatchingAndFaultsForEver) {
+TEST(Faults, CountsCommandMatchingAndFaultsForEver)
+{
     qxsim::Simulator sim(withOneTest());
     sim.start();
     Host host(sim.devicePath());
     sim.addFault(fault::blockLength("TEST?", 16, 3));
     sim.addFault(fault::silence("MEAS", 0));  // "MEAS" is not "MEAS?"
     sim.addFault(fault::silence("PP?", 0));
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(host.query("TEST? 2, 1").substr(0, 5), "#3016");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(host.query("TEST? 2, 1").substr(0, 5), "#3016");
     EXPECT_EQ(host.query("TEST? 2, 1").substr(0, 5), "#3018");
     EXPECT_EQ(host.query("MEAS?"), "12.345,mOhm\r\n");
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(host.query("PP?", 200ms), "");
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(host.query("PP?", 200ms), "");
     sim.clearFaults();
     EXPECT_EQ(host.query("PP?"), "45150000\r\n");
 }
 
-TEST(Faults, FixtureAndCommandLineNameTheSameFaults) {
+TEST(Faults, FixtureAndCommandLineNameTheSameFaults)
+{
     qxsim::Options options;
     options.fixture = nlohmann::json::parse(
         R"({"faults": [{"kind": "reply", "command": "PP?", "text": "12\r\n"}, {"kind": "error", "command": "MEAS?", "error": 8, "times": 0}]})");
@@ -94,12 +105,16 @@ TEST(Faults, FixtureAndCommandLineNameTheSameFaults) {
     EXPECT_EQ(f.command, "TEST? 2, 1");
     EXPECT_EQ(f.length, 16u);
     EXPECT_EQ(f.times, 0);
-    for (const char* wrong : {"silence", "melt:MEAS?", "error:MEAS?:x", "silence:MEAS?:3", "cut:MEAS?:1:2:3", "reply:PP?:\\x4"})
+    for (const char *wrong : {"silence", "melt:MEAS?", "error:MEAS?:x", "silence:MEAS?:3",
+                              "cut:MEAS?:1:2:3", "reply:PP?:\\x4"})
         EXPECT_THROW(qxsim::faultFromText(wrong), std::invalid_argument) << wrong;
-    EXPECT_THROW(qxsim::faultFromJson(nlohmann::json::parse(R"({"kind": "silence", "comand": "PP?"})")), std::invalid_argument);
+    EXPECT_THROW(
+        qxsim::faultFromJson(nlohmann::json::parse(R"({"kind": "silence", "comand": "PP?"})")),
+        std::invalid_argument);
 }
 
-TEST(Faults, TheDeviceVanishesMidTransferOrOnDemand) {
+TEST(Faults, TheDeviceVanishesMidTransferOrOnDemand)
+{
     qxsim::Simulator sim(withOneTest());
     sim.start();
     {

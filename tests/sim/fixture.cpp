@@ -10,14 +10,16 @@
 
 namespace {
 
-qxsim::Options withFixture(const char* json, const char* model = "QX50") {
+qxsim::Options withFixture(const char *json, const char *model = "QX50")
+{
     qxsim::Options options;
     options.model = model;
     options.fixture = nlohmann::json::parse(json);
     return options;
 }
 
-TEST(Fixture, NamedFieldsLandInTheirRecordBits) {
+TEST(Fixture, NamedFieldsLandInTheirRecordBits)
+{
     qxsim::Simulator sim(withFixture(R"({
         "memory": [{"object": 3, "tests": [
             {"number": 0, "mode": 0, "metal": 2, "range": 7, "fahrenheit": true,
@@ -28,7 +30,7 @@ TEST(Fixture, NamedFieldsLandInTheirRecordBits) {
         "errors": [4, 17]})"));
     const qxsim::Memory memory = sim.memory();
     ASSERT_EQ(memory.size(), 1u);
-    const auto& tests = memory.at(3);
+    const auto &tests = memory.at(3);
     ASSERT_EQ(tests.size(), 2u);
     EXPECT_EQ(tests[0][0], 0);
     EXPECT_EQ(tests[0][1], 2 << 2 | 7 << 4);
@@ -45,10 +47,12 @@ TEST(Fixture, NamedFieldsLandInTheirRecordBits) {
     EXPECT_EQ(sim.errors(), (std::vector<int>{4, 17}));
 }
 
-TEST(Fixture, TheShippedFixturesLoad) {
+TEST(Fixture, TheShippedFixturesLoad)
+{
     int count = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(QXSIM_FIXTURES)) {
-        if (entry.path().extension() != ".json") continue;
+    for (const auto &entry : std::filesystem::directory_iterator(QXSIM_FIXTURES)) {
+        if (entry.path().extension() != ".json")
+            continue;
         SCOPED_TRACE(entry.path().string());
         std::ifstream in(entry.path());
         qxsim::Options options;
@@ -59,8 +63,9 @@ TEST(Fixture, TheShippedFixturesLoad) {
     EXPECT_GE(count, 2);
 }
 
-TEST(Fixture, MistakesAreRefusedWithTheirPlace) {
-    const std::pair<const char*, const char*> cases[] = {
+TEST(Fixture, MistakesAreRefusedWithTheirPlace)
+{
+    const std::pair<const char *, const char *> cases[] = {
         {R"({"memroy": []})", "memroy"},
         {R"({"memory": [{"object": 100, "tests": []}]})", "object"},
         {R"({"memory": [{"tests": []}]})", "object"},
@@ -77,17 +82,18 @@ TEST(Fixture, MistakesAreRefusedWithTheirPlace) {
         {R"({"faults": [{"kind": 3}]})", "fixture"},
         {R"([1, 2])", "object"},
     };
-    for (const auto& [json, hint] : cases) {
+    for (const auto &[json, hint] : cases) {
         SCOPED_TRACE(json);
         try {
             qxsim::Simulator sim(withFixture(json));
             ADD_FAILURE() << "accepted";
-        } catch (const std::invalid_argument& e) {
+        } catch (const std::invalid_argument &e) {
             EXPECT_NE(std::string(e.what()).find(hint), std::string::npos) << e.what();
         }
     }
     EXPECT_THROW(qxsim::Simulator(withFixture(R"({"memory": []})", "QX63")), std::invalid_argument);
-    EXPECT_THROW(qxsim::Simulator(withFixture(R"({"identity": {}})", "QX63")).memory(), std::logic_error);
+    EXPECT_THROW(qxsim::Simulator(withFixture(R"({"identity": {}})", "QX63")).memory(),
+                 std::logic_error);
 }
 
 }  // namespace

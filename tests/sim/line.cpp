@@ -17,7 +17,8 @@ using namespace qxsim_test;
 
 namespace {
 
-TEST(Line, SurvivesHostsThatComeAndGo) {
+TEST(Line, SurvivesHostsThatComeAndGo)
+{
     qxsim::Simulator sim(qxsim::Options{});
     sim.start();
     for (int session = 0; session < 3; ++session) {
@@ -34,26 +35,31 @@ TEST(Line, SurvivesHostsThatComeAndGo) {
 // Each session takes the device exclusively, as the link library does. The flag
 // must not outlive the session, or the next host would be locked out; root is let
 // through regardless, so the sessions run under an ordinary user id when we are root.
-TEST(Line, ExclusiveUseEndsWithEachSession) {
+TEST(Line, ExclusiveUseEndsWithEachSession)
+{
     qxsim::Simulator sim(qxsim::Options{});
     sim.start();
     const std::string device = sim.devicePath();
     auto sessions = [&device]() -> int {
         for (int session = 0; session < 3; ++session) {
             int fd = ::open(device.c_str(), O_RDWR | O_NOCTTY);
-            if (fd < 0) return 10 + session;
-            if (ioctl(fd, TIOCEXCL) != 0 || ::write(fd, "PP?\n", 4) != 4) return 20 + session;
+            if (fd < 0)
+                return 10 + session;
+            if (ioctl(fd, TIOCEXCL) != 0 || ::write(fd, "PP?\n", 4) != 4)
+                return 20 + session;
             char reply[16] = {};
             std::size_t got = 0;
             for (int tries = 0; tries < 100 && got < 10; ++tries) {
                 pollfd p{fd, POLLIN, 0};
                 if (::poll(&p, 1, 50) > 0) {
                     ssize_t n = ::read(fd, reply + got, sizeof reply - 1 - got);
-                    if (n > 0) got += static_cast<std::size_t>(n);
+                    if (n > 0)
+                        got += static_cast<std::size_t>(n);
                 }
             }
             ::close(fd);
-            if (std::strcmp(reply, "45150000\r\n") != 0) return 30 + session;
+            if (std::strcmp(reply, "45150000\r\n") != 0)
+                return 30 + session;
             usleep(100000);  // the simulator notices the close
         }
         return 0;
@@ -65,18 +71,21 @@ TEST(Line, ExclusiveUseEndsWithEachSession) {
     ASSERT_EQ(chmod(device.c_str(), 0666), 0);
     pid_t pid = fork();
     if (pid == 0) {
-        if (setgid(65534) != 0 || setuid(65534) != 0) _exit(2);
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
         _exit(sessions());
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
     EXPECT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "10+n: open of session n refused, 20+n: write, 30+n: reply";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "10+n: open of session n refused, 20+n: write, 30+n: reply";
 }
 
 // Pacing is checked by how much of a reply has arrived, not by timing assertions
 // on the whole: at 1200 baud the 147 bytes of the report take 1.2 s on the line.
-TEST(Line, PacingLetsTheBytesOutAtTheHostsLineRate) {
+TEST(Line, PacingLetsTheBytesOutAtTheHostsLineRate)
+{
     qxsim::Options options;
     options.pace = true;
     qxsim::Simulator sim(options);

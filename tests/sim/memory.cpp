@@ -13,16 +13,19 @@ using namespace qxsim_test;
 
 namespace {
 
-std::string block(const std::string& header, const uint8_t* data, std::size_t size) {
-    return header + std::string(reinterpret_cast<const char*>(data), size) + "\r\n";
+std::string block(const std::string &header, const uint8_t *data, std::size_t size)
+{
+    return header + std::string(reinterpret_cast<const char *>(data), size) + "\r\n";
 }
 
-nlohmann::json sampleFixture() {
+nlohmann::json sampleFixture()
+{
     std::ifstream in(QXSIM_SAMPLE_FIXTURE);
     return nlohmann::json::parse(in);
 }
 
-TEST(Memory, DirectoryAndRecordsAreTheFixturesFieldsByteForByte) {
+TEST(Memory, DirectoryAndRecordsAreTheFixturesFieldsByteForByte)
+{
     qxsim::Options options;
     options.fixture = sampleFixture();
     qxsim::Simulator sim(options);
@@ -32,20 +35,37 @@ TEST(Memory, DirectoryAndRecordsAreTheFixturesFieldsByteForByte) {
     uint8_t directory[101] = {4, 3, 0, 0, 2};
     EXPECT_EQ(host.query("MEMORY?"), block("#3101", directory, sizeof directory));
 
-    const uint8_t first[18] = {1, 0x1 | 0x1 << 2 | 0x2 << 4 | 0x80,
-                               0x1 | 0x2 | 3 << 3,         // threshold 1: high, active, milliohm, 3 decimals
-                               0x2 | 3 << 3 | 0x40 | 0x80,  // threshold 2: low, active, crossed; compensation on
-                               0xD4, 0x30, 0xF8, 0x2A, 0xD0, 0x07, 0x0B, 0x09, 0x89, 0x01, 0, 0, 0x62, 0x2A};
+    const uint8_t first[18] = {
+        1,
+        0x1 | 0x1 << 2 | 0x2 << 4 | 0x80,
+        0x1 | 0x2 | 3 << 3,          // threshold 1: high, active, milliohm, 3 decimals
+        0x2 | 3 << 3 | 0x40 | 0x80,  // threshold 2: low, active, crossed; compensation on
+        0xD4,
+        0x30,
+        0xF8,
+        0x2A,
+        0xD0,
+        0x07,
+        0x0B,
+        0x09,
+        0x89,
+        0x01,
+        0,
+        0,
+        0x62,
+        0x2A};
     EXPECT_EQ(host.query("TEST? 1, 1"), block("#3018", first, 18));
     std::string errorTest = host.query("TEST? 1, 3");
     ASSERT_EQ(errorTest.size(), 5u + 18 + 2);
     EXPECT_EQ(errorTest.substr(5 + 16, 2), "\x07\xFF");  // error 7 stored as 0xFF07
-    const uint8_t raw[18] = {2, 0x15, 0, 0, 0, 0, 0, 0, 0xD0, 0x07, 0xD0, 0x07, 0x89, 0x01, 0, 0, 0x34, 0x12};
+    const uint8_t raw[18] = {2,    0x15, 0,    0,    0,    0, 0, 0,    0xD0,
+                             0x07, 0xD0, 0x07, 0x89, 0x01, 0, 0, 0x34, 0x12};
     EXPECT_EQ(host.query("TEST? 4, 2"), block("#3018", raw, 18));
     EXPECT_EQ(host.query("MEMORY_STATUS?"), "1\r\n");  // 5 tests of 9801, rounded up
 }
 
-TEST(Memory, ErasingKeepsTheOtherObjectsNumbers) {
+TEST(Memory, ErasingKeepsTheOtherObjectsNumbers)
+{
     qxsim::Options options;
     options.fixture = sampleFixture();
     qxsim::Simulator sim(options);
@@ -72,7 +92,8 @@ TEST(Memory, ErasingKeepsTheOtherObjectsNumbers) {
     EXPECT_TRUE(sim.memory().empty());
 }
 
-TEST(Memory, TestsAndProgramsSetTheMemoryDirectly) {
+TEST(Memory, TestsAndProgramsSetTheMemoryDirectly)
+{
     qxsim::Simulator sim(qxsim::Options{});
     qxsim::TestRecord r;
     r.range = 5;
@@ -92,7 +113,8 @@ TEST(Memory, TestsAndProgramsSetTheMemoryDirectly) {
     EXPECT_THROW(sim.setMemory({{1, std::vector<qxsim::RecordBytes>(100)}}), std::invalid_argument);
 }
 
-TEST(Memory, RandomMemoryIsPlausibleAndRepeatable) {
+TEST(Memory, RandomMemoryIsPlausibleAndRepeatable)
+{
     qxsim::Options options;
     options.randomMemorySeed = 7;
     qxsim::Memory memory = qxsim::Simulator(options).memory();
@@ -103,7 +125,7 @@ TEST(Memory, RandomMemoryIsPlausibleAndRepeatable) {
     ASSERT_GE(memory.size(), 20u);
     std::set<int> ranges;
     int alarms = 0, errors = 0, tests = 0, largest = 0;
-    for (const auto& [object, records] : memory) {
+    for (const auto &[object, records] : memory) {
         EXPECT_GE(object, 1);
         EXPECT_LE(object, 99);
         ASSERT_LE(records.size(), 99u);
@@ -135,7 +157,6 @@ TEST(Memory, RandomMemoryIsPlausibleAndRepeatable) {
     EXPECT_GE(ranges.size(), 5u);
     EXPECT_GT(alarms, 0);
     EXPECT_GT(errors, 0);
-
 }
 
 }  // namespace

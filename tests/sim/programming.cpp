@@ -15,17 +15,20 @@ using namespace qxsim_test;
 namespace {
 
 template <std::size_t N>
-std::string block(const std::string& header, const std::array<uint8_t, N>& data) {
-    return header + std::string(reinterpret_cast<const char*>(data.data()), N) + "\r\n";
+std::string block(const std::string &header, const std::array<uint8_t, N> &data)
+{
+    return header + std::string(reinterpret_cast<const char *>(data.data()), N) + "\r\n";
 }
 
-TEST(Programming, SettingCommandsShowInTheProgrammingRecord) {
+TEST(Programming, SettingCommandsShowInTheProgrammingRecord)
+{
     qxsim::Simulator sim(qxsim::Options{});
     sim.start();
     Host host(sim.devicePath());
-    for (const char* command : {"CFG AUTO,OHM25", "LIMIT 1,ON,12.500000,MOHM,HI,BUZ_LO",
-                                "LIMIT 2,OFF,25000.000000,OHM,LO,BUZ_NONE", "METAL OTHER,4.5",
-                                "TCOMPENSATION ON,68,FAR", "TAMBIANT MEAS,21.5,CEL", "LOC_PROG LOCK"})
+    for (const char *command :
+         {"CFG AUTO,OHM25", "LIMIT 1,ON,12.500000,MOHM,HI,BUZ_LO",
+          "LIMIT 2,OFF,25000.000000,OHM,LO,BUZ_NONE", "METAL OTHER,4.5", "TCOMPENSATION ON,68,FAR",
+          "TAMBIANT MEAS,21.5,CEL", "LOC_PROG LOCK"})
         EXPECT_EQ(host.query(command, 50ms), "") << command;
     EXPECT_EQ(host.query("ERR?"), "0,NONE ERROR\r\n");
 
@@ -48,15 +51,28 @@ TEST(Programming, SettingCommandsShowInTheProgrammingRecord) {
     EXPECT_FALSE(p.fahrenheit);  // the last command said CEL
     EXPECT_EQ(p.ambientTemperature, 2150);
 
-    std::array<uint8_t, 14> expected{0x3 | 0x3 << 2 | 0x5 << 4 | 0x80, 0x1 | 0x2 | 3 << 3 | 1 << 5, 0x4 | 2 << 5 | 0x80, 0,
-                                     0xD4, 0x30, 0xA8, 0x61, 0xD0, 0x07, 0x66, 0x08, 0xC2, 0x01};
+    std::array<uint8_t, 14> expected{0x3 | 0x3 << 2 | 0x5 << 4 | 0x80,
+                                     0x1 | 0x2 | 3 << 3 | 1 << 5,
+                                     0x4 | 2 << 5 | 0x80,
+                                     0,
+                                     0xD4,
+                                     0x30,
+                                     0xA8,
+                                     0x61,
+                                     0xD0,
+                                     0x07,
+                                     0x66,
+                                     0x08,
+                                     0xC2,
+                                     0x01};
     EXPECT_EQ(host.query("PROG?"), block("#3014", expected));
     EXPECT_EQ(host.query("LOC_PROG?"), "LOCK\r\n");
     EXPECT_EQ(host.query("LOC_PROG UNLOCK", 50ms), "");
     EXPECT_EQ(host.query("LOC_PROG?"), "UNLOCK\r\n");
 }
 
-TEST(Programming, AdjustmentCountsInTheReportAndReinitClearsIt) {
+TEST(Programming, AdjustmentCountsInTheReportAndReinitClearsIt)
+{
     std::ifstream in(QXSIM_SAMPLE_FIXTURE);
     qxsim::Options options;
     options.fixture = nlohmann::json::parse(in);

@@ -10,13 +10,15 @@ using namespace qxsim_test;
 
 namespace {
 
-std::unique_ptr<qxsim::Simulator> startSimulator(qxsim::Options options = {}) {
+std::unique_ptr<qxsim::Simulator> startSimulator(qxsim::Options options = {})
+{
     auto sim = std::make_unique<qxsim::Simulator>(std::move(options));
     sim->start();
     return sim;
 }
 
-TEST(Protocol, CommandsComeAsRemThenTheCommandAndOnlyQueriesAreAnswered) {
+TEST(Protocol, CommandsComeAsRemThenTheCommandAndOnlyQueriesAreAnswered)
+{
     auto sim = startSimulator();
     Host host(sim->devicePath());
     EXPECT_EQ(host.query("REM", 100ms), "");
@@ -29,11 +31,13 @@ TEST(Protocol, CommandsComeAsRemThenTheCommandAndOnlyQueriesAreAnswered) {
     ASSERT_TRUE(sim->waitForLines(5, 2s));
     EXPECT_FALSE(sim->remote());
     EXPECT_EQ(sim->received(), "REM\n*IDN?\nREM\r\nCL_ERR\nLOC\n");
-    EXPECT_EQ(sim->commands(), (std::vector<std::string>{"REM", "*IDN?", "REM\r", "CL_ERR", "LOC"}));
+    EXPECT_EQ(sim->commands(),
+              (std::vector<std::string>{"REM", "*IDN?", "REM\r", "CL_ERR", "LOC"}));
     EXPECT_EQ(sim->sent(), "ZARN,QX50,50-1042,B.03\r\n");
 }
 
-TEST(Protocol, RepliesEndWithLineFeedAloneWithoutCarriageReturn) {
+TEST(Protocol, RepliesEndWithLineFeedAloneWithoutCarriageReturn)
+{
     qxsim::Options options;
     options.crlf = false;
     auto sim = startSimulator(options);
@@ -43,7 +47,8 @@ TEST(Protocol, RepliesEndWithLineFeedAloneWithoutCarriageReturn) {
     EXPECT_EQ(host.query("PROG?").size(), 5u + 14 + 1);
 }
 
-TEST(Protocol, IdentificationQueriesOfTheQX50) {
+TEST(Protocol, IdentificationQueriesOfTheQX50)
+{
     auto sim = startSimulator();
     Host host(sim->devicePath());
     EXPECT_EQ(host.query("IDN_PROGRAM?"), "M.02,P.07\r\n");
@@ -55,9 +60,11 @@ TEST(Protocol, IdentificationQueriesOfTheQX50) {
     EXPECT_EQ(host.query("ERR?"), "0,NONE ERROR\r\n");
 }
 
-TEST(Protocol, AnOldOrUnnamedInstrumentAsItsFixtureSays) {
+TEST(Protocol, AnOldOrUnnamedInstrumentAsItsFixtureSays)
+{
     qxsim::Options options;
-    options.fixture = nlohmann::json::parse(R"({"identity": {"unnamed": true, "version": "A.07", "minVersion": null}})");
+    options.fixture = nlohmann::json::parse(
+        R"({"identity": {"unnamed": true, "version": "A.07", "minVersion": null}})");
     auto sim = startSimulator(options);
     Host host(sim->devicePath());
     EXPECT_EQ(host.query("*IDN?"), ",,,A.07\r\n");
@@ -65,11 +72,12 @@ TEST(Protocol, AnOldOrUnnamedInstrumentAsItsFixtureSays) {
     EXPECT_EQ(host.query("ERR?"), "1,HEADER UNKNOWN\r\n");
 }
 
-TEST(Protocol, FamilyModelsIdentifyThemselvesAndAcceptTheConnectionCommands) {
+TEST(Protocol, FamilyModelsIdentifyThemselvesAndAcceptTheConnectionCommands)
+{
     struct Case {
-        const char* model;
-        const char* idn;
-        const char* pp;  // "" when the model does not know the query
+        const char *model;
+        const char *idn;
+        const char *pp;  // "" when the model does not know the query
     };
     const Case cases[] = {
         {"QX61", "ZARN,QX61,61-0815,C.03\r\n", ""},
@@ -79,13 +87,14 @@ TEST(Protocol, FamilyModelsIdentifyThemselvesAndAcceptTheConnectionCommands) {
         {"QX61-R15", "ZARN,QX61-R15,61-0815,C.03\r\n", "45164\r\n"},
         {"QX62-R15", "ZARN,QX62-R15,62-0815,C.03\r\n", "45165\r\n"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         SCOPED_TRACE(c.model);
         qxsim::Options options;
         options.model = c.model;
         auto sim = startSimulator(options);
         Host host(sim->devicePath());
-        for (const char* silent : {"REM", "*WAI", "CL_ERR", "*WAI"}) EXPECT_EQ(host.query(silent, 50ms), "");
+        for (const char *silent : {"REM", "*WAI", "CL_ERR", "*WAI"})
+            EXPECT_EQ(host.query(silent, 50ms), "");
         EXPECT_EQ(host.query("*IDN?"), c.idn);
         EXPECT_EQ(host.query("PP?", *c.pp ? 2s : 300ms), c.pp);
         EXPECT_EQ(host.query("CL_ERR", 50ms), "");
@@ -99,7 +108,8 @@ TEST(Protocol, FamilyModelsIdentifyThemselvesAndAcceptTheConnectionCommands) {
     EXPECT_THROW(qxsim::Simulator{wrong}, std::invalid_argument);
 }
 
-TEST(Protocol, ErrQueryAnswersForTheLastCommandAndNumberedQueriesReadTheList) {
+TEST(Protocol, ErrQueryAnswersForTheLastCommandAndNumberedQueriesReadTheList)
+{
     auto sim = startSimulator();
     Host host(sim->devicePath());
     EXPECT_EQ(host.query("BOGUS", 100ms), "");
@@ -126,8 +136,9 @@ TEST(Protocol, ErrQueryAnswersForTheLastCommandAndNumberedQueriesReadTheList) {
     EXPECT_EQ(sim->lastError(), 0);
 }
 
-TEST(Protocol, RefusedCommandsRaiseTheInstrumentsErrorNumbersAndStaySilent) {
-    const std::pair<const char*, int> cases[] = {
+TEST(Protocol, RefusedCommandsRaiseTheInstrumentsErrorNumbersAndStaySilent)
+{
+    const std::pair<const char *, int> cases[] = {
         {"FROBNICATE", 1},
         {"MEAS? 3", 3},
         {"CFG AUTO", 3},
@@ -154,7 +165,7 @@ TEST(Protocol, RefusedCommandsRaiseTheInstrumentsErrorNumbersAndStaySilent) {
     };
     auto sim = startSimulator();
     Host host(sim->devicePath());
-    for (const auto& [command, error] : cases) {
+    for (const auto &[command, error] : cases) {
         SCOPED_TRACE(command);
         EXPECT_EQ(host.query(command, 100ms), "");
         std::string reply = host.query("ERR?");

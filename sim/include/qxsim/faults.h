@@ -37,45 +37,62 @@ struct Fault {
 
 // Shorthands: sim.addFault(qxsim::fault::blockLength("TEST?", 16, 3)).
 namespace fault {
-inline Fault make(FaultKind kind, std::string command, int times) {
+inline Fault make(FaultKind kind, std::string command, int times)
+{
     Fault f;
     f.kind = kind;
     f.command = std::move(command);
     f.times = times;
     return f;
 }
-inline Fault silence(std::string command, int times = 1) { return make(FaultKind::Silence, std::move(command), times); }
-inline Fault error(std::string command, int number, int times = 1) {
+inline Fault silence(std::string command, int times = 1)
+{
+    return make(FaultKind::Silence, std::move(command), times);
+}
+inline Fault error(std::string command, int number, int times = 1)
+{
     Fault f = make(FaultKind::Error, std::move(command), times);
     f.error = number;
     return f;
 }
-inline Fault cut(std::string command, std::size_t length, int times = 1) {
+inline Fault cut(std::string command, std::size_t length, int times = 1)
+{
     Fault f = make(FaultKind::Cut, std::move(command), times);
     f.length = length;
     return f;
 }
-inline Fault garble(std::string command, int times = 1) { return make(FaultKind::Garble, std::move(command), times); }
-inline Fault reply(std::string command, std::string text, int times = 1) {
+inline Fault garble(std::string command, int times = 1)
+{
+    return make(FaultKind::Garble, std::move(command), times);
+}
+inline Fault reply(std::string command, std::string text, int times = 1)
+{
     Fault f = make(FaultKind::Reply, std::move(command), times);
     f.text = std::move(text);
     return f;
 }
-inline Fault delay(std::string command, std::chrono::milliseconds by, int times = 1) {
+inline Fault delay(std::string command, std::chrono::milliseconds by, int times = 1)
+{
     Fault f = make(FaultKind::Delay, std::move(command), times);
     f.delay = by;
     return f;
 }
-inline Fault blockLength(std::string command, std::size_t length, int times = 1) {
+inline Fault blockLength(std::string command, std::size_t length, int times = 1)
+{
     Fault f = make(FaultKind::BlockLength, std::move(command), times);
     f.length = length;
     return f;
 }
-inline Fault incoherentRecord(std::string command, int times = 1) {
+inline Fault incoherentRecord(std::string command, int times = 1)
+{
     return make(FaultKind::IncoherentRecord, std::move(command), times);
 }
-inline Fault badHeader(std::string command, int times = 1) { return make(FaultKind::BadHeader, std::move(command), times); }
-inline Fault vanish(std::string command, std::size_t afterBytes, int times = 1) {
+inline Fault badHeader(std::string command, int times = 1)
+{
+    return make(FaultKind::BadHeader, std::move(command), times);
+}
+inline Fault vanish(std::string command, std::size_t afterBytes, int times = 1)
+{
     Fault f = make(FaultKind::Vanish, std::move(command), times);
     f.length = afterBytes;
     return f;
@@ -85,12 +102,12 @@ inline Fault vanish(std::string command, std::size_t afterBytes, int times = 1) 
 // Names as used in fixtures and on the command line: "silence", "cut", "garble",
 // "error", "reply", "delay", "block-length", "incoherent-record", "bad-header", "vanish".
 // Both throw std::invalid_argument on anything they do not know.
-FaultKind faultKindFromName(const std::string& name);
-Fault faultFromJson(const nlohmann::json& j);
+FaultKind faultKindFromName(const std::string &name);
+Fault faultFromJson(const nlohmann::json &j);
 // "KIND:COMMAND[:VALUE[:TIMES]]", VALUE being the error number, length, delay in
 // milliseconds or reply text as the kind needs (in a reply text, \n \r \t \\ and
 // \xHH stand for bytes that the shell or the colon would not let through);
 // TIMES a count or "always".
-Fault faultFromText(const std::string& text);
+Fault faultFromText(const std::string &text);
 
 }  // namespace qxsim

@@ -15,7 +15,7 @@ namespace qxsim {
 using RecordBytes = std::array<uint8_t, 18>;
 
 struct Threshold {
-    bool high = false;     // direction: 1 high, 0 low
+    bool high = false;  // direction: 1 high, 0 low
     bool active = false;
     bool ohm = false;      // value in ohm (else milliohm)
     uint8_t decimals = 0;  // 0..7
@@ -41,7 +41,7 @@ struct TestRecord {
     uint16_t value = 0;  // digits of the range; 0xFF00 + n: instrument error n
 
     RecordBytes encode() const;
-    static TestRecord decode(const RecordBytes& bytes);
+    static TestRecord decode(const RecordBytes &bytes);
 };
 
 // Object number (1..99) -> its test records, as raw bytes so that a memory may
@@ -73,12 +73,12 @@ struct ProgrammingState {
     uint16_t coefficient = 393;
 
     std::array<uint8_t, 14> encode() const;
-    static ProgrammingState decode(const std::array<uint8_t, 14>& bytes);
+    static ProgrammingState decode(const std::array<uint8_t, 14> &bytes);
 };
 
 // The 140-byte answer to "ADJ_RPT?". Index 0 is the PT100 input, 1..7 the ranges.
 struct AdjustmentReport {
-    std::string text1;         // code page 850 bytes, at most 20
+    std::string text1;  // code page 850 bytes, at most 20
     std::string text2;
     std::string serialNumber;
     std::string date = "01012025";  // DDMMYYYY
@@ -87,7 +87,7 @@ struct AdjustmentReport {
     std::array<uint8_t, 8> counter{};
 
     std::array<uint8_t, 140> encode() const;
-    static AdjustmentReport decode(const std::array<uint8_t, 140>& bytes);
+    static AdjustmentReport decode(const std::array<uint8_t, 140> &bytes);
 };
 
 struct Identity {
@@ -95,12 +95,13 @@ struct Identity {
     std::string model = "QX50";
     std::string serialNumber = "50-1042";
     std::string version = "B.03";
-    bool unnamed = false;  // "*IDN?" answered by three commas and the version
+    bool unnamed = false;               // "*IDN?" answered by three commas and the version
     std::string programFirst = "M.02";  // "IDN_PROGRAM?"
     std::string programSecond = "P.07";
     // "SOFT_MINVER?"; none: an older instrument that does not know the query.
-    std::optional<std::pair<std::string, std::string>> minVersion = std::pair<std::string, std::string>{"B.01", "B.03"};
-    std::string buildDate = "15032019";  // "BUILD_DATE?", DDMMYYYY
+    std::optional<std::pair<std::string, std::string>> minVersion =
+        std::pair<std::string, std::string>{"B.01", "B.03"};
+    std::string buildDate = "15032019";      // "BUILD_DATE?", DDMMYYYY
     std::optional<long long> pp = 45150000;  // "PP?"; none: the query is unknown
 };
 
@@ -110,7 +111,8 @@ struct Measurement {
     std::string unit = "mOhm";
     // "ADJ_IN? <range>" is answered "<range>,<text>" with this range's text (a
     // number, or "E" and an error number); index as in AdjustmentReport.
-    std::array<std::string, 8> adjustInput{"107.79", "2.0004", "10.002", "100.01", "1000.2", "10.001", "100.02", "1000.1"};
+    std::array<std::string, 8> adjustInput{"107.79", "2.0004", "10.002", "100.01",
+                                           "1000.2", "10.001", "100.02", "1000.1"};
 };
 
 }  // namespace qxsim

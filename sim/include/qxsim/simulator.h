@@ -42,8 +42,8 @@ class Simulator {
 public:
     explicit Simulator(Options options);
     ~Simulator();  // stops
-    Simulator(const Simulator&) = delete;
-    Simulator& operator=(const Simulator&) = delete;
+    Simulator(const Simulator &) = delete;
+    Simulator &operator=(const Simulator &) = delete;
 
     // Opens the pseudo-terminal and serves it on a thread. Throws std::system_error.
     void start();
@@ -52,42 +52,42 @@ public:
     std::string devicePath() const;
 
     // Traffic seen so far.
-    std::string received() const;               // every byte the host sent, in order
+    std::string received() const;  // every byte the host sent, in order
     // Each received line, without its LF (a CR is kept); a line longer than 1024
     // bytes is kept that far, and the instrument refuses it (error 2).
     std::vector<std::string> commands() const;
-    std::string sent() const;                   // every byte the simulator wrote
-    void clearReceived();                       // forgets received, commands and sent
+    std::string sent() const;  // every byte the simulator wrote
+    void clearReceived();      // forgets received, commands and sent
     // Waits until at least `count` lines received since the last clearReceived()
     // have been carried out and answered; false on time-out.
     bool waitForLines(std::size_t count, std::chrono::milliseconds timeout) const;
 
     // Fault injection.
-    void addFault(const Fault& fault);
+    void addFault(const Fault &fault);
     void clearFaults();
     // The device disappears at once: the master side is closed, the host sees EIO / hang-up.
     void vanish();
 
     // Instrument state (QX50; the family models have an identity and an error list only).
     Identity identity() const;
-    void setIdentity(const Identity& identity);
-    bool remote() const;                   // after "REM", until "LOC"
+    void setIdentity(const Identity &identity);
+    bool remote() const;  // after "REM", until "LOC"
     // "ERR?" answers the error of the last command (0: none) without clearing it;
     // "ERR? n" reads the list of errors raised (1: the most recent); "CL_ERR" clears both.
     int lastError() const;
-    std::vector<int> errors() const;       // the error list, oldest first
-    void pushError(int number);            // as if the last command had raised it
+    std::vector<int> errors() const;  // the error list, oldest first
+    void pushError(int number);       // as if the last command had raised it
 
     Memory memory() const;
-    void setMemory(const Memory& memory);
+    void setMemory(const Memory &memory);
     ProgrammingState programming() const;
-    void setProgramming(const ProgrammingState& state);
+    void setProgramming(const ProgrammingState &state);
     bool keypadLocked() const;
     void setKeypadLocked(bool locked);
     AdjustmentReport adjustmentReport() const;
-    void setAdjustmentReport(const AdjustmentReport& report);
+    void setAdjustmentReport(const AdjustmentReport &report);
     Measurement measurement() const;
-    void setMeasurement(const Measurement& measurement);
+    void setMeasurement(const Measurement &measurement);
 
     struct Impl;
 

@@ -82,11 +82,20 @@ QX50COM_API int32_t QX50BlocInput(char *buffer, uint16_t maxLength, uint16_t *le
 QX50COM_API int32_t QX50PurgeComm(void);
 QX50COM_API void QX50CommSetTargetQX6x(void);
 
-/* Linux: maps port 1..8 to a device path; NULL or "" restores the default (the environment
- * variable QX50COM_PORT<n> when set and non-empty, else /dev/ttyS<n-1>). Returns 0 or -100. */
+/* Linux: maps port 1..8 to a device path. The device of a port is the one set here, else the
+ * environment variable QX50COM_PORT<n> when set and non-empty, else /dev/ttyS<n-1>; NULL or ""
+ * gives the port back to that default. Returns 0 or -100. */
 QX50COM_API int32_t QX50CommSetPortDevice(int32_t port, const char *device);
-/* Text of the last operating-system error of the port (e.g. "Permission denied"), "" when none.
- * Returns the length written. */
+/* The device that QX50CommOpen(port, ...) opens, by the rule above, into buffer (size bytes,
+ * UTF-8, terminated, cut as every text of the library). Returns the length of the whole path in
+ * bytes, so a result of size or more means it was cut; -100 for a port outside 1..8. */
+QX50COM_API int32_t QX50CommGetPortDevice(int32_t port, char *buffer, int32_t size);
+/* The errno number of the last operating-system failure of the port (EACCES, EBUSY, ENOENT,
+ * ENOTTY, ENXIO, ...), 0 when there was none. Judge causes by this number, not by the text. */
+QX50COM_API int32_t QX50CommGetSystemErrno(void);
+/* Text of that failure in the language of the process's messages locale (e.g. "Permission
+ * denied"), "" when none; UTF-8 whatever the locale's character set. Returns the length written.
+ */
 QX50COM_API int32_t QX50CommGetSystemError(char *buffer, int32_t size);
 
 /* ---- Errors, texts and the library itself -------------------------------------------------- */

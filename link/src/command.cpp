@@ -70,7 +70,7 @@ int32_t query(std::string_view command, std::string &reply, uint16_t timeoutSeco
 {
     reply.clear();
     int32_t rc = sendCommand(command);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     return readReply(reply, timeoutSeconds, maxLength);
 }
@@ -78,16 +78,16 @@ int32_t query(std::string_view command, std::string &reply, uint16_t timeoutSeco
 int32_t errorOrFailure(int32_t failure)
 {
     int32_t error = checkError(true, 3);
-    return error != Ok ? error : failure;
+    return error != QX50_OK ? error : failure;
 }
 
 int32_t sendSetting(const CommandText &command)
 {
     Session::instance().purge();
     if (!command.valid())
-        return BadArgument;
-    if (sendCommand(command.str()) != Ok)
-        return NotSent;
+        return QX50_ERR_ARGUMENT;
+    if (sendCommand(command.str()) != QX50_OK)
+        return QX50_ERR_NOT_SENT;
     return checkError(true, 3);
 }
 
@@ -95,22 +95,22 @@ int32_t queryRecord(std::string_view command, uint8_t *record, std::size_t size,
                     uint16_t timeoutSeconds)
 {
     if (record == nullptr)
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     std::vector<uint8_t> work(size);
     for (int attempt = 0; attempt < 3; ++attempt) {
         int32_t rc = sendCommand(command);
-        if (rc != Ok)
+        if (rc != QX50_OK)
             return rc;
         BlockRead read;
         rc = Session::instance().block(work.data(), size, read, timeoutSeconds);
-        if (rc != Ok)
+        if (rc != QX50_OK)
             return errorOrFailure(rc);
         if (read.declared == size && read.stored == size) {
             std::copy(work.begin(), work.end(), record);
-            return Ok;
+            return QX50_OK;
         }
     }
-    return ReadMemory;
+    return QX50_ERR_READ_MEMORY;
 }
 
 }  // namespace qx50

@@ -15,7 +15,7 @@ extern "C" {
 int32_t QX50RemLoc(int32_t remote)
 {
     Session::instance().writeRaw(remote != 0 ? "REM\n" : "LOC\n");
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t QX50Reinit(void)
@@ -34,7 +34,7 @@ int32_t QX50TestFab(int32_t, int32_t)
 {
     std::string reply;
     int32_t rc = query("TESTFAB 1", reply);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     return checkError(true, 3);
 }

@@ -21,27 +21,27 @@ int32_t readErrorReply(bool show, uint16_t timeoutSeconds, int32_t missingMessag
     Session &session = Session::instance();
     std::string reply;
     int32_t rc = session.input(reply, 80, timeoutSeconds);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     reply.resize(untilNul(reply).size());
     Fields fields(reply);
     auto number = fields.next(",");
     if (!number) {
         rc = session.input(reply, 80, timeoutSeconds);
-        if (rc != Ok)
+        if (rc != QX50_OK)
             return rc;
         reply.resize(untilNul(reply).size());
         fields = Fields(reply);
         number = fields.next(",");
         if (!number)
-            return LastErrorUnreadable;
+            return QX50_ERR_LAST_ERROR;
     }
     auto message = fields.next(",");
     if (!message)
         return missingMessage;
     long long error = 0;
     if (!readLeadingInt(*number, error) || error < INT32_MIN || error > INT32_MAX)
-        return LastErrorUnreadable;
+        return QX50_ERR_LAST_ERROR;
     if (error != 0 && show) {
         std::string text = std::string(errorBoxMessageHeading) + ":\n  " + fromCp850(*message) +
                            "\n" + errorBoxCommandHeading + ":\n  " + session.lastCommand();
@@ -56,12 +56,12 @@ int32_t checkError(bool show, uint16_t timeoutSeconds)
 {
     Session &session = Session::instance();
     if (!session.isOpen())
-        return NotOpen;
+        return QX50_ERR_NOT_OPEN;
     session.purge();
     int32_t rc = session.writeRaw("ERR?\n");
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
-    return readErrorReply(show, timeoutSeconds, LastErrorUnreadable);
+    return readErrorReply(show, timeoutSeconds, QX50_ERR_LAST_ERROR);
 }
 
 }  // namespace qx50
@@ -83,15 +83,15 @@ int32_t QX50CheckError(int32_t show)
 int32_t QX50CheckErrorNo(int32_t show, uint16_t number)
 {
     Session::instance().purge();
-    if (sendCommand(CommandText("ERR? ").integer(number).str()) != Ok)
-        return NotSent;
-    return readErrorReply(show != 0, 3, NotSent);
+    if (sendCommand(CommandText("ERR? ").integer(number).str()) != QX50_OK)
+        return QX50_ERR_NOT_SENT;
+    return readErrorReply(show != 0, 3, QX50_ERR_NOT_SENT);
 }
 
 int32_t QX50ClearErreurs(void)
 {
     int32_t rc = sendCommand("CL_ERR");
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     return checkError(true, 3);
 }

@@ -48,7 +48,7 @@ int32_t QX50GetId(char *maker, char *model, char *serialNumber, char *version)
     clear(version);
     std::string reply;
     int32_t rc = query("*IDN?", reply);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     if (reply.starts_with(",,,")) {
         // An instrument that was never given a name answers with its version alone.
@@ -57,7 +57,7 @@ int32_t QX50GetId(char *maker, char *model, char *serialNumber, char *version)
         copyOut(serialNumber, 21, "0");
         std::string_view rest = std::string_view(reply).substr(3, 4);
         copyOut(version, 5, fromCp850(rest.substr(0, rest.find('\n'))));
-        return Ok;
+        return QX50_OK;
     }
     Fields fields(reply);
     char *targets[] = {maker, model, serialNumber, version};
@@ -66,10 +66,10 @@ int32_t QX50GetId(char *maker, char *model, char *serialNumber, char *version)
     for (int i = 0; i < 4; ++i) {
         auto field = fields.next(delimiters[i]);
         if (!field)
-            return NotIdentified;
+            return QX50_ERR_NOT_IDENTIFIED;
         copyOut(targets[i], sizes[i], fromCp850(*field));
     }
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t QX50GetIdRev(char *first, char *second)
@@ -78,12 +78,12 @@ int32_t QX50GetIdRev(char *first, char *second)
     clear(second);
     std::string reply;
     int32_t rc = sendCommand("IDN_PROGRAM?");
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     rc = readReply(reply);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return errorOrFailure(rc);
-    return splitPair(reply, first, second) ? Ok : NotIdentified;
+    return splitPair(reply, first, second) ? QX50_OK : QX50_ERR_NOT_IDENTIFIED;
 }
 
 int32_t QX50GetDateFab(char *date)
@@ -91,14 +91,14 @@ int32_t QX50GetDateFab(char *date)
     clear(date);
     std::string reply;
     int32_t rc = query("BUILD_DATE?", reply);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     int32_t error = checkError(true, 3);
-    if (error != Ok)
+    if (error != QX50_OK)
         return error;
     std::string_view text = std::string_view(reply).substr(0, 8);
     copyOut(date, 9, fromCp850(text.substr(0, text.find('\n'))));
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t QX50GetPP(int32_t *value)
@@ -107,14 +107,14 @@ int32_t QX50GetPP(int32_t *value)
         *value = 0;
     std::string reply;
     int32_t rc = query("PP?", reply);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     long long pp = 0;
     if (!readLeadingInt(reply, pp) || pp < INT32_MIN || pp > INT32_MAX)
-        return NotIdentified;
+        return QX50_ERR_NOT_IDENTIFIED;
     if (value != nullptr)
         *value = static_cast<int32_t>(pp);
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t QX50GetQX50MinVer(char *first, char *second)
@@ -123,18 +123,18 @@ int32_t QX50GetQX50MinVer(char *first, char *second)
     clear(second);
     std::string reply;
     int32_t rc = sendCommand("SOFT_MINVER?");
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     rc = readReply(reply, 1);
-    if (rc != Ok) {
+    if (rc != QX50_OK) {
         // An older instrument does not know the query: it raised an error and said nothing.
         copyOut(first, 5, "A.00");
         copyOut(second, 5, "Z.00");
         sendCommand("CL_ERR");
-        return Ok;
+        return QX50_OK;
     }
     splitPair(reply, first, second);
-    return Ok;
+    return QX50_OK;
 }
 
 }  // extern "C"

@@ -23,26 +23,26 @@ int32_t QX50GetMesure(float *value, char *unit)
         unit[0] = '\0';
     std::string reply;
     int32_t rc = query("MEAS?", reply);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     int32_t error = checkError(true, 3);
-    if (error != Ok)
+    if (error != QX50_OK)
         return error;
     Fields fields(reply);
     auto number = fields.next(",");
     if (!number)
-        return NotIdentified;
+        return QX50_ERR_NOT_IDENTIFIED;
     // The whole value, decimals included: a micro-ohmmeter's readings live below the integer.
     double measured = readReplyNumber(*number);
     if (measured == noNumber || std::fabs(measured) > std::numeric_limits<float>::max())
-        return NotIdentified;
+        return QX50_ERR_NOT_IDENTIFIED;
     if (value != nullptr)
         *value = static_cast<float>(measured);
     auto unitField = fields.next("\n");
     if (!unitField)
-        return NotIdentified;
+        return QX50_ERR_NOT_IDENTIFIED;
     copyOut(unit, 5, fromCp850(*unitField));
-    return Ok;
+    return QX50_OK;
 }
 
 void QX50GetStrMesure(char *text, int32_t textSize, int32_t language)
@@ -51,9 +51,9 @@ void QX50GetStrMesure(char *text, int32_t textSize, int32_t language)
         return;
     std::string reply;
     int32_t rc = sendCommand("MEAS?");
-    if (rc == Ok)
+    if (rc == QX50_OK)
         rc = readReply(reply, 3, textSize - 1);
-    if (rc != Ok) {
+    if (rc != QX50_OK) {
         copyOut(text, textSize, resultText(rc, language));
         return;
     }

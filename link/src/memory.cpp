@@ -24,17 +24,17 @@ bool validObject(long object)
 int32_t readDirectory(uint8_t *directory)
 {
     int32_t rc = sendCommand("MEMORY?");
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     uint8_t work[QX50_DIRECTORY_SIZE] = {};
     BlockRead read;
     rc = Session::instance().block(work, sizeof work, read, 10);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return errorOrFailure(rc);
     if (read.stored == 0)
-        return NoFile;
+        return QX50_ERR_NO_FILE;
     std::memcpy(directory, work, sizeof work);
-    return Ok;
+    return QX50_OK;
 }
 
 // Fields a stored test cannot do without are set to their first value; any such repair means
@@ -55,7 +55,7 @@ int32_t repairRecord(uint8_t *record)
             record[1] = static_cast<uint8_t>(record[1] | (1u << part.shift));
             repaired = true;
         }
-    return repaired ? Incoherent : Ok;
+    return repaired ? QX50_ERR_INCOHERENT : QX50_OK;
 }
 
 int32_t readTest(uint8_t *record, long object, long test)
@@ -65,24 +65,24 @@ int32_t readTest(uint8_t *record, long object, long test)
     std::string command = CommandText("TEST? ").integer(object).word(", ").integer(test + 1).str();
     for (int attempt = 0; attempt < 3; ++attempt) {
         int32_t rc = sendCommand(command);
-        if (rc != Ok)
+        if (rc != QX50_OK)
             return rc;
         BlockRead read;
         rc = session.block(work, sizeof work, read, 5);
-        if (rc != Ok) {
+        if (rc != QX50_OK) {
             checkError(true, 3);
             session.purge();
             int32_t error = checkError(true, 3);
-            return error != Ok ? error : rc;
+            return error != QX50_OK ? error : rc;
         }
         if (read.declared == 0)
-            return NoFile;
+            return QX50_ERR_NO_FILE;
         if (read.declared == sizeof work && read.stored == sizeof work) {
             std::memcpy(record, work, sizeof work);
             return repairRecord(record);
         }
     }
-    return ReadMemory;
+    return QX50_ERR_READ_MEMORY;
 }
 
 }  // namespace
@@ -93,7 +93,7 @@ int32_t QX50GetMemory(uint8_t *directory)
 {
     Session::instance().purge();
     if (directory == nullptr)
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     return readDirectory(directory);
 }
 
@@ -101,7 +101,7 @@ int32_t QX50GetObjetTest(uint8_t *record, uint16_t object, uint16_t test)
 {
     Session::instance().purge();
     if (record == nullptr || !validObject(object) || test >= maxTests)
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     return readTest(record, object, test);
 }
 
@@ -112,26 +112,26 @@ int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacit
         *recordsRead = 0;
     Session::instance().purge();
     if (capacityRecords < 0 || (records == nullptr && capacityRecords > 0))
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     // The object is checked against the directory, so the directory is asked for first.
     uint8_t directory[QX50_DIRECTORY_SIZE];
     int32_t rc = readDirectory(directory);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     if (!validObject(object) || object > directory[0])
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     // The memory may have changed since the caller sized its buffer; the buffer wins.
     int count = std::min(
         {static_cast<int>(directory[object]), maxTests, static_cast<int>(capacityRecords)});
     Session::instance().purge();
     for (int i = 0; i < count; ++i) {
         rc = readTest(records + static_cast<std::size_t>(i) * QX50_TEST_RECORD_SIZE, object, i);
-        if ((rc == Ok || rc == Incoherent) && recordsRead != nullptr)
+        if ((rc == QX50_OK || rc == QX50_ERR_INCOHERENT) && recordsRead != nullptr)
             *recordsRead = i + 1;
-        if (rc != Ok)
+        if (rc != QX50_OK)
             return rc;
     }
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t QX50GetObjetAllTests(uint8_t *records, int32_t object)
@@ -144,32 +144,32 @@ int32_t QX50GetMemoryStatus(uint32_t *percent)
     if (percent != nullptr)
         *percent = 0;
     int32_t rc = sendCommand("MEMORY_STATUS?");
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     std::string reply;
     rc = readReply(reply, 5);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return errorOrFailure(rc);
     long long value = 0;
     if (!readLeadingInt(reply, value))
-        return NotIdentified;
+        return QX50_ERR_NOT_IDENTIFIED;
     if (value < 0 || value > 100) {
         if (percent != nullptr && value > 0 && value <= UINT32_MAX)
             *percent = static_cast<uint32_t>(value);
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     }
     if (percent != nullptr)
         *percent = static_cast<uint32_t>(value);
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t QX50ClearObject(uint16_t object)
 {
     Session::instance().purge();
     if (!validObject(object))
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     int32_t rc = sendCommand(CommandText("CLR_OBJECT ").integer(object).str());
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     // Erasing takes the instrument up to 8 seconds before it answers again.
     return checkError(true, 8);
@@ -178,7 +178,7 @@ int32_t QX50ClearObject(uint16_t object)
 int32_t QX50ClearALLObject(void)
 {
     int32_t rc = sendCommand("CLR_ALL_OBJECTS");
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     return checkError(true, 8);
 }

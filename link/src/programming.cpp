@@ -31,9 +31,9 @@ int32_t QX50SetProgLimite(int32_t type, int32_t active, float value, int32_t uni
     Session::instance().purge();
     // Written this way round so that NaN fails too.
     if (!(value >= 0.0f && value <= 25000.0f))
-        return BadLimits;
+        return QX50_ERR_LIMITS;
     if (type != 1 && type != 2)
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     const char *beeper = buzzer == 0 ? "BUZ_HI" : buzzer == 1 ? "BUZ_LO" : "BUZ_NONE";
     CommandText command("LIMIT ");
     command.integer(type).word(",").word(onOff(active)).word(",").fixed(value).word(",");
@@ -76,10 +76,10 @@ int32_t QX50SetProgGeneral(int32_t mode, int32_t range)
 {
     Session::instance().purge();
     if (mode < 1 || mode > 3)
-        return BadArgument;
+        return QX50_ERR_ARGUMENT;
     const char *mnemonic = rangeMnemonic(range);
     if (mnemonic == nullptr)
-        return BadRange;
+        return QX50_ERR_RANGE;
     const char *modes[] = {"ASELF", "SELF", "AUTO"};
     CommandText command("CFG ");
     command.word(modes[mode - 1]).word(",").word(mnemonic);
@@ -97,14 +97,14 @@ int32_t QX50GetProgBloque(int32_t *locked)
 {
     std::string reply;
     int32_t rc = query("LOC_PROG?", reply);
-    if (rc != Ok)
+    if (rc != QX50_OK)
         return rc;
     int32_t error = checkError(true, 3);
-    if (error != Ok)
+    if (error != QX50_OK)
         return error;
     if (locked != nullptr)
         *locked = (!reply.empty() && (reply[0] == 'U' || reply[0] == 'u')) ? 0 : 1;
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t QX50GetProgrammation(uint8_t *record)

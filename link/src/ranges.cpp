@@ -1,6 +1,6 @@
 #include "ranges.h"
 
-#include "session.h"
+#include "qx50com.h"
 
 namespace qx50 {
 
@@ -23,7 +23,7 @@ int rangeIndex(std::string_view mnemonic)
     for (int i = 0; i < static_cast<int>(std::size(mnemonics)); ++i)
         if (mnemonic == mnemonics[i])
             return i;
-    return BadRange;
+    return QX50_ERR_RANGE;
 }
 
 }  // namespace qx50

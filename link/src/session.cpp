@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <iconv.h>
+#include <langinfo.h>
+#include <locale.h>
+#include <new>
 #include <thread>
 
 #include "errors.h"
@@ -20,6 +25,39 @@ constexpr std::size_t maxDrain = 1 << 20;  // a block that runs on longer than t
 Clock::time_point after(uint16_t seconds)
 {
     return Clock::now() + std::chrono::seconds(seconds);
+}
+
+// strerror speaks the language of the messages locale in the character set of LC_CTYPE, which
+// need not be UTF-8. A text that does not convert is taken in the C locale's plain English.
+std::string systemErrorText(int error)
+{
+    char scratch[256];
+    std::string text = strerror_r(error, scratch, sizeof scratch);
+    const char *codeset = nl_langinfo(CODESET);
+    if (std::strcmp(codeset, "UTF-8") == 0)
+        return text;
+    std::string utf8;
+    iconv_t convert = iconv_open("UTF-8", codeset);
+    if (convert != reinterpret_cast<iconv_t>(-1)) {
+        utf8.resize(text.size() * 4);
+        char *in = text.data();
+        char *out = utf8.data();
+        std::size_t inLeft = text.size();
+        std::size_t outLeft = utf8.size();
+        bool converted =
+            iconv(convert, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+        iconv_close(convert);
+        if (converted) {
+            utf8.resize(utf8.size() - outLeft);
+            return utf8;
+        }
+    }
+    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    if (c == static_cast<locale_t>(nullptr))
+        throw std::bad_alloc();
+    text = strerror_l(error, c);
+    freelocale(c);
+    return text;
 }
 
 }  // namespace
@@ -50,39 +88,39 @@ std::string Session::devicePath(int port) const
 int32_t Session::setDevice(int port, const char *device)
 {
     if (port < 1 || port > 8)
-        return SystemError;
+        return QX50_ERR_SYSTEM;
     devices_[static_cast<std::size_t>(port - 1)] = device != nullptr ? device : "";
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t Session::open(int port, const LineSettings &settings)
 {
     if (isOpen())
-        return Ok;
+        return QX50_OK;
     systemError_ = 0;
     if (port < 1 || port > 8)
-        return SystemError;
+        return QX50_ERR_SYSTEM;
     if (!port_.open(devicePath(port), settings)) {
         systemError_ = port_.lastError();
-        return SystemError;
+        return QX50_ERR_SYSTEM;
     }
     BusyCursor busy;
     output("CL_ERR");
     output("CL_ERR");
     char maker[21], model[21], serial[21], version[5];
-    if (QX50GetId(maker, model, serial, version) != Ok) {
+    if (QX50GetId(maker, model, serial, version) != QX50_OK) {
         close(false);
-        return NoInstrument;
+        return QX50_ERR_NO_INSTRUMENT;
     }
     portName_ = "COM" + std::to_string(port);
     baud_ = settings.baud;
-    return Ok;
+    return QX50_OK;
 }
 
 int32_t Session::close(bool showBusy)
 {
     if (!isOpen())
-        return Ok;
+        return QX50_OK;
     port_.drain(Clock::now() + std::chrono::seconds(2));
     output("CL_ERR");
     output("LOC");
@@ -101,9 +139,9 @@ int32_t Session::close(bool showBusy)
     baud_ = 0;
     if (!closed) {
         systemError_ = port_.lastError();
-        return SystemError;
+        return QX50_ERR_SYSTEM;
     }
-    return Ok;
+    return QX50_OK;
 }
 
 Clock::time_point Session::writeDeadline(std::size_t bytes) const
@@ -116,30 +154,30 @@ Clock::time_point Session::writeDeadline(std::size_t bytes) const
 int32_t Session::writeStatus(IoStatus status)
 {
     switch (status) {
-    case IoStatus::Ok: return Ok;
-    case IoStatus::TimedOut: return TxFull;
-    case IoStatus::Vanished: systemError_ = port_.lastError(); return SystemError;
+    case IoStatus::Ok: return QX50_OK;
+    case IoStatus::TimedOut: return QX50_ERR_TX_FULL;
+    case IoStatus::Vanished: systemError_ = port_.lastError(); return QX50_ERR_SYSTEM;
     case IoStatus::Failed: break;
     }
     systemError_ = port_.lastError();
-    return WriteFailed;
+    return QX50_ERR_WRITE_MEMORY;
 }
 
 int32_t Session::readStatus(IoStatus status)
 {
     if (status == IoStatus::Ok)
-        return Ok;
+        return QX50_OK;
     if (status == IoStatus::TimedOut)
-        return NoAnswer;
+        return QX50_ERR_NO_ANSWER;
     systemError_ = port_.lastError();
-    return SystemError;
+    return QX50_ERR_SYSTEM;
 }
 
 // Line-error state has no counterpart here: termios drops nothing silently that we could clear.
 int32_t Session::output(std::string_view text)
 {
     if (!isOpen())
-        return NotOpen;
+        return QX50_ERR_NOT_OPEN;
     port_.discardInput();
     lastCommand_.assign(text);
     lastCommand_ += '\n';
@@ -152,7 +190,7 @@ int32_t Session::output(std::string_view text)
 int32_t Session::sendLine(std::string_view text)
 {
     if (!isOpen())
-        return NotOpen;
+        return QX50_ERR_NOT_OPEN;
     lastCommand_.assign(text);
     std::string line(text);
     line += '\n';
@@ -162,7 +200,7 @@ int32_t Session::sendLine(std::string_view text)
 int32_t Session::writeRaw(std::string_view bytes)
 {
     if (!isOpen())
-        return NotOpen;
+        return QX50_ERR_NOT_OPEN;
     return writeStatus(port_.write(bytes.data(), bytes.size(), writeDeadline(bytes.size())));
 }
 
@@ -175,7 +213,7 @@ int32_t Session::input(std::string &line, long maxLength, uint16_t timeoutSecond
 {
     line.clear();
     if (!isOpen())
-        return NotOpen;
+        return QX50_ERR_NOT_OPEN;
     std::size_t room = maxLength > 0 ? static_cast<std::size_t>(maxLength) : 0;
     for (;;) {
         uint8_t byte = 0;
@@ -183,12 +221,12 @@ int32_t Session::input(std::string &line, long maxLength, uint16_t timeoutSecond
         if (status != IoStatus::Ok)
             return readStatus(status);
         if (line.size() >= room)
-            return Ok;
+            return QX50_OK;
         if (byte == '\r')
             continue;
         line += static_cast<char>(byte);
         if (byte == '\n')
-            return Ok;
+            return QX50_OK;
     }
 }
 
@@ -207,7 +245,7 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
 {
     read = {};
     if (!isOpen())
-        return NotOpen;
+        return QX50_ERR_NOT_OPEN;
     uint8_t header[2];
     std::size_t got = 0;
     IoStatus status = port_.read(header, 2, got, after(timeoutSeconds));
@@ -215,7 +253,7 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
         return readStatus(status);
     if (header[0] != '#' || !std::isdigit(header[1])) {
         checkError(true, 3);
-        return BadBlockHeader;
+        return QX50_ERR_BLOCK_HEADER;
     }
 
     if (header[1] == '0') {
@@ -233,10 +271,10 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
             ++total;
             read.declared = total;
             if (byte == '\n' && last == '\n')
-                return Ok;
+                return QX50_OK;
             last = static_cast<char>(byte);
         }
-        return BadBlockHeader;
+        return QX50_ERR_BLOCK_HEADER;
     }
 
     std::size_t digits = static_cast<std::size_t>(header[1] - '0');
@@ -248,7 +286,7 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
     for (std::size_t i = 0; i < digits; ++i) {
         if (!std::isdigit(count[i])) {
             checkError(true, 3);
-            return BadBlockHeader;
+            return QX50_ERR_BLOCK_HEADER;
         }
         declared = declared * 10 + static_cast<std::size_t>(count[i] - '0');
     }
@@ -271,7 +309,7 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
     // The data are all there: a line end that is late, garbled or missing costs its wait but
     // not the block.
     drainLine(timeoutSeconds);
-    return Ok;
+    return QX50_OK;
 }
 
 }  // namespace qx50
@@ -348,9 +386,9 @@ int32_t QX50PurgeComm(void)
 {
     Session &session = Session::instance();
     if (!session.isOpen())
-        return qx50::NotOpen;
+        return QX50_ERR_NOT_OPEN;
     session.purge();
-    return qx50::Ok;
+    return QX50_OK;
 }
 
 void QX50CommSetTargetQX6x(void)
@@ -363,14 +401,24 @@ int32_t QX50CommSetPortDevice(int32_t port, const char *device)
     return Session::instance().setDevice(port, device);
 }
 
+int32_t QX50CommGetPortDevice(int32_t port, char *buffer, int32_t size)
+{
+    if (port < 1 || port > 8)
+        return QX50_ERR_SYSTEM;
+    std::string path = Session::instance().devicePath(port);
+    qx50::copyOut(buffer, size, path);
+    return static_cast<int32_t>(std::min<std::size_t>(path.size(), INT32_MAX));
+}
+
+int32_t QX50CommGetSystemErrno(void)
+{
+    return Session::instance().systemError();
+}
+
 int32_t QX50CommGetSystemError(char *buffer, int32_t size)
 {
     int error = Session::instance().systemError();
-    std::string text;
-    if (error != 0) {
-        char scratch[256];
-        text = strerror_r(error, scratch, sizeof scratch);
-    }
+    std::string text = error != 0 ? qx50::systemErrorText(error) : std::string();
     qx50::copyOut(buffer, size, text);
     return size > 0 && buffer != nullptr
                ? static_cast<int32_t>(qx50::utf8Prefix(text, static_cast<std::size_t>(size - 1)))

@@ -7,30 +7,9 @@
 #include <string_view>
 
 #include "port.h"
+#include "qx50com.h"
 
 namespace qx50 {
-
-// Result codes of the transport.
-enum : int32_t {
-    Ok = 0,
-    NotSent = -1,
-    NotOpen = -3,
-    TxFull = -28,
-    SystemError = -100,
-    NoInstrument = -102,
-    LastErrorUnreadable = -103,
-    BadBlockHeader = -104,
-    NotIdentified = -105,
-    NoAnswer = -106,
-    BadArgument = 4,
-    Incompatible = 11,
-    NoFile = 12,
-    ReadMemory = 13,
-    WriteFailed = 14,
-    BadLimits = 15,
-    BadRange = 17,
-    Incoherent = 19,
-};
 
 // How a "#" block went: `stored` bytes reached the buffer out of `declared` that the
 // instrument sent (the rest was read and dropped).
@@ -53,7 +32,10 @@ public:
     void setFamily() { family_ = true; }
 
     int32_t setDevice(int port, const char *device);
+    // The caller's choice for the port, else QX50COM_PORT<n> from the environment, else
+    // /dev/ttyS<n-1>; the port is 1..8.
     std::string devicePath(int port) const;
+    // The errno number of the last system failure, 0 when there was none.
     int systemError() const { return systemError_; }
 
     // "REM" then the command, after discarding what is pending.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <clocale>
 #include <cstdlib>
 #include <cstring>
 
@@ -87,41 +88,155 @@ TEST_F(LinkTest, OpenRefusesWhatCannotBeAPortWithoutTouchingAnyDevice)
 
 TEST_F(LinkTest, OpenFailuresExplainThemselves)
 {
+    struct Case {
+        const char *device;
+        int error;
+    } cases[] = {
+        {"/nonexistent/tty", ENOENT}, {"/dev/null", ENOTTY},  // not a terminal at all
+    };
     char text[200];
-    ASSERT_EQ(QX50CommSetPortDevice(2, "/nonexistent/tty"), 0);
-    EXPECT_EQ(QX50CommOpen(2, 9600, 'n', 8, 1, 'n'), -100);
-    EXPECT_GT(QX50CommGetSystemError(text, sizeof text), 0);
-    EXPECT_STREQ(text, std::strerror(ENOENT));
-
-    // Not a terminal at all.
-    ASSERT_EQ(QX50CommSetPortDevice(2, "/dev/null"), 0);
-    EXPECT_EQ(QX50CommOpen(2, 9600, 'n', 8, 1, 'n'), -100);
-    QX50CommGetSystemError(text, sizeof text);
-    EXPECT_STREQ(text, std::strerror(ENOTTY));
-    EXPECT_EQ(QX50CommIsOpen(), 0);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.device);
+        ASSERT_EQ(QX50CommSetPortDevice(2, c.device), 0);
+        EXPECT_EQ(QX50CommOpen(2, 9600, 'n', 8, 1, 'n'), -100);
+        EXPECT_EQ(QX50CommGetSystemErrno(), c.error);
+        EXPECT_GT(QX50CommGetSystemError(text, sizeof text), 0);
+        EXPECT_STREQ(text, std::strerror(c.error));
+        EXPECT_EQ(QX50CommIsOpen(), 0);
+    }
     QX50CommSetPortDevice(2, nullptr);
 
     // A cut to the buffer keeps the text terminated.
     char small[4];
     QX50CommGetSystemError(small, sizeof small);
     EXPECT_EQ(std::strlen(small), 3u);
+
+    // Held by another program.
+    startSim();
+    int fd = ::open(sim->devicePath().c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+    EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), -100);
+    EXPECT_EQ(QX50CommGetSystemErrno(), EBUSY);
+    ::close(fd);
+
+    // A success leaves no cause behind.
+    EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
+    EXPECT_EQ(QX50CommGetSystemErrno(), 0);
+    EXPECT_EQ(QX50CommGetSystemError(text, sizeof text), 0);
+    EXPECT_STREQ(text, "");
 }
 
-TEST_F(LinkTest, PortDeviceDefaultsToTheEnvironmentThenTheSerialPort)
+namespace {
+
+std::string latin1ToUtf8(const char *latin1)
 {
+    std::string out;
+    for (const char *p = latin1; *p != '\0'; ++p) {
+        auto c = static_cast<unsigned char>(*p);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST_F(LinkTest, SystemErrorTextIsUtf8WhateverTheLocaleCharacterSet)
+{
+    // A French locale in ISO-8859-1, built for this test: its texts have accents that are not
+    // UTF-8 as the C library gives them.
+    std::string dir = testing::TempDir() + "locales." + std::to_string(getpid());
+    std::string build = "localedef -i fr_FR -f ISO-8859-1 " + dir + "/fr_FR.ISO-8859-1";
+    ASSERT_EQ(std::system(("mkdir -p " + dir + " && " + build).c_str()), 0);
+    ASSERT_EQ(setenv("LOCPATH", dir.c_str(), 1), 0);
+    unsetenv("LANGUAGE");
+    ASSERT_NE(setlocale(LC_ALL, "fr_FR.ISO-8859-1"), nullptr);
+    std::string expected = latin1ToUtf8(std::strerror(ENOTTY));
+    auto restore = [&] {
+        setlocale(LC_ALL, "C");
+        unsetenv("LOCPATH");
+        std::system(("rm -rf " + dir).c_str());
+        QX50CommSetPortDevice(2, nullptr);
+    };
+    std::size_t accent = expected.find('\xC3');
+    if (accent == std::string::npos) {
+        restore();
+        GTEST_SKIP() << "the French texts of the C library (libc-l10n) are not installed";
+    }
+
+    ASSERT_EQ(QX50CommSetPortDevice(2, "/dev/null"), 0);
+    EXPECT_EQ(QX50CommOpen(2, 9600, 'n', 8, 1, 'n'), -100);
+    EXPECT_EQ(QX50CommGetSystemErrno(), ENOTTY);
+    char text[200];
+    QX50CommGetSystemError(text, sizeof text);
+
+    // A buffer that ends inside the first accented letter: the letter goes as a whole.
+    std::vector<char> shortBuffer(accent + 2);
+    int32_t cutLength =
+        QX50CommGetSystemError(shortBuffer.data(), static_cast<int32_t>(shortBuffer.size()));
+
+    restore();
+
+    EXPECT_EQ(text, expected);
+    EXPECT_EQ(cutLength, static_cast<int32_t>(accent));
+    EXPECT_EQ(std::string(shortBuffer.data()), expected.substr(0, accent));
+}
+
+TEST_F(LinkTest, PortDeviceIsTheCallersChoiceThenTheEnvironmentThenTheSerialPort)
+{
+    auto device = [](int port) {
+        char buffer[256];
+        int32_t length = QX50CommGetPortDevice(port, buffer, sizeof buffer);
+        EXPECT_EQ(length, static_cast<int32_t>(std::strlen(buffer)));
+        return std::string(buffer);
+    };
+    unsetenv("QX50COM_PORT1");
+    EXPECT_EQ(device(1), "/dev/ttyS0");
+    EXPECT_EQ(device(8), "/dev/ttyS7");
+    ASSERT_EQ(setenv("QX50COM_PORT1", "/dev/ttyUSB0", 1), 0);
+    EXPECT_EQ(device(1), "/dev/ttyUSB0");
+    ASSERT_EQ(QX50CommSetPortDevice(1, "/dev/ttyACM3"), 0);
+    EXPECT_EQ(device(1), "/dev/ttyACM3");
+    for (const char *reset : {static_cast<const char *>(nullptr), ""}) {
+        ASSERT_EQ(QX50CommSetPortDevice(1, "/dev/ttyACM3"), 0);
+        ASSERT_EQ(QX50CommSetPortDevice(1, reset), 0);
+        EXPECT_EQ(device(1), "/dev/ttyUSB0");
+    }
+    ASSERT_EQ(setenv("QX50COM_PORT1", "", 1), 0);
+    EXPECT_EQ(device(1), "/dev/ttyS0");
+
+    // What is shown is what opens: the caller's choice wins over a working environment.
     startSim();
-    QX50CommSetPortDevice(1, nullptr);
     ASSERT_EQ(setenv("QX50COM_PORT1", sim->devicePath().c_str(), 1), 0);
+    ASSERT_EQ(QX50CommSetPortDevice(1, "/nonexistent/tty"), 0);
+    EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), -100);
+    EXPECT_EQ(QX50CommGetSystemErrno(), ENOENT);
+    QX50CommSetPortDevice(1, nullptr);
+    EXPECT_EQ(device(1), sim->devicePath());
     EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
     EXPECT_EQ(QX50CommClose(), 0);
     unsetenv("QX50COM_PORT1");
 
-    // "" restores the default too, which is now /dev/ttyS0: whatever it is here, it is not the
+    // "" restores the default, which is now /dev/ttyS0: whatever it is here, it is not the
     // simulator.
-    QX50CommSetPortDevice(1, "");
     sim->clearReceived();
     EXPECT_NE(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
     EXPECT_EQ(sim->received(), "");
+
+    // Buffers as everywhere: cut and terminated, nothing for none; the length is the path's.
+    ASSERT_EQ(QX50CommSetPortDevice(3, "/dev/serial/by-id/usb-adapter"), 0);
+    char small[9];
+    EXPECT_EQ(QX50CommGetPortDevice(3, small, sizeof small), 29);
+    EXPECT_STREQ(small, "/dev/ser");
+    EXPECT_EQ(QX50CommGetPortDevice(3, nullptr, 0), 29);
+    QX50CommSetPortDevice(3, nullptr);
+    for (int port : {0, 9, -1})
+        EXPECT_EQ(QX50CommGetPortDevice(port, small, sizeof small), -100) << port;
 }
 
 TEST_F(LinkTest, NoInstrumentClosesThePortAgain)

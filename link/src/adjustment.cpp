@@ -5,6 +5,7 @@
 
 #include "command.h"
 #include "errors.h"
+#include "guard.h"
 #include "numbers.h"
 #include "qx50com.h"
 #include "ranges.h"
@@ -45,90 +46,102 @@ extern "C" {
 
 int32_t QX50SetEtalonnageCal(int32_t range, float value1, float value2, int32_t *pass)
 {
-    Session::instance().purge();
-    const char *mnemonic = rangeMnemonic(range & 0xff);
-    if (mnemonic == nullptr)
-        return QX50_ERR_RANGE;
-    if (!std::isfinite(value1) || !std::isfinite(value2))
-        return QX50_ERR_ARGUMENT;
-    CommandText command("ADJ_EXEC? ");
-    command.word(mnemonic).word(",").fixed(value1).word(",").fixed(value2);
-    return execute(command, pass);
+    return guarded([&] {
+        Session::instance().purge();
+        const char *mnemonic = rangeMnemonic(range & 0xff);
+        if (mnemonic == nullptr)
+            return QX50_ERR_RANGE;
+        if (!std::isfinite(value1) || !std::isfinite(value2))
+            return QX50_ERR_ARGUMENT;
+        CommandText command("ADJ_EXEC? ");
+        command.word(mnemonic).word(",").fixed(value1).word(",").fixed(value2);
+        return execute(command, pass);
+    });
 }
 
 int32_t QX50SetEtalonnagePt100(float x1, float y1, float x2, float y2, int32_t *pass)
 {
-    Session::instance().purge();
-    for (float v : {x1, y1, x2, y2})
-        if (!std::isfinite(v))
-            return QX50_ERR_ARGUMENT;
-    // The instrument takes the point of greater first value first.
-    if (!(x1 > x2)) {
-        std::swap(x1, x2);
-        std::swap(y1, y2);
-    }
-    CommandText command("ADJ_EXEC? PT100,");
-    command.fixed(x1).word(",").fixed(y1).word(",").fixed(x2).word(",").fixed(y2);
-    return execute(command, pass);
+    return guarded([&] {
+        Session::instance().purge();
+        for (float v : {x1, y1, x2, y2})
+            if (!std::isfinite(v))
+                return QX50_ERR_ARGUMENT;
+        // The instrument takes the point of greater first value first.
+        if (!(x1 > x2)) {
+            std::swap(x1, x2);
+            std::swap(y1, y2);
+        }
+        CommandText command("ADJ_EXEC? PT100,");
+        command.fixed(x1).word(",").fixed(y1).word(",").fixed(x2).word(",").fixed(y2);
+        return execute(command, pass);
+    });
 }
 
 int32_t QX50AdjustIn(uint16_t *range, float *value, char *text, int32_t textSize)
 {
-    Session::instance().purge();
-    if (range == nullptr)
-        return QX50_ERR_ARGUMENT;
-    const char *mnemonic = rangeMnemonic(*range);
-    if (mnemonic == nullptr)
-        return QX50_ERR_RANGE;
-    if (sendCommand(CommandText("ADJ_IN? ").word(mnemonic).str()) != QX50_OK)
-        return QX50_ERR_NOT_SENT;
-    std::string reply;
-    int32_t rc = readReply(reply, 5);
-    if (rc != QX50_OK)
-        return errorOrFailure(rc);
-    Fields fields(reply);
-    auto name = fields.next(",\r\n");
-    if (!name)
-        return QX50_ERR_NOT_IDENTIFIED;
-    *range = static_cast<uint16_t>(rangeIndex(*name));
-    auto reading = fields.next("\n");
-    if (!reading)
-        return QX50_ERR_NOT_IDENTIFIED;
-    if ((*reading)[0] == 'E' || (*reading)[0] == 'e') {
-        // The instrument's own message about the input, e.g. "E12".
-        copyOut(text, textSize, fromCp850(*reading));
-        if (value != nullptr)
-            *value = 0.0f;
-    } else {
-        if (value != nullptr)
-            *value = toFloat(readReplyNumber(*reading));
-        copyOut(text, textSize, "NO_ERR");
-    }
-    return QX50_OK;
+    return guarded([&] {
+        Session::instance().purge();
+        if (range == nullptr)
+            return QX50_ERR_ARGUMENT;
+        const char *mnemonic = rangeMnemonic(*range);
+        if (mnemonic == nullptr)
+            return QX50_ERR_RANGE;
+        if (sendCommand(CommandText("ADJ_IN? ").word(mnemonic).str()) != QX50_OK)
+            return QX50_ERR_NOT_SENT;
+        std::string reply;
+        int32_t rc = readReply(reply, 5);
+        if (rc != QX50_OK)
+            return errorOrFailure(rc);
+        Fields fields(reply);
+        auto name = fields.next(",\r\n");
+        if (!name)
+            return QX50_ERR_NOT_IDENTIFIED;
+        *range = static_cast<uint16_t>(rangeIndex(*name));
+        auto reading = fields.next("\n");
+        if (!reading)
+            return QX50_ERR_NOT_IDENTIFIED;
+        if ((*reading)[0] == 'E' || (*reading)[0] == 'e') {
+            // The instrument's own message about the input, e.g. "E12".
+            copyOut(text, textSize, fromCp850(*reading));
+            if (value != nullptr)
+                *value = 0.0f;
+        } else {
+            if (value != nullptr)
+                *value = toFloat(readReplyNumber(*reading));
+            copyOut(text, textSize, "NO_ERR");
+        }
+        return QX50_OK;
+    });
 }
 
 int32_t QX50GetRapport(uint8_t *report)
 {
-    int32_t rc = queryRecord("ADJ_RPT?", report, QX50_ADJ_REPORT_SIZE, 3);
-    if (rc != QX50_OK)
-        return rc;
-    for (std::size_t offset : {0, 20, 40})
-        convertFixedField(report + offset, 20);
-    return QX50_OK;
+    return guarded([&] {
+        int32_t rc = queryRecord("ADJ_RPT?", report, QX50_ADJ_REPORT_SIZE, 3);
+        if (rc != QX50_OK)
+            return rc;
+        for (std::size_t offset : {0, 20, 40})
+            convertFixedField(report + offset, 20);
+        return QX50_OK;
+    });
 }
 
 int32_t QX50SetDateEtalonnage(const char *date)
 {
-    CommandText command("ADJ_DATE ");
-    command.callerText(date);
-    return sendSetting(command);
+    return guarded([&] {
+        CommandText command("ADJ_DATE ");
+        command.callerText(date);
+        return sendSetting(command);
+    });
 }
 
 int32_t QX50SetSerialNb(int32_t, int32_t)
 {
-    // The serial number is the factory's: it cannot be set from the PC.
-    Session::instance().purge();
-    return QX50_ERR_INCOMPATIBLE;
+    return guarded([&] {
+        // The serial number is the factory's: it cannot be set from the PC.
+        Session::instance().purge();
+        return QX50_ERR_INCOMPATIBLE;
+    });
 }
 
 }  // extern "C"

@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "guard.h"
 
 #include "qx50com.h"
 #include "text.h"
@@ -157,8 +158,12 @@ const char *resultText(int32_t code, int32_t language)
 extern "C" int32_t QX50ComGetTextError(int32_t code, char *buffer, int32_t bufferSize,
                                        int32_t language)
 {
-    if (buffer == nullptr || bufferSize <= 0)
-        return -1;
-    qx50::copyOut(buffer, bufferSize, qx50::resultText(code, language));
-    return 0;
+    return qx50::guarded(
+        [&] {
+            if (buffer == nullptr || bufferSize <= 0)
+                return -1;
+            qx50::copyOut(buffer, bufferSize, qx50::resultText(code, language));
+            return 0;
+        },
+        -1);
 }

@@ -3,6 +3,7 @@
 
 #include "command.h"
 #include "errors.h"
+#include "guard.h"
 #include "qx50com.h"
 #include "session.h"
 
@@ -14,29 +15,35 @@ extern "C" {
 // command, so this may run at any moment, even with no port open.
 int32_t QX50RemLoc(int32_t remote)
 {
-    Session::instance().writeRaw(remote != 0 ? "REM\n" : "LOC\n");
-    return QX50_OK;
+    return guarded([&] {
+        Session::instance().writeRaw(remote != 0 ? "REM\n" : "LOC\n");
+        return QX50_OK;
+    });
 }
 
 int32_t QX50Reinit(void)
 {
-    return sendCommand("REINIT");
+    return guarded([&] { return sendCommand("REINIT"); });
 }
 
 int32_t QX50ReinitStr(const char *first, const char *second)
 {
-    CommandText command("REINIT ");
-    command.callerText(first).word(",").callerText(second).word(",0");
-    return sendSetting(command);
+    return guarded([&] {
+        CommandText command("REINIT ");
+        command.callerText(first).word(",").callerText(second).word(",0");
+        return sendSetting(command);
+    });
 }
 
 int32_t QX50TestFab(int32_t, int32_t)
 {
-    std::string reply;
-    int32_t rc = query("TESTFAB 1", reply);
-    if (rc != QX50_OK)
-        return rc;
-    return checkError(true, 3);
+    return guarded([&] {
+        std::string reply;
+        int32_t rc = query("TESTFAB 1", reply);
+        if (rc != QX50_OK)
+            return rc;
+        return checkError(true, 3);
+    });
 }
 
 }  // extern "C"

@@ -1,4 +1,5 @@
 #include "errors.h"
+#include "guard.h"
 
 #include <cstdint>
 #include <string>
@@ -72,28 +73,32 @@ extern "C" {
 
 int32_t QX50CheckErrWithTO(int32_t show, int32_t timeoutSeconds)
 {
-    return checkError(show != 0, static_cast<uint16_t>(timeoutSeconds));
+    return guarded([&] { return checkError(show != 0, static_cast<uint16_t>(timeoutSeconds)); });
 }
 
 int32_t QX50CheckError(int32_t show)
 {
-    return checkError(show != 0, 3);
+    return guarded([&] { return checkError(show != 0, 3); });
 }
 
 int32_t QX50CheckErrorNo(int32_t show, uint16_t number)
 {
-    Session::instance().purge();
-    if (sendCommand(CommandText("ERR? ").integer(number).str()) != QX50_OK)
-        return QX50_ERR_NOT_SENT;
-    return readErrorReply(show != 0, 3, QX50_ERR_NOT_SENT);
+    return guarded([&] {
+        Session::instance().purge();
+        if (sendCommand(CommandText("ERR? ").integer(number).str()) != QX50_OK)
+            return QX50_ERR_NOT_SENT;
+        return readErrorReply(show != 0, 3, QX50_ERR_NOT_SENT);
+    });
 }
 
 int32_t QX50ClearErreurs(void)
 {
-    int32_t rc = sendCommand("CL_ERR");
-    if (rc != QX50_OK)
-        return rc;
-    return checkError(true, 3);
+    return guarded([&] {
+        int32_t rc = sendCommand("CL_ERR");
+        if (rc != QX50_OK)
+            return rc;
+        return checkError(true, 3);
+    });
 }
 
 }  // extern "C"

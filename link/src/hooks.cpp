@@ -1,5 +1,7 @@
 #include "hooks.h"
+#include "guard.h"
 
+#include "numbers.h"
 #include "qx50com.h"
 
 namespace qx50 {
@@ -43,5 +45,10 @@ BusyCursor::~BusyCursor()
 extern "C" void QX50ComSetUiHooks(void (*showError)(const char *, const char *, void *),
                                   void (*busy)(int, void *), void *user)
 {
-    qx50::hooks() = {showError, busy, user};
+    qx50::guarded([&] { qx50::hooks() = {showError, busy, user}; });
+}
+
+extern "C" void QX50ComSetDecimalSeparator(char c)
+{
+    qx50::guarded([&] { qx50::setDecimalSeparator(c); });
 }

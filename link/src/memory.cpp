@@ -5,6 +5,7 @@
 
 #include "command.h"
 #include "errors.h"
+#include "guard.h"
 #include "numbers.h"
 #include "qx50com.h"
 #include "session.h"
@@ -91,96 +92,108 @@ extern "C" {
 
 int32_t QX50GetMemory(uint8_t *directory)
 {
-    Session::instance().purge();
-    if (directory == nullptr)
-        return QX50_ERR_ARGUMENT;
-    return readDirectory(directory);
+    return guarded([&] {
+        Session::instance().purge();
+        if (directory == nullptr)
+            return QX50_ERR_ARGUMENT;
+        return readDirectory(directory);
+    });
 }
 
 int32_t QX50GetObjetTest(uint8_t *record, uint16_t object, uint16_t test)
 {
-    Session::instance().purge();
-    if (record == nullptr || !validObject(object) || test >= maxTests)
-        return QX50_ERR_ARGUMENT;
-    return readTest(record, object, test);
+    return guarded([&] {
+        Session::instance().purge();
+        if (record == nullptr || !validObject(object) || test >= maxTests)
+            return QX50_ERR_ARGUMENT;
+        return readTest(record, object, test);
+    });
 }
 
 int32_t QX50GetObjetAllTestsEx(uint8_t *records, int32_t object, int32_t capacityRecords,
                                int32_t *recordsRead)
 {
-    if (recordsRead != nullptr)
-        *recordsRead = 0;
-    Session::instance().purge();
-    if (capacityRecords < 0 || (records == nullptr && capacityRecords > 0))
-        return QX50_ERR_ARGUMENT;
-    // The object is checked against the directory, so the directory is asked for first.
-    uint8_t directory[QX50_DIRECTORY_SIZE];
-    int32_t rc = readDirectory(directory);
-    if (rc != QX50_OK)
-        return rc;
-    if (!validObject(object) || object > directory[0])
-        return QX50_ERR_ARGUMENT;
-    // The memory may have changed since the caller sized its buffer; the buffer wins.
-    int count = std::min(
-        {static_cast<int>(directory[object]), maxTests, static_cast<int>(capacityRecords)});
-    Session::instance().purge();
-    for (int i = 0; i < count; ++i) {
-        rc = readTest(records + static_cast<std::size_t>(i) * QX50_TEST_RECORD_SIZE, object, i);
-        if ((rc == QX50_OK || rc == QX50_ERR_INCOHERENT) && recordsRead != nullptr)
-            *recordsRead = i + 1;
+    return guarded([&] {
+        if (recordsRead != nullptr)
+            *recordsRead = 0;
+        Session::instance().purge();
+        if (capacityRecords < 0 || (records == nullptr && capacityRecords > 0))
+            return QX50_ERR_ARGUMENT;
+        // The object is checked against the directory, so the directory is asked for first.
+        uint8_t directory[QX50_DIRECTORY_SIZE];
+        int32_t rc = readDirectory(directory);
         if (rc != QX50_OK)
             return rc;
-    }
-    return QX50_OK;
+        if (!validObject(object) || object > directory[0])
+            return QX50_ERR_ARGUMENT;
+        // The memory may have changed since the caller sized its buffer; the buffer wins.
+        int count = std::min(
+            {static_cast<int>(directory[object]), maxTests, static_cast<int>(capacityRecords)});
+        Session::instance().purge();
+        for (int i = 0; i < count; ++i) {
+            rc = readTest(records + static_cast<std::size_t>(i) * QX50_TEST_RECORD_SIZE, object, i);
+            if ((rc == QX50_OK || rc == QX50_ERR_INCOHERENT) && recordsRead != nullptr)
+                *recordsRead = i + 1;
+            if (rc != QX50_OK)
+                return rc;
+        }
+        return QX50_OK;
+    });
 }
 
 int32_t QX50GetObjetAllTests(uint8_t *records, int32_t object)
 {
-    return QX50GetObjetAllTestsEx(records, object, maxTests, nullptr);
+    return guarded([&] { return QX50GetObjetAllTestsEx(records, object, maxTests, nullptr); });
 }
 
 int32_t QX50GetMemoryStatus(uint32_t *percent)
 {
-    if (percent != nullptr)
-        *percent = 0;
-    int32_t rc = sendCommand("MEMORY_STATUS?");
-    if (rc != QX50_OK)
-        return rc;
-    std::string reply;
-    rc = readReply(reply, 5);
-    if (rc != QX50_OK)
-        return errorOrFailure(rc);
-    long long value = 0;
-    if (!readLeadingInt(reply, value))
-        return QX50_ERR_NOT_IDENTIFIED;
-    if (value < 0 || value > 100) {
-        if (percent != nullptr && value > 0 && value <= UINT32_MAX)
+    return guarded([&] {
+        if (percent != nullptr)
+            *percent = 0;
+        int32_t rc = sendCommand("MEMORY_STATUS?");
+        if (rc != QX50_OK)
+            return rc;
+        std::string reply;
+        rc = readReply(reply, 5);
+        if (rc != QX50_OK)
+            return errorOrFailure(rc);
+        long long value = 0;
+        if (!readLeadingInt(reply, value))
+            return QX50_ERR_NOT_IDENTIFIED;
+        if (value < 0 || value > 100) {
+            if (percent != nullptr && value > 0 && value <= UINT32_MAX)
+                *percent = static_cast<uint32_t>(value);
+            return QX50_ERR_ARGUMENT;
+        }
+        if (percent != nullptr)
             *percent = static_cast<uint32_t>(value);
-        return QX50_ERR_ARGUMENT;
-    }
-    if (percent != nullptr)
-        *percent = static_cast<uint32_t>(value);
-    return QX50_OK;
+        return QX50_OK;
+    });
 }
 
 int32_t QX50ClearObject(uint16_t object)
 {
-    Session::instance().purge();
-    if (!validObject(object))
-        return QX50_ERR_ARGUMENT;
-    int32_t rc = sendCommand(CommandText("CLR_OBJECT ").integer(object).str());
-    if (rc != QX50_OK)
-        return rc;
-    // Erasing takes the instrument up to 8 seconds before it answers again.
-    return checkError(true, 8);
+    return guarded([&] {
+        Session::instance().purge();
+        if (!validObject(object))
+            return QX50_ERR_ARGUMENT;
+        int32_t rc = sendCommand(CommandText("CLR_OBJECT ").integer(object).str());
+        if (rc != QX50_OK)
+            return rc;
+        // Erasing takes the instrument up to 8 seconds before it answers again.
+        return checkError(true, 8);
+    });
 }
 
 int32_t QX50ClearALLObject(void)
 {
-    int32_t rc = sendCommand("CLR_ALL_OBJECTS");
-    if (rc != QX50_OK)
-        return rc;
-    return checkError(true, 8);
+    return guarded([&] {
+        int32_t rc = sendCommand("CLR_ALL_OBJECTS");
+        if (rc != QX50_OK)
+            return rc;
+        return checkError(true, 8);
+    });
 }
 
 }  // extern "C"

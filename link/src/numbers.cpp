@@ -1,7 +1,5 @@
 #include "numbers.h"
 
-#include "qx50com.h"
-
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -98,8 +96,3 @@ std::string formatFixed(double value)
 }
 
 }  // namespace qx50
-
-extern "C" void QX50ComSetDecimalSeparator(char c)
-{
-    qx50::setDecimalSeparator(c);
-}

@@ -1,4 +1,5 @@
 #include "session.h"
+#include "guard.h"
 
 #include <algorithm>
 #include <cctype>
@@ -314,6 +315,7 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
 
 }  // namespace qx50
 
+using qx50::guarded;
 using qx50::Session;
 
 extern "C" {
@@ -321,108 +323,124 @@ extern "C" {
 int32_t QX50CommOpen(int32_t port, int32_t baud, int32_t parity, int32_t dataBits, int32_t stopBits,
                      int32_t handshake)
 {
-    qx50::LineSettings settings;
-    settings.baud = baud;
-    settings.parity = static_cast<char>(parity);
-    settings.dataBits = dataBits;
-    settings.stopBits = stopBits;
-    settings.handshake = static_cast<char>(handshake);
-    return Session::instance().open(port, settings);
+    return guarded([&] {
+        qx50::LineSettings settings;
+        settings.baud = baud;
+        settings.parity = static_cast<char>(parity);
+        settings.dataBits = dataBits;
+        settings.stopBits = stopBits;
+        settings.handshake = static_cast<char>(handshake);
+        return Session::instance().open(port, settings);
+    });
 }
 
 int32_t QX50CommClose(void)
 {
-    return Session::instance().close(true);
+    return guarded([&] { return Session::instance().close(true); });
 }
 
 int32_t QX50CommIsOpen(void)
 {
-    return Session::instance().isOpen() ? 1 : 0;
+    return guarded([&] { return Session::instance().isOpen() ? 1 : 0; }, 0);
 }
 
 const char *QX50CommGetPort(void)
 {
-    return Session::instance().portName().c_str();
+    return guarded([&] { return Session::instance().portName().c_str(); },
+                   static_cast<const char *>(""));
 }
 
 int32_t QX50CommGetRate(void)
 {
-    return Session::instance().baud();
+    return guarded([&] { return Session::instance().baud(); }, 0);
 }
 
 int32_t QX50Output(const char *text)
 {
-    return Session::instance().output(text != nullptr ? text : "");
+    return guarded([&] { return Session::instance().output(text != nullptr ? text : ""); });
 }
 
 int32_t QX50SendLine(const char *text)
 {
-    return Session::instance().sendLine(text != nullptr ? text : "");
+    return guarded([&] { return Session::instance().sendLine(text != nullptr ? text : ""); });
 }
 
 int32_t QX50Input(char *buffer, int32_t maxLength, uint16_t timeoutSeconds)
 {
-    std::string line;
-    int32_t rc = Session::instance().input(line, maxLength, timeoutSeconds);
-    if (buffer != nullptr && maxLength >= 0) {
-        std::copy(line.begin(), line.end(), buffer);
-        buffer[line.size()] = '\0';
-    }
-    return rc;
+    return guarded([&] {
+        std::string line;
+        int32_t rc = Session::instance().input(line, maxLength, timeoutSeconds);
+        if (buffer != nullptr && maxLength >= 0) {
+            std::copy(line.begin(), line.end(), buffer);
+            buffer[line.size()] = '\0';
+        }
+        return rc;
+    });
 }
 
 int32_t QX50BlocInput(char *buffer, uint16_t maxLength, uint16_t *lengthOut,
                       uint16_t timeoutSeconds)
 {
-    qx50::BlockRead read;
-    int32_t rc = Session::instance().block(reinterpret_cast<uint8_t *>(buffer),
-                                           buffer != nullptr ? maxLength : 0, read, timeoutSeconds);
-    if (lengthOut != nullptr)
-        *lengthOut = static_cast<uint16_t>(read.stored);
-    return rc;
+    return guarded([&] {
+        qx50::BlockRead read;
+        int32_t rc =
+            Session::instance().block(reinterpret_cast<uint8_t *>(buffer),
+                                      buffer != nullptr ? maxLength : 0, read, timeoutSeconds);
+        if (lengthOut != nullptr)
+            *lengthOut = static_cast<uint16_t>(read.stored);
+        return rc;
+    });
 }
 
 int32_t QX50PurgeComm(void)
 {
-    Session &session = Session::instance();
-    if (!session.isOpen())
-        return QX50_ERR_NOT_OPEN;
-    session.purge();
-    return QX50_OK;
+    return guarded([&] {
+        Session &session = Session::instance();
+        if (!session.isOpen())
+            return QX50_ERR_NOT_OPEN;
+        session.purge();
+        return QX50_OK;
+    });
 }
 
 void QX50CommSetTargetQX6x(void)
 {
-    Session::instance().setFamily();
+    guarded([&] { Session::instance().setFamily(); });
 }
 
 int32_t QX50CommSetPortDevice(int32_t port, const char *device)
 {
-    return Session::instance().setDevice(port, device);
+    return guarded([&] { return Session::instance().setDevice(port, device); });
 }
 
 int32_t QX50CommGetPortDevice(int32_t port, char *buffer, int32_t size)
 {
-    if (port < 1 || port > 8)
-        return QX50_ERR_SYSTEM;
-    std::string path = Session::instance().devicePath(port);
-    qx50::copyOut(buffer, size, path);
-    return static_cast<int32_t>(std::min<std::size_t>(path.size(), INT32_MAX));
+    return guarded([&] {
+        if (port < 1 || port > 8)
+            return QX50_ERR_SYSTEM;
+        std::string path = Session::instance().devicePath(port);
+        qx50::copyOut(buffer, size, path);
+        return static_cast<int32_t>(std::min<std::size_t>(path.size(), INT32_MAX));
+    });
 }
 
 int32_t QX50CommGetSystemErrno(void)
 {
-    return Session::instance().systemError();
+    return guarded([&] { return Session::instance().systemError(); }, 0);
 }
 
 int32_t QX50CommGetSystemError(char *buffer, int32_t size)
 {
-    int error = Session::instance().systemError();
-    std::string text = error != 0 ? qx50::systemErrorText(error) : std::string();
-    qx50::copyOut(buffer, size, text);
-    return size > 0 && buffer != nullptr
-               ? static_cast<int32_t>(qx50::utf8Prefix(text, static_cast<std::size_t>(size - 1)))
-               : 0;
+    return guarded(
+        [&] {
+            int error = Session::instance().systemError();
+            std::string text = error != 0 ? qx50::systemErrorText(error) : std::string();
+            qx50::copyOut(buffer, size, text);
+            return size > 0 && buffer != nullptr ? static_cast<int32_t>(qx50::utf8Prefix(
+                                                       text, static_cast<std::size_t>(size - 1)))
+                                                 : 0;
+        },
+        0);
 }
 
 }  // extern "C"

@@ -37,6 +37,7 @@ public:
     std::string devicePath(int port) const;
     // The errno number of the last system failure, 0 when there was none.
     int systemError() const { return systemError_; }
+    void setSystemError(int error) { systemError_ = error; }
 
     // "REM" then the command, after discarding what is pending.
     int32_t output(std::string_view text);

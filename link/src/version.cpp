@@ -2,6 +2,7 @@
 #include <dlfcn.h>
 #include <string>
 
+#include "guard.h"
 #include "qx50com.h"
 #include "text.h"
 
@@ -24,30 +25,41 @@ extern "C" {
 
 char *QX50ComGetDllName(char *buffer, int32_t maxLength)
 {
-    Dl_info info = libraryInfo();
-    std::string path = info.dli_fname != nullptr ? info.dli_fname : "";
-    std::size_t slash = path.rfind('/');
-    qx50::copyOut(buffer, maxLength, slash == std::string::npos ? path : path.substr(slash + 1));
-    return buffer;
+    return qx50::guarded(
+        [&] {
+            Dl_info info = libraryInfo();
+            std::string path = info.dli_fname != nullptr ? info.dli_fname : "";
+            std::size_t slash = path.rfind('/');
+            qx50::copyOut(buffer, maxLength,
+                          slash == std::string::npos ? path : path.substr(slash + 1));
+            return buffer;
+        },
+        buffer);
 }
 
 char *QX50ComGetDllRev(char *buffer, int32_t maxLength)
 {
-    qx50::copyOut(buffer, maxLength, productVersion);
-    return buffer;
+    return qx50::guarded(
+        [&] {
+            qx50::copyOut(buffer, maxLength, productVersion);
+            return buffer;
+        },
+        buffer);
 }
 
 void QX50ComGetDllRevBin(uint32_t *high, uint32_t *low)
 {
-    if (high != nullptr)
-        *high = fileVersionHigh;
-    if (low != nullptr)
-        *low = fileVersionLow;
+    qx50::guarded([&] {
+        if (high != nullptr)
+            *high = fileVersionHigh;
+        if (low != nullptr)
+            *low = fileVersionLow;
+    });
 }
 
 void *QX50ComGetDllInstance(void)
 {
-    return libraryInfo().dli_fbase;
+    return qx50::guarded([&] { return libraryInfo().dli_fbase; }, static_cast<void *>(nullptr));
 }
 
 }  // extern "C"

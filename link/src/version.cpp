@@ -9,8 +9,8 @@
 namespace {
 
 constexpr const char *productVersion = "B.03";
-constexpr uint32_t fileVersionHigh = (2u << 16) | 3u;  // 2.3
-constexpr uint32_t fileVersionLow = (0u << 16) | 0u;   // .0.0
+constexpr uint32_t fileVersionHigh = (QX50COM_VERSION_MAJOR << 16) | QX50COM_VERSION_MINOR;
+constexpr uint32_t fileVersionLow = 0;
 
 Dl_info libraryInfo()
 {

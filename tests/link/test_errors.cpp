@@ -125,7 +125,7 @@ TEST(Library, NamesItselfAndItsVersion)
 {
     char name[64];
     EXPECT_EQ(QX50ComGetDllName(name, sizeof name), name);
-    EXPECT_STREQ(name, "libQX50Com.so");
+    EXPECT_STREQ(name, "libQX50Com.so.2");
     char rev[8];
     EXPECT_EQ(QX50ComGetDllRev(rev, sizeof rev), rev);
     EXPECT_STREQ(rev, "B.03");

@@ -24,6 +24,7 @@ public:
     QString LayoutWarning() const override;
 
     const PrintRows &Rows() const { return m_rows; }
+    const CPrintFonts &Fonts() const { return m_fonts; }
 
 private:
     void drawBand(QPainter &painter, const PrintBand &band, const PrintFields &fields, int y) const;

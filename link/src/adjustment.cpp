@@ -1,14 +1,13 @@
 // Adjustment of the ranges: execution, input reading, report, date.
 #include <cmath>
-#include <limits>
 #include <string>
 
 #include "command.h"
 #include "errors.h"
 #include "guard.h"
-#include "numbers.h"
 #include "qx50com.h"
 #include "ranges.h"
+#include "replies.h"
 #include "session.h"
 #include "text.h"
 
@@ -27,17 +26,8 @@ int32_t execute(const CommandText &command, int32_t *pass)
     if (rc != QX50_OK)
         return errorOrFailure(rc);
     if (pass != nullptr)
-        *pass = reply.find("PASS") != std::string::npos ? 1 : 0;
+        *pass = parsePass(reply) ? 1 : 0;
     return QX50_OK;
-}
-
-// A double beyond float's range becomes an infinity of its sign, as the hardware rounds it.
-float toFloat(double value)
-{
-    if (std::fabs(value) > std::numeric_limits<float>::max())
-        return value < 0 ? -std::numeric_limits<float>::infinity()
-                         : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
 }
 
 }  // namespace
@@ -92,24 +82,15 @@ int32_t QX50AdjustIn(uint16_t *range, float *value, char *text, int32_t textSize
         int32_t rc = readReply(reply, 5);
         if (rc != QX50_OK)
             return errorOrFailure(rc);
-        Fields fields(reply);
-        auto name = fields.next(",\r\n");
-        if (!name)
+        AdjustInput input = parseAdjustInput(reply);
+        if (!input.range)
             return QX50_ERR_NOT_IDENTIFIED;
-        *range = static_cast<uint16_t>(rangeIndex(*name));
-        auto reading = fields.next("\n");
-        if (!reading)
+        *range = *input.range;
+        if (!input.complete)
             return QX50_ERR_NOT_IDENTIFIED;
-        if ((*reading)[0] == 'E' || (*reading)[0] == 'e') {
-            // The instrument's own message about the input, e.g. "E12".
-            copyOut(text, textSize, fromCp850(*reading));
-            if (value != nullptr)
-                *value = 0.0f;
-        } else {
-            if (value != nullptr)
-                *value = toFloat(readReplyNumber(*reading));
-            copyOut(text, textSize, "NO_ERR");
-        }
+        if (value != nullptr)
+            *value = input.value;
+        copyOut(text, textSize, input.text);
         return QX50_OK;
     });
 }

@@ -1,6 +1,6 @@
 #include "catalogue.h"
-#include "guard.h"
 
+#include "guard.h"
 #include "qx50com.h"
 #include "text.h"
 

@@ -1,16 +1,15 @@
 #include "errors.h"
-#include "guard.h"
 
 #include <cstdint>
 #include <string>
 
 #include "catalogue.h"
 #include "command.h"
+#include "guard.h"
 #include "hooks.h"
-#include "numbers.h"
 #include "qx50com.h"
+#include "replies.h"
 #include "session.h"
-#include "text.h"
 
 namespace qx50 {
 
@@ -24,31 +23,25 @@ int32_t readErrorReply(bool show, uint16_t timeoutSeconds, int32_t missingMessag
     int32_t rc = session.input(reply, 80, timeoutSeconds);
     if (rc != QX50_OK)
         return rc;
-    reply.resize(untilNul(reply).size());
-    Fields fields(reply);
-    auto number = fields.next(",");
-    if (!number) {
+    ErrorReply error = parseErrorReply(reply);
+    if (!error.hasNumber) {
         rc = session.input(reply, 80, timeoutSeconds);
         if (rc != QX50_OK)
             return rc;
-        reply.resize(untilNul(reply).size());
-        fields = Fields(reply);
-        number = fields.next(",");
-        if (!number)
+        error = parseErrorReply(reply);
+        if (!error.hasNumber)
             return QX50_ERR_LAST_ERROR;
     }
-    auto message = fields.next(",");
-    if (!message)
+    if (!error.hasMessage)
         return missingMessage;
-    long long error = 0;
-    if (!readLeadingInt(*number, error) || error < INT32_MIN || error > INT32_MAX)
+    if (!error.number)
         return QX50_ERR_LAST_ERROR;
-    if (error != 0 && show) {
-        std::string text = std::string(errorBoxMessageHeading) + ":\n  " + fromCp850(*message) +
-                           "\n" + errorBoxCommandHeading + ":\n  " + session.lastCommand();
+    if (*error.number != 0 && show) {
+        std::string text = std::string(errorBoxMessageHeading) + ":\n  " + error.message + "\n" +
+                           errorBoxCommandHeading + ":\n  " + session.lastCommand();
         showErrorBox(errorBoxCaption, text.c_str());
     }
-    return static_cast<int32_t>(error);
+    return *error.number;
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "hooks.h"
-#include "guard.h"
 
+#include "guard.h"
 #include "numbers.h"
 #include "qx50com.h"
 

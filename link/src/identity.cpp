@@ -2,12 +2,11 @@
 #include <cstdint>
 #include <string>
 
-#include "catalogue.h"
 #include "command.h"
 #include "errors.h"
 #include "guard.h"
-#include "numbers.h"
 #include "qx50com.h"
+#include "replies.h"
 #include "session.h"
 #include "text.h"
 
@@ -21,20 +20,14 @@ void clear(char *buffer)
         buffer[0] = '\0';
 }
 
-// Two parts split at the first comma and at the line feed, as "IDN_PROGRAM?" and
-// "SOFT_MINVER?" answer; false when one is missing (what came before it is kept).
-bool splitPair(const std::string &reply, char *first, char *second)
+// The two parts of "IDN_PROGRAM?" and "SOFT_MINVER?"; false when one is missing (what came
+// before it is kept).
+bool copyPair(const std::string &reply, char *first, char *second)
 {
-    Fields fields(reply);
-    auto a = fields.next(",");
-    if (!a)
-        return false;
-    copyOut(first, 5, fromCp850(*a));
-    auto b = fields.next("\n");
-    if (!b)
-        return false;
-    copyOut(second, 5, fromCp850(*b));
-    return true;
+    TextPair pair = parsePair(reply);
+    copyOut(first, 5, pair.first);
+    copyOut(second, 5, pair.second);
+    return pair.complete;
 }
 
 }  // namespace
@@ -52,26 +45,12 @@ int32_t QX50GetId(char *maker, char *model, char *serialNumber, char *version)
         int32_t rc = query("*IDN?", reply);
         if (rc != QX50_OK)
             return rc;
-        if (reply.starts_with(",,,")) {
-            // An instrument that was never given a name answers with its version alone.
-            copyOut(maker, 21, unnamedMaker);
-            copyOut(model, 21, unnamedModel);
-            copyOut(serialNumber, 21, "0");
-            std::string_view rest = std::string_view(reply).substr(3, 4);
-            copyOut(version, 5, fromCp850(rest.substr(0, rest.find('\n'))));
-            return QX50_OK;
-        }
-        Fields fields(reply);
-        char *targets[] = {maker, model, serialNumber, version};
-        const long sizes[] = {21, 21, 21, 5};
-        const char *delimiters[] = {",", ",", ",", "\n"};
-        for (int i = 0; i < 4; ++i) {
-            auto field = fields.next(delimiters[i]);
-            if (!field)
-                return QX50_ERR_NOT_IDENTIFIED;
-            copyOut(targets[i], sizes[i], fromCp850(*field));
-        }
-        return QX50_OK;
+        Identity id = parseIdentity(reply);
+        copyOut(maker, 21, id.maker);
+        copyOut(model, 21, id.model);
+        copyOut(serialNumber, 21, id.serialNumber);
+        copyOut(version, 5, id.version);
+        return id.fields == 4 ? QX50_OK : QX50_ERR_NOT_IDENTIFIED;
     });
 }
 
@@ -87,7 +66,7 @@ int32_t QX50GetIdRev(char *first, char *second)
         rc = readReply(reply);
         if (rc != QX50_OK)
             return errorOrFailure(rc);
-        return splitPair(reply, first, second) ? QX50_OK : QX50_ERR_NOT_IDENTIFIED;
+        return copyPair(reply, first, second) ? QX50_OK : QX50_ERR_NOT_IDENTIFIED;
     });
 }
 
@@ -102,8 +81,7 @@ int32_t QX50GetDateFab(char *date)
         int32_t error = checkError(true, 3);
         if (error != QX50_OK)
             return error;
-        std::string_view text = std::string_view(reply).substr(0, 8);
-        copyOut(date, 9, fromCp850(text.substr(0, text.find('\n'))));
+        copyOut(date, 9, parseBuildDate(reply));
         return QX50_OK;
     });
 }
@@ -117,11 +95,11 @@ int32_t QX50GetPP(int32_t *value)
         int32_t rc = query("PP?", reply);
         if (rc != QX50_OK)
             return rc;
-        long long pp = 0;
-        if (!readLeadingInt(reply, pp) || pp < INT32_MIN || pp > INT32_MAX)
+        std::optional<int32_t> pp = parsePP(reply);
+        if (!pp)
             return QX50_ERR_NOT_IDENTIFIED;
         if (value != nullptr)
-            *value = static_cast<int32_t>(pp);
+            *value = *pp;
         return QX50_OK;
     });
 }
@@ -143,7 +121,7 @@ int32_t QX50GetQX50MinVer(char *first, char *second)
             sendCommand("CL_ERR");
             return QX50_OK;
         }
-        splitPair(reply, first, second);
+        copyPair(reply, first, second);
         return QX50_OK;
     });
 }

@@ -1,14 +1,12 @@
 // One measurement, as a number or as the instrument writes it.
-#include <cmath>
-#include <limits>
 #include <string>
 
 #include "catalogue.h"
 #include "command.h"
 #include "errors.h"
 #include "guard.h"
-#include "numbers.h"
 #include "qx50com.h"
+#include "replies.h"
 #include "session.h"
 #include "text.h"
 
@@ -30,20 +28,14 @@ int32_t QX50GetMesure(float *value, char *unit)
         int32_t error = checkError(true, 3);
         if (error != QX50_OK)
             return error;
-        Fields fields(reply);
-        auto number = fields.next(",");
-        if (!number)
-            return QX50_ERR_NOT_IDENTIFIED;
-        // The whole value, decimals included: a micro-ohmmeter's readings live below the integer.
-        double measured = readReplyNumber(*number);
-        if (measured == noNumber || std::fabs(measured) > std::numeric_limits<float>::max())
+        Measurement measured = parseMeasurement(reply);
+        if (!measured.value)
             return QX50_ERR_NOT_IDENTIFIED;
         if (value != nullptr)
-            *value = static_cast<float>(measured);
-        auto unitField = fields.next("\n");
-        if (!unitField)
+            *value = *measured.value;
+        if (!measured.unit)
             return QX50_ERR_NOT_IDENTIFIED;
-        copyOut(unit, 5, fromCp850(*unitField));
+        copyOut(unit, 5, *measured.unit);
         return QX50_OK;
     });
 }
@@ -61,11 +53,7 @@ void QX50GetStrMesure(char *text, int32_t textSize, int32_t language)
             copyOut(text, textSize, resultText(rc, language));
             return;
         }
-        std::string converted = fromCp850(reply);
-        converted.resize(utf8Prefix(converted, static_cast<std::size_t>(textSize - 1)));
-        if (!converted.empty() && (converted.back() == '\n' || converted.back() == '\r'))
-            converted.pop_back();
-        copyOut(text, textSize, converted);
+        copyOut(text, textSize, measurementText(reply, static_cast<std::size_t>(textSize - 1)));
     });
 }
 

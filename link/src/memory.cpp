@@ -6,8 +6,8 @@
 #include "command.h"
 #include "errors.h"
 #include "guard.h"
-#include "numbers.h"
 #include "qx50com.h"
+#include "replies.h"
 #include "session.h"
 
 using namespace qx50;
@@ -38,27 +38,6 @@ int32_t readDirectory(uint8_t *directory)
     return QX50_OK;
 }
 
-// Fields a stored test cannot do without are set to their first value; any such repair means
-// the memory is not to be trusted (19).
-int32_t repairRecord(uint8_t *record)
-{
-    bool repaired = false;
-    if (record[0] == 0 || record[0] > maxTests) {
-        record[0] = 1;
-        repaired = true;
-    }
-    const struct {
-        int shift;
-        uint8_t mask;
-    } parts[] = {{0, 0x03}, {2, 0x03}, {4, 0x07}};  // mode, metal, range
-    for (auto part : parts)
-        if (((record[1] >> part.shift) & part.mask) == 0) {
-            record[1] = static_cast<uint8_t>(record[1] | (1u << part.shift));
-            repaired = true;
-        }
-    return repaired ? QX50_ERR_INCOHERENT : QX50_OK;
-}
-
 int32_t readTest(uint8_t *record, long object, long test)
 {
     Session &session = Session::instance();
@@ -80,7 +59,7 @@ int32_t readTest(uint8_t *record, long object, long test)
             return QX50_ERR_NO_FILE;
         if (read.declared == sizeof work && read.stored == sizeof work) {
             std::memcpy(record, work, sizeof work);
-            return repairRecord(record);
+            return repairTestRecord(record);
         }
     }
     return QX50_ERR_READ_MEMORY;
@@ -158,17 +137,10 @@ int32_t QX50GetMemoryStatus(uint32_t *percent)
         rc = readReply(reply, 5);
         if (rc != QX50_OK)
             return errorOrFailure(rc);
-        long long value = 0;
-        if (!readLeadingInt(reply, value))
-            return QX50_ERR_NOT_IDENTIFIED;
-        if (value < 0 || value > 100) {
-            if (percent != nullptr && value > 0 && value <= UINT32_MAX)
-                *percent = static_cast<uint32_t>(value);
-            return QX50_ERR_ARGUMENT;
-        }
+        MemoryStatus status = parseMemoryStatus(reply);
         if (percent != nullptr)
-            *percent = static_cast<uint32_t>(value);
-        return QX50_OK;
+            *percent = status.percent;
+        return status.result;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "guard.h"
 #include "qx50com.h"
 #include "ranges.h"
+#include "replies.h"
 #include "session.h"
 
 using namespace qx50;
@@ -117,7 +118,7 @@ int32_t QX50GetProgBloque(int32_t *locked)
         if (error != QX50_OK)
             return error;
         if (locked != nullptr)
-            *locked = (!reply.empty() && (reply[0] == 'U' || reply[0] == 'u')) ? 0 : 1;
+            *locked = parseLocked(reply) ? 1 : 0;
         return QX50_OK;
     });
 }

@@ -1,8 +1,6 @@
 #include "session.h"
-#include "guard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
@@ -13,8 +11,10 @@
 #include <thread>
 
 #include "errors.h"
+#include "guard.h"
 #include "hooks.h"
 #include "qx50com.h"
+#include "replies.h"
 #include "text.h"
 
 namespace qx50 {
@@ -252,12 +252,13 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
     IoStatus status = port_.read(header, 2, got, after(timeoutSeconds));
     if (status != IoStatus::Ok)
         return readStatus(status);
-    if (header[0] != '#' || !std::isdigit(header[1])) {
+    std::optional<std::size_t> digits = blockCountDigits(header[0], header[1]);
+    if (!digits) {
         checkError(true, 3);
         return QX50_ERR_BLOCK_HEADER;
     }
 
-    if (header[1] == '0') {
+    if (*digits == 0) {
         // Lines up to an empty one; what does not fit is read and dropped.
         char last = '\0';
         for (std::size_t total = 0; total < maxDrain;) {
@@ -278,19 +279,16 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
         return QX50_ERR_BLOCK_HEADER;
     }
 
-    std::size_t digits = static_cast<std::size_t>(header[1] - '0');
-    uint8_t count[9];
-    status = port_.read(count, digits, got, after(timeoutSeconds));
+    char count[9];
+    status = port_.read(reinterpret_cast<uint8_t *>(count), *digits, got, after(timeoutSeconds));
     if (status != IoStatus::Ok)
         return readStatus(status);
-    std::size_t declared = 0;
-    for (std::size_t i = 0; i < digits; ++i) {
-        if (!std::isdigit(count[i])) {
-            checkError(true, 3);
-            return QX50_ERR_BLOCK_HEADER;
-        }
-        declared = declared * 10 + static_cast<std::size_t>(count[i] - '0');
+    std::optional<std::size_t> length = blockCount(std::string_view(count, *digits));
+    if (!length) {
+        checkError(true, 3);
+        return QX50_ERR_BLOCK_HEADER;
     }
+    std::size_t declared = *length;
     read.declared = declared;
 
     std::size_t keep = std::min(declared, maxLength);

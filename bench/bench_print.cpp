@@ -38,7 +38,7 @@ std::vector<std::vector<Line>> sameLines(const CQX50Doc &doc, const QX50PrintSet
     const auto columns = static_cast<std::size_t>(width / fonts.charWidth);
     const int lineHeight = fonts.lineHeight;
     const QFontMetricsF metrics(fonts.normal, &device);
-    const int headerLines = BandLineCount(settings.header);
+    const int titleY = job.Rows().titleLine * lineHeight;
     const int footerY = device.height() - (BandLineCount(settings.footer) - 1) * lineHeight;
     const QString title =
         QString::fromUtf8(ExpandTabs(PrintTitleLine(settings.columns), stops, columns));
@@ -64,8 +64,8 @@ std::vector<std::vector<Line>> sameLines(const CQX50Doc &doc, const QX50PrintSet
             }
         };
         band(settings.header, 0);
-        lines.push_back({0, headerLines * lineHeight, false, title});
-        int y = headerLines * lineHeight + lineHeight * 3 / 2;
+        lines.push_back({0, titleY, false, title});
+        int y = titleY + lineHeight * 3 / 2;
         for (std::size_t t = p.firstTest; t < p.firstTest + p.count; ++t, y += lineHeight) {
             const CTest &test = object.GetTests()[t];
             const std::string row = '\t' + test.LineText(settings.columns) + '\t';

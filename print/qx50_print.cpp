@@ -46,9 +46,9 @@ void CQX50PrintJob::Layout(QPaintDevice &device)
         m_fonts.charWidth > 0 ? static_cast<std::size_t>(m_width / m_fonts.charWidth) : 0;
     m_titleLine =
         QString::fromUtf8(ExpandTabs(PrintTitleLine(m_settings.columns), m_stops, m_maxColumns));
-    m_headerLines = BandLineCount(m_settings.header);
     m_footerLines = BandLineCount(m_settings.footer);
-    m_rows = RowsPerPage(m_height, m_fonts.lineHeight, m_headerLines, m_footerLines);
+    m_rows =
+        RowsPerPage(m_height, m_fonts.lineHeight, BandLineCount(m_settings.header), m_footerLines);
     m_pages = PrintPageCount(m_doc, m_scope, m_rows.rowsPerPage);
 }
 
@@ -71,7 +71,7 @@ void CQX50PrintJob::DrawPage(QPainter &painter, int page) const
     painter.setFont(m_fonts.normal);
     drawBand(painter, m_settings.header, fields, 0);
 
-    const int titleY = m_headerLines * lineHeight;
+    const int titleY = m_rows.titleLine * lineHeight;
     DrawLine(painter, titleY, m_width, m_titleLine);
     const int ruleY = titleY + lineHeight - 1;
     painter.drawLine(QLineF(0, ruleY, m_width, ruleY));

@@ -42,7 +42,6 @@ private:
     std::vector<int> m_stops;
     std::size_t m_maxColumns = 0;
     QString m_titleLine;
-    int m_headerLines = 0;
     int m_footerLines = 0;
     PrintRows m_rows;
     int m_pages = 0;

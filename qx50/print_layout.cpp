@@ -137,6 +137,9 @@ PrintRows RowsPerPage(int printableHeight, int lineHeight, int headerLines, int 
     else if (room < 1)
         rows.fit = PrintFit::Crowded;
     rows.rowsPerPage = std::max(room, 1);
+    rows.titleLine = rows.fit == PrintFit::Fits
+                         ? headerLines
+                         : std::clamp(rows.linesPerPage - 3, 0, std::max(headerLines, 0));
     return rows;
 }
 

@@ -62,6 +62,9 @@ struct PrintRows {
     int linesPerPage = 0;
     // Never below 1, so pages can always be counted and every test is printed.
     int rowsPerPage = 1;
+    // The line the title stands on: below the header, or where the title and its row still
+    // fit on the page when the header leaves no room.
+    int titleLine = 0;
     PrintFit fit = PrintFit::Fits;
 };
 

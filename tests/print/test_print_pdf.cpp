@@ -54,11 +54,11 @@ std::string output(const std::string &command)
     return text;
 }
 
-// The pages as pdftotext lays them out.
+// The pages as pdftotext lays them out; only what lies on the A4 paper counts.
 std::vector<std::string> pageTexts(const std::string &pdf)
 {
     std::vector<std::string> pages;
-    std::istringstream text(output("pdftotext -layout '" + pdf + "' -"));
+    std::istringstream text(output("pdftotext -layout -x 0 -y 0 -W 595 -H 842 '" + pdf + "' -"));
     std::string page;
     while (std::getline(text, page, '\f'))
         pages.push_back(page);
@@ -212,8 +212,8 @@ TEST_F(PrintPdf, AllColumnsCutTheCommentAtThePageEdge)
 TEST_F(PrintPdf, HeaderAndFooterTooLongForAnyRowStillPrintEveryTestOnePerPage)
 {
     QX50PrintSettings settings;
-    settings.header[1] = std::string(60, '\n');
-    settings.footer[0] = std::string(60, '\n');
+    settings.header[1] = std::string(100, '\n');
+    settings.footer[0] = std::string(100, '\n');
     CQX50Doc doc;
     doc.AddObject("A");
     doc.AppendTests(0, tests(1, 3));

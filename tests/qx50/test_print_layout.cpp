@@ -101,24 +101,27 @@ TEST(PrintLayout, RowsPerPage)
         int height, lineHeight, header, footer;
         PrintRows rows;
     } cases[] = {
-        {1000, 10, 2, 2, {100, 94, PrintFit::Fits}},
+        {1000, 10, 2, 2, {100, 94, 2, PrintFit::Fits}},
         // No header or footer: the table gains their lines.
-        {1000, 10, 0, 0, {100, 98, PrintFit::Fits}},
-        {1009, 10, 0, 0, {100, 98, PrintFit::Fits}},
-        // The last row that fits, then header and footer texts that leave no room.
-        {100, 10, 4, 3, {10, 1, PrintFit::Fits}},
-        {100, 10, 4, 4, {10, 1, PrintFit::Crowded}},
-        {100, 10, 40, 30, {10, 1, PrintFit::Crowded}},
+        {1000, 10, 0, 0, {100, 98, 0, PrintFit::Fits}},
+        {1009, 10, 0, 0, {100, 98, 0, PrintFit::Fits}},
+        // The last row that fits, then header and footer texts that leave no room: the title
+        // and its row move up over the header to stay on the page.
+        {100, 10, 4, 3, {10, 1, 4, PrintFit::Fits}},
+        {100, 10, 4, 4, {10, 1, 4, PrintFit::Crowded}},
+        {100, 10, 40, 30, {10, 1, 7, PrintFit::Crowded}},
         // A line taller than the printable height, or no usable font: nothing divides by 0.
-        {50, 60, 0, 0, {0, 1, PrintFit::LineTooTall}},
-        {50, 0, 0, 0, {0, 1, PrintFit::LineTooTall}},
-        {-5, 10, 2, 2, {0, 1, PrintFit::LineTooTall}},
+        {50, 60, 0, 0, {0, 1, 0, PrintFit::LineTooTall}},
+        {50, 0, 2, 0, {0, 1, 0, PrintFit::LineTooTall}},
+        {-5, 10, 2, 2, {0, 1, 0, PrintFit::LineTooTall}},
     };
     for (const Case &c : cases) {
         const PrintRows rows = RowsPerPage(c.height, c.lineHeight, c.header, c.footer);
-        EXPECT_EQ(rows.linesPerPage, c.rows.linesPerPage) << c.height << "/" << c.lineHeight;
-        EXPECT_EQ(rows.rowsPerPage, c.rows.rowsPerPage) << c.height << "/" << c.lineHeight;
-        EXPECT_EQ(rows.fit, c.rows.fit) << c.height << "/" << c.lineHeight;
+        const std::string at = std::to_string(c.height) + "/" + std::to_string(c.header);
+        EXPECT_EQ(rows.linesPerPage, c.rows.linesPerPage) << at;
+        EXPECT_EQ(rows.rowsPerPage, c.rows.rowsPerPage) << at;
+        EXPECT_EQ(rows.titleLine, c.rows.titleLine) << at;
+        EXPECT_EQ(rows.fit, c.rows.fit) << at;
     }
 }
 

@@ -72,6 +72,22 @@ constexpr std::array kStrings{
         180, "Invalid pass code.\nPlease refer to maintenance manual for acces code."},
     std::pair<int, std::string_view>{190, "Error communication already off. "},
     std::pair<int, std::string_view>{193, "Version"},
+    std::pair<int, std::string_view>{293, "The serial port is not open."},
+    std::pair<int, std::string_view>{294, "No answer from the instrument!"},
+    std::pair<int, std::string_view>{295, "Communication erreur."},
+    std::pair<int, std::string_view>{296, "The following command has been rejected by the "
+                                          "instrument:\nCommand: %s\nAnswer from the instrument: "
+                                          "%s\n"},
+    std::pair<int, std::string_view>{
+        297, "Dont understand the instrument answer.\nRequest: %s\nAnswer: %s"},
+    std::pair<int, std::string_view>{298, "QX61 and QX62 don't have 10uA current range.\nThis "
+                                          "configuration can't be sent to the instrument.\n"},
+    std::pair<int, std::string_view>{299, "QX63 and QX64 don't have 10A current range.\nThis "
+                                          "configuration can't be sent to the instrument.\n"},
+    std::pair<int, std::string_view>{300, "The connected instrument seems not to be an QX61, QX62, "
+                                          "QX63 or QX64 micrometer.\n"},
+    std::pair<int, std::string_view>{
+        301, "The software edition of the connected instrument cannot be read.\n"},
     std::pair<int, std::string_view>{363, "This new instrument type will be effective after "
                                           "application restart\nDo you want to exit now ?"},
     std::pair<int, std::string_view>{

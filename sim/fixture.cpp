@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "family_instrument.h"
 #include "instrument.h"
 #include "qx50_instrument.h"
 
@@ -288,6 +289,64 @@ Memory memoryFromJson(const json &j)
     return memory;
 }
 
+std::vector<std::string> lines(const json &j, const std::string &where)
+{
+    if (!j.is_array())
+        bad(where, "must be a list of command lines");
+    std::vector<std::string> out;
+    for (const json &l : j) {
+        if (!l.is_string())
+            bad(where, "must be a list of command lines");
+        out.push_back(l.get<std::string>());
+    }
+    return out;
+}
+
+void configure(FamilyInstrument &family, const std::vector<std::string> &commands,
+               const std::string &where)
+{
+    try {
+        family.configure(commands);
+    } catch (const std::invalid_argument &e) {
+        bad(where, e.what());
+    }
+}
+
+// The family's state: its working set-up and configuration memories as the setting
+// commands that make them, and the Rt memory list.
+void readFamily(Fields &f, FamilyInstrument &family)
+{
+    if (const json *v = f.find("memories")) {
+        if (!v->is_array() || v->size() > family.memories().size())
+            bad("memories", "must be a list of at most " +
+                                std::to_string(family.memories().size()) +
+                                " memories on this model, each a list of command lines");
+        const FamilySetup working = family.setup();
+        for (std::size_t i = 0; i < v->size(); ++i) {
+            const std::string where = "memories[" + std::to_string(i) + "]";
+            family.setSetup(FamilySetup{});
+            configure(family, lines((*v)[i], where), where);
+            family.memories()[i] = family.setup();
+        }
+        family.setSetup(working);
+    }
+    if (const json *v = f.find("setup"))
+        configure(family, lines(*v, "setup"), "setup");
+    if (const json *v = f.find("rtMemory")) {
+        std::vector<FamilySetup::Resistance> values;
+        for (const std::string &text : lines(*v, "rtMemory")) {
+            try {
+                values.push_back(resistanceArg(text));
+            } catch (const Rejected &) {
+                bad("rtMemory", "\"" + text + "\" is not a value and unit such as \"20 KOHM\"");
+            }
+        }
+        if (values.size() > 10)
+            bad("rtMemory", "holds at most ten values");
+        family.setRtMemory(std::move(values));
+    }
+}
+
 void applySections(const json &fixture, Instrument &instrument, QX50Instrument *qx50,
                    std::vector<Fault> &faults)
 {
@@ -309,6 +368,8 @@ void applySections(const json &fixture, Instrument &instrument, QX50Instrument *
         for (const json &e : *v)
             faults.push_back(faultFromJson(e));
     }
+    if (auto *family = dynamic_cast<FamilyInstrument *>(&instrument))
+        readFamily(f, *family);
     const char *qx50Only[] = {"measurement", "memory", "programming", "keypadLocked",
                               "adjustmentReport"};
     for (const char *key : qx50Only)

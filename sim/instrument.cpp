@@ -48,6 +48,28 @@ void Instrument::pushError(int number)
 
 std::optional<Reply> Instrument::handle(const std::string &line)
 {
+    if (!splitsCommands() || line.find(';') == std::string::npos)
+        return handleOne(line);
+    std::optional<Reply> reply;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find(';', start);
+        std::optional<Reply> one =
+            handleOne(line.substr(start, end == std::string::npos ? end : end - start));
+        if (one && !reply) {
+            reply = std::move(one);
+        } else if (one) {
+            reply->more.push_back(std::move(one->data));
+            reply->more.insert(reply->more.end(), one->more.begin(), one->more.end());
+        }
+        if (end == std::string::npos)
+            return reply;
+        start = end + 1;
+    }
+}
+
+std::optional<Reply> Instrument::handleOne(const std::string &line)
+{
     Command c = parseCommand(line);
     if (c.header.empty())
         return std::nullopt;  // blank lines are ignored
@@ -74,7 +96,11 @@ bool Instrument::handleCommon(const Command &c, std::optional<Reply> &reply)
         clearErrors();
     } else if (c.header == "ERR?") {
         int number = lastError_;
-        if (!c.args.empty()) {
+        if (c.args.empty() && queuesErrors()) {
+            number = errors_.empty() ? 0 : errors_.front();
+            if (!errors_.empty())
+                errors_.pop_front();
+        } else if (!c.args.empty()) {
             expectArgs(c, 1);
             auto entry = static_cast<std::size_t>(
                 integerArg(c.args[0], 1, static_cast<long>(kErrorListSize)));

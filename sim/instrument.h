@@ -19,8 +19,9 @@
 namespace qxsim {
 
 struct Reply {
-    bool block = false;  // a binary block ("#" header) rather than a line
-    std::string data;    // a line without its line end, or the block's data
+    bool block = false;             // a binary block ("#" header) rather than a line
+    std::string data;               // a line without its line end, or the block's data
+    std::vector<std::string> more;  // further lines of a line reply, each with its own line end
 };
 
 class Instrument {
@@ -44,16 +45,22 @@ protected:
     // The model's own commands: false when the header is not one of them.
     // A refused command throws Rejected.
     virtual bool handleModel(const Command &c, std::optional<Reply> &reply) = 0;
+    // A queue of errors: "ERR?" takes the oldest one out ("NONE ERROR" when it is empty)
+    // instead of naming the last command's error.
+    virtual bool queuesErrors() const { return false; }
+    // One line may hold several commands separated by ";", carried out in turn.
+    virtual bool splitsCommands() const { return false; }
     void clearErrors()
     {
         errors_.clear();
         lastError_ = 0;
     }
-    static Reply line(std::string text) { return Reply{false, std::move(text)}; }
-    static Reply block(std::string data) { return Reply{true, std::move(data)}; }
+    static Reply line(std::string text) { return Reply{false, std::move(text), {}}; }
+    static Reply block(std::string data) { return Reply{true, std::move(data), {}}; }
 
 private:
     bool handleCommon(const Command &c, std::optional<Reply> &reply);
+    std::optional<Reply> handleOne(const std::string &line);
 
     Identity identity_;
     bool remote_ = false;

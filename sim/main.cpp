@@ -19,13 +19,14 @@
 namespace {
 
 const char *const kUsage =
-    "usage: qxsim [--model MODEL] [--fixture FILE.json] [--random-memory SEED]\n"
+    "usage: qxsim [--model MODEL] [--edition E.NN] [--fixture FILE.json] [--random-memory SEED]\n"
     "             [--link PATH] [--pace] [--no-cr] [--fault KIND:COMMAND[:VALUE[:TIMES]]]...\n"
     "\n"
     "Serves a simulated ZARN instrument on a pseudo-terminal. The first line of\n"
     "output is the device to open; the simulator runs until SIGINT or SIGTERM.\n"
     "\n"
     "  --model MODEL          QX50 (default), QX61, QX62, QX63, QX64, QX61-R15, QX62-R15\n"
+    "  --edition E.NN         software edition of a family model (default C.03), e.g. A.05\n"
     "  --fixture FILE         instrument state and faults in JSON (see sim/README.md)\n"
     "  --random-memory SEED   fill the QX50 memory with a plausible content drawn from SEED\n"
     "  --link PATH            make PATH a symbolic link to the device (removed on exit)\n"
@@ -109,6 +110,8 @@ int main(int argc, char **argv)
             return 0;
         } else if (arg == "--model") {
             options.model = value();
+        } else if (arg == "--edition") {
+            options.edition = value();
         } else if (arg == "--fixture") {
             fixtureFile = value();
         } else if (arg == "--random-memory") {

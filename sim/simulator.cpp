@@ -87,7 +87,11 @@ struct Simulator::Impl {
     {
         qx50 = dynamic_cast<QX50Instrument *>(instrument.get());
         applyFixture(options.fixture, *instrument, qx50, faults);
-        // The family's memory is not simulated yet: a seed given for it has nothing to fill.
+        if (options.edition && !qx50) {
+            Identity id = instrument->identity();
+            id.version = *options.edition;
+            instrument->setIdentity(id);
+        }
         if (options.randomMemorySeed && qx50)
             qx50->setMemory(randomMemory(*options.randomMemorySeed));
         faults.insert(faults.end(), options.faults.begin(), options.faults.end());
@@ -276,6 +280,8 @@ std::string Simulator::Impl::frame(std::optional<Reply> reply, const Effects &e)
             out[0] = '?';
     } else if (reply) {
         out = (e.garble ? garble(reply->data) : reply->data) + eol;
+        for (const std::string &more : reply->more)
+            out += (e.garble ? garble(more) : more) + eol;
     }
     if (e.reply)
         out = *e.reply;
@@ -501,6 +507,18 @@ void Simulator::vanish()
     impl_->wake();
     std::unique_lock lock(impl_->mutex);
     impl_->changed.wait(lock, [&] { return impl_->vanished; });
+}
+
+std::vector<std::string> Simulator::ask(const std::string &line)
+{
+    std::lock_guard lock(impl_->mutex);
+    std::optional<Reply> reply = impl_->instrument->handle(line);
+    std::vector<std::string> lines;
+    if (reply) {
+        lines.push_back(reply->data);
+        lines.insert(lines.end(), reply->more.begin(), reply->more.end());
+    }
+    return lines;
 }
 
 Identity Simulator::identity() const

@@ -31,8 +31,11 @@ struct Options {
     // Replies end with CR LF when true, with LF alone when false.
     bool crlf = true;
     // Fills the QX50 memory with a plausible random content (replacing the
-    // fixture's memory); the family models, whose memory is not simulated yet, ignore it.
+    // fixture's memory); the family models ignore it.
     std::optional<uint32_t> randomMemorySeed;
+    // The family models' software edition as "*IDN?" gives it, e.g. "C.03" (the fixture's
+    // identity.version otherwise); it decides which commands the instrument knows.
+    std::optional<std::string> edition;
     // Faults active from the start, in addition to those of the fixture.
     std::vector<Fault> faults;
 };
@@ -68,7 +71,13 @@ public:
     // The device disappears at once: the master side is closed, the host sees EIO / hang-up.
     void vanish();
 
-    // Instrument state (QX50; the family models have an identity and an error list only).
+    // Carries out `line` as if it had been received, outside the recorded traffic and the
+    // faults, and returns the lines of its reply without their line ends (none when the
+    // command gives no reply or is refused). Reads or sets any instrument's state the way a
+    // host would, e.g. ask("CURRENT?") or ask("LOAD_CONF 2").
+    std::vector<std::string> ask(const std::string &line);
+
+    // Instrument state (the family models' set-up is reached through ask()).
     Identity identity() const;
     void setIdentity(const Identity &identity);
     bool remote() const;  // after "REM", until "LOC"

@@ -1,0 +1,59 @@
+// The family's line operations over the link library's serial line: a command confirmed
+// by the error query, a query and its one-line reply, and the parsing of reply fields.
+// Every failure is raised as a CQX6xFailure carrying the text the user is to read; the
+// sequences of CQX6xLink catch it, and showing it is their caller's job.
+#pragma once
+
+#include "qx6x/mnemonics.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+class CQX6xFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Each "%s" of `format` in turn takes the next of `args`.
+std::string FillText(std::string_view format, std::initializer_list<std::string_view> args);
+// Raises the program's text `id` with its "%s" filled.
+[[noreturn]] void RaiseText(int id, std::initializer_list<std::string_view> args = {});
+
+// Discards pending input, then the text for a failed line operation: 293 port not open,
+// 294 no answer, 295 any other failure.
+std::string LinkErrorText(std::int32_t code);
+
+// Sends `text` and "*WAI"; with `checked`, the error query must then answer "NONE ERROR"
+// (text 296 otherwise). Does nothing for an empty text.
+void SendCommand(const std::string &text, bool checked);
+// Sends `request` and returns its reply line (line feed included).
+std::string QueryLine(const std::string &request);
+
+// Field `index` (from 0) of a comma-separated reply, white space trimmed; empty when the
+// reply has fewer fields.
+std::string ReplyField(std::string_view reply, int index);
+// The code of the first entry whose mnemonic stands in `text` as a whole word; -1 if none.
+int FindMnemonic(std::string_view text, MnemonicTable table);
+// The mnemonic of `code`, empty when the table does not hold it.
+std::string MnemonicOf(int code, MnemonicTable table);
+// The code of the mnemonic in field `index`; text 297 when there is none.
+int ReplyMnemonic(const std::string &request, const std::string &reply, int index,
+                  MnemonicTable table);
+// Field `index` as a whole decimal number within [low, high]; text 297 otherwise, so that a
+// value never wraps into the record field it is meant for.
+long long ReplyInt(const std::string &request, const std::string &reply, int index, long long low,
+                   long long high);
+// Field `index` as a finite decimal number, bare or followed by a unit mnemonic. With
+// `unit`, the unit must be there and in `unitTable`, and its code goes to `unit`. Anything
+// else (text, infinities, NaN, hexadecimal, an unknown unit) is text 297.
+double ReplyNumber(const std::string &request, const std::string &reply, int index,
+                   std::uint32_t *unit = nullptr, MnemonicTable unitTable = kUnitTable);
+// Ohms per unit of a unit code: 1000 kOhm, 0.001 mOhm, 0.000001 uOhm, 1 otherwise.
+double UnitMultiplier(std::uint32_t unit);
+
+// Number texts of the commands, "%g" and "%.1f" with a point whatever the locale.
+std::string NumberG(double value);
+std::string NumberFixed1(double value);

@@ -440,6 +440,7 @@ TEST_F(DriverTest, ReadingTheMemoriesStopsAtTheFirstFailureAndKeepsThoseRead)
     EXPECT_EQ(read.configurations[1]->measCount, 2u);
     EXPECT_EQ(read.failure,
               Text(IDS_COMMAND_REJECTED, {"LOAD_CONF 3", "13,MEMORY READ IMPOSSIBLE\n"}));
+    EXPECT_EQ(sequenceLines().back(), "*WAI");
     EXPECT_FALSE(sim->remote());
 
     read = ReadInstrumentConfigurations(kQX62, 2);

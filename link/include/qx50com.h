@@ -97,6 +97,11 @@ QX50COM_API int32_t QX50CommGetSystemErrno(void);
  * denied"), "" when none; UTF-8 whatever the locale's character set. Returns the length written.
  */
 QX50COM_API int32_t QX50CommGetSystemError(char *buffer, int32_t size);
+/* After an open that failed with EBUSY: the process id of the program that holds the device (by
+ * its lock file in /var/lock or by its open files), its program name into buffer (as the system
+ * names it, e.g. "minicom"; cut as every text of the library). Returns 0, with "", when the
+ * holder is unknown or the last open was not refused for that cause. */
+QX50COM_API int32_t QX50CommGetPortHolder(char *buffer, int32_t size);
 
 /* ---- Errors, texts and the library itself -------------------------------------------------- */
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <linux/serial.h>
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
@@ -31,33 +32,97 @@ int remainingMs(Clock::time_point deadline)
     return left > 0x7fffffff ? 0x7fffffff : static_cast<int>(left);
 }
 
+bool getLowLatency(int fd, bool &on)
+{
+    serial_struct serial{};
+    if (ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return false;
+    on = (serial.flags & ASYNC_LOW_LATENCY) != 0;
+    return true;
+}
+
+// Only our flag changes: the rest of the driver's settings go back as they were read.
+bool setLowLatency(int fd, bool on)
+{
+    serial_struct serial{};
+    if (ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return false;
+    if (on)
+        serial.flags |= ASYNC_LOW_LATENCY;
+    else
+        serial.flags &= ~ASYNC_LOW_LATENCY;
+    return ioctl(fd, TIOCSSERIAL, &serial) == 0;
+}
+
 }  // namespace
+
+const LowLatencySwitch &driverLowLatency()
+{
+    static const LowLatencySwitch driver{&getLowLatency, &setLowLatency};
+    return driver;
+}
+
+Port::Port(const LowLatencySwitch &lowLatency, std::string lockFolder)
+    : lowLatency_(lowLatency), lock_(std::move(lockFolder))
+{
+}
 
 Port::~Port()
 {
     close();
 }
 
+void Port::release()
+{
+    if (fd_ >= 0) {
+        if (restoreLatency_)
+            lowLatency_.set(fd_, false);
+        // Exclusive mode outlives us on a terminal that someone else keeps open.
+        ioctl(fd_, TIOCNXCL);
+    }
+    restoreLatency_ = false;
+    lock_.release();
+}
+
 bool Port::fail(int error)
 {
     lastError_ = error;
+    release();
     if (fd_ >= 0) {
-        ioctl(fd_, TIOCNXCL);
         ::close(fd_);
         fd_ = -1;
     }
     baud_ = 0;
+    if (error == EBUSY && holder_.pid == 0)
+        holder_ = findHolder(device_);
     return false;
+}
+
+// A 16 ms latency timer would add its 16 ms to every exchange with the instrument. A driver
+// that refuses, or has no such timer, serves as it is.
+void Port::requestLowLatency()
+{
+    bool on = false;
+    if (!lowLatency_.get(fd_, on) || on)
+        return;
+    restoreLatency_ = lowLatency_.set(fd_, true);
 }
 
 bool Port::open(const std::string &device, const LineSettings &settings)
 {
     lastError_ = 0;
+    holder_ = {};
     if (fd_ >= 0)
         return true;
+    device_ = device;
     speed_t speed = speedOf(settings.baud);
     if (speed == 0)
         return fail(EINVAL);
+    // Before the open, which may already raise the modem lines under another program's feet.
+    if (int busy = lock_.acquire(device)) {
+        holder_ = lock_.holder();
+        return fail(busy);
+    }
 
     // Non-blocking so that every wait is ours, bounded by poll.
     fd_ = ::open(device.c_str(), O_RDWR | O_NOCTTY | O_CLOEXEC | O_NONBLOCK);
@@ -102,6 +167,7 @@ bool Port::open(const std::string &device, const LineSettings &settings)
         return fail(errno);
     if (tcsetattr(fd_, TCSANOW, &tio) != 0)
         return fail(errno);
+    requestLowLatency();
 
     // DTR/DSR handshake has no termios equivalent: the instrument sees DTR and RTS raised and
     // nothing holds our output back, as with no handshake. A pseudo-terminal has no modem
@@ -120,8 +186,7 @@ bool Port::close()
 {
     if (fd_ < 0)
         return true;
-    // Exclusive mode outlives us on a terminal that someone else keeps open.
-    ioctl(fd_, TIOCNXCL);
+    release();
     int rc = ::close(fd_);
     fd_ = -1;
     baud_ = 0;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "serial_lock.h"
+
 namespace qx50 {
 
 using Clock = std::chrono::steady_clock;
@@ -21,9 +23,21 @@ struct LineSettings {
 // What a transfer on the port came to.
 enum class IoStatus { Ok, TimedOut, Failed, Vanished };
 
+// The driver's low-latency switch (ASYNC_LOW_LATENCY of TIOCGSERIAL/TIOCSSERIAL). A USB adapter
+// holds received bytes for its latency timer unless asked otherwise. Tests put a driver of their
+// own here, since a pseudo-terminal has no such setting.
+struct LowLatencySwitch {
+    // False, with errno set, when the driver has no such setting.
+    bool (*get)(int fd, bool &on);
+    bool (*set)(int fd, bool on);
+};
+
+const LowLatencySwitch &driverLowLatency();
+
 class Port {
 public:
-    Port() = default;
+    explicit Port(const LowLatencySwitch &lowLatency = driverLowLatency(),
+                  std::string lockFolder = "/var/lock");
     ~Port();
     Port(const Port &) = delete;
     Port &operator=(const Port &) = delete;
@@ -46,13 +60,27 @@ public:
     // Waits, at most until the deadline, for queued output to leave the device.
     void drain(Clock::time_point deadline);
 
+    // True while the driver runs in low-latency mode at our request; a device that knows no
+    // such mode is used as it is.
+    bool lowLatency() const { return restoreLatency_; }
+
     int lastError() const { return lastError_; }
+    // Who has the device when an open failed with EBUSY, as far as the system lets us see.
+    const PortHolder &holder() const { return holder_; }
     void clearError() { lastError_ = 0; }
 
 private:
     bool fail(int error);
     IoStatus waitFor(short events, Clock::time_point deadline);
+    void requestLowLatency();
+    // Gives the device back as others found it: its latency, its exclusive mode, its lock.
+    void release();
 
+    const LowLatencySwitch &lowLatency_;
+    UucpLock lock_;
+    PortHolder holder_;
+    std::string device_;
+    bool restoreLatency_ = false;
     int fd_ = -1;
     int baud_ = 0;
     int lastError_ = 0;

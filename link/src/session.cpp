@@ -99,10 +99,12 @@ int32_t Session::open(int port, const LineSettings &settings)
     if (isOpen())
         return QX50_OK;
     systemError_ = 0;
+    holder_ = {};
     if (port < 1 || port > 8)
         return QX50_ERR_SYSTEM;
     if (!port_.open(devicePath(port), settings)) {
         systemError_ = port_.lastError();
+        holder_ = port_.holder();
         return QX50_ERR_SYSTEM;
     }
     BusyCursor busy;
@@ -437,6 +439,17 @@ int32_t QX50CommGetSystemError(char *buffer, int32_t size)
             return size > 0 && buffer != nullptr ? static_cast<int32_t>(qx50::utf8Prefix(
                                                        text, static_cast<std::size_t>(size - 1)))
                                                  : 0;
+        },
+        0);
+}
+
+int32_t QX50CommGetPortHolder(char *buffer, int32_t size)
+{
+    return guarded(
+        [&] {
+            const qx50::PortHolder &holder = Session::instance().holder();
+            qx50::copyOut(buffer, size, holder.program);
+            return holder.pid;
         },
         0);
 }

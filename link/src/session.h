@@ -38,6 +38,8 @@ public:
     // The errno number of the last system failure, 0 when there was none.
     int systemError() const { return systemError_; }
     void setSystemError(int error) { systemError_ = error; }
+    // The process that held the device when the last open found it busy.
+    const PortHolder &holder() const { return holder_; }
 
     // "REM" then the command, after discarding what is pending.
     int32_t output(std::string_view text);
@@ -70,6 +72,7 @@ private:
     int baud_ = 0;
     bool family_ = false;
     int systemError_ = 0;
+    PortHolder holder_;
     std::array<std::string, 8> devices_;
 };
 

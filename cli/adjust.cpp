@@ -55,14 +55,14 @@ int report()
 
 }  // namespace
 
-int cmdAdjust(const GlobalOptions &options, const std::vector<std::string> &args)
+void addAdjust(CLI::App &app, const GlobalOptions &options)
 {
-    if (args.size() != 1 || args[0] != "report")
-        return usageError("adjust", "expects 'report'");
-    InstrumentSession session(options);
-    if (!session.isOpen())
-        return 1;
-    return report();
+    CLI::App *adjust = app.add_subcommand("adjust", "the instrument's adjustment");
+    adjust->require_subcommand(1);
+    addCommand(*adjust, "report", "print the adjustment report of the ranges", [&options] {
+        InstrumentSession session(options);
+        return session.isOpen() ? report() : 1;
+    });
 }
 
 }  // namespace kcli

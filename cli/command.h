@@ -1,32 +1,35 @@
-// The command table of kelvane-cli: each command lives in a file of its own.
+// The commands of kelvane-cli. Each lives in a file of its own, with one function that declares
+// it (its options, arguments and help) on the command line and binds its action.
 #pragma once
 
+#include <CLI/CLI.hpp>
+
+#include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace kcli {
 
 // Options that come before the command name and apply to every command.
 struct GlobalOptions {
     int port = 1;        // 1..8
-    std::string device;  // when set, port 1 is mapped to it
+    std::string device;  // when set, port 1 is mapped to it and opened
     int baud = 9600;     // 4800, 9600 or 19200
     std::string instrument = "QX61";
 };
 
-using CommandFn = int (*)(const GlobalOptions &, const std::vector<std::string> &args);
+// What each command file provides: declares the command on `app`. `options` is filled in by the
+// time the action runs.
+using CommandDeclaration = void (*)(CLI::App &app, const GlobalOptions &options);
 
-struct Command {
-    std::string_view name;
-    std::string_view usage;    // arguments after the name, for --help
-    std::string_view summary;  // one line
-    CommandFn run;
-};
+// Declares the command `name` under `parent`; `action` runs once the whole line is parsed and
+// valid, and its result is the exit status. Options and arguments of the command are declared
+// on the result, bound to storage that the action shares (e.g. through a shared_ptr).
+CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::string &summary,
+                     std::function<int()> action);
 
-// Prints "kelvane-cli: <message>" to stderr and returns the exit status for a usage error.
+// Prints "kelvane-cli <command>: <message>" and how to get help to stderr; returns the exit
+// status of a usage error, for what only the action can check.
 int usageError(std::string_view command, std::string_view message);
-bool wantsHelp(const std::vector<std::string> &args);
-int printCommandHelp(std::string_view name);
 
 }  // namespace kcli

@@ -6,6 +6,7 @@
 #include "common/safe_file.h"
 
 #include <iostream>
+#include <memory>
 
 namespace kcli {
 
@@ -36,16 +37,24 @@ int convertD50(const std::string &in, const std::string &out)
 
 }  // namespace
 
-int cmdConvert(const GlobalOptions &options, const std::vector<std::string> &args)
+void addConvert(CLI::App &app, const GlobalOptions &options)
 {
-    if (args.size() != 2)
-        return usageError("convert", "takes an input and an output file");
-    const std::string ext = fileExtension(args[0]);
-    if (ext == ".d50")
-        return convertD50(args[0], args[1]);
-    if (ext == ".qx6")
-        return convertQx6(options, args[0], args[1]);
-    return unsupportedFileType("convert", args[0]);
+    auto a = std::make_shared<std::pair<std::string, std::string>>();
+    CLI::App *command =
+        addCommand(app, "convert", "save a document again, or as .csv or .json", [&options, a] {
+            const auto &[in, out] = *a;
+            const std::string ext = fileExtension(in);
+            if (ext == ".d50")
+                return convertD50(in, out);
+            if (ext == ".qx6")
+                return convertQx6(options, in, out);
+            return unsupportedFileType("convert", in);
+        });
+    command->add_option("IN", a->first, "a .d50 or .qx6 document")->required();
+    command
+        ->add_option("OUT", a->second,
+                     "the file to write: the same kind of document, .csv or .json")
+        ->required();
 }
 
 }  // namespace kcli

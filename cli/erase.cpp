@@ -1,15 +1,37 @@
-#include <cstdlib>
-#include <iostream>
-#include <string>
-#include <unistd.h>
-
 #include "command.h"
 #include "instrument_session.h"
+#include "object_selection.h"
+
+#include "qx50/memory_import.h"
+#include "qx50/qx50com_memory_link.h"
 #include "qx50com.h"
+
+#include <iostream>
+#include <memory>
+#include <string>
+#include <unistd.h>
 
 namespace kcli {
 
 namespace {
+
+struct EraseArguments {
+    ObjectSelection selection;
+    bool yes = false;
+};
+
+std::string selectionText(const ObjectSelection &selection)
+{
+    if (selection.all)
+        return "all objects";
+    std::string text = selection.objects.size() == 1 ? "object " : "objects ";
+    for (int n : selection.objects) {
+        if (n != *selection.objects.begin())
+            text += ", ";
+        text += std::to_string(n);
+    }
+    return text;
+}
 
 bool confirmed(const std::string &what)
 {
@@ -19,45 +41,73 @@ bool confirmed(const std::string &what)
     return answer == "y" || answer == "Y" || answer == "yes";
 }
 
-}  // namespace
-
-int cmdErase(const GlobalOptions &options, const std::vector<std::string> &args)
+int eraseObjects(const ObjectSelection &selection)
 {
-    long object = 0;
-    bool all = false, yes = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--all") {
-            all = true;
-        } else if (args[i] == "--yes") {
-            yes = true;
-        } else if (args[i] == "--object" && i + 1 < args.size()) {
-            const std::string &v = args[++i];
-            char *end = nullptr;
-            object = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || object < 1 || object > QX50_MAX_OBJECTS)
-                return usageError("erase", "the object number runs from 1 to 99");
-        } else {
-            return usageError("erase", "unexpected argument '" + args[i] + "'");
+    if (selection.all) {
+        if (const int32_t code = QX50ClearALLObject(); code != 0) {
+            printLinkError("erasing the memory", code);
+            return 1;
         }
+        std::cout << "erased all objects\n";
+        return 0;
     }
-    if (all == (object != 0))
-        return usageError("erase", "give either --object N or --all");
+    // The instrument refuses a single missing object by itself; a list is checked first so that
+    // a wrong number in it erases nothing.
+    if (selection.objects.size() > 1) {
+        MemoryDirectory directory{};
+        ObjectTable listed{};
+        if (const int32_t code = QX50ComMemoryLink().readDirectory(directory); code != 0) {
+            printLinkError("memory directory", code);
+            return 1;
+        }
+        if (!ObjectTestsFromDirectory(directory, listed)) {
+            std::cerr << "kelvane-cli: erase: the instrument's memory directory is not valid\n";
+            return 1;
+        }
+        if (!checkObjectsListed("erase", selection, listed))
+            return 1;
+    }
+    for (int n : selection.objects) {
+        if (const int32_t code = QX50ClearObject(static_cast<uint16_t>(n)); code != 0) {
+            printLinkError("erasing object " + std::to_string(n), code);
+            return 1;
+        }
+        std::cout << "erased object " << n << "\n";
+    }
+    return 0;
+}
 
-    std::string what = all ? "all objects" : "object " + std::to_string(object);
-    if (!yes && isatty(STDIN_FILENO) && !confirmed(what)) {
-        std::cerr << "kelvane-cli: erase: nothing erased\n";
-        return 1;
+int erase(const GlobalOptions &options, const EraseArguments &a)
+{
+    const std::string what = selectionText(a.selection);
+    if (!a.yes) {
+        if (isatty(STDIN_FILENO) != 1)
+            return usageError("erase", "nothing erased: there is no terminal to confirm erasing " +
+                                           what + "; add --yes to erase without a question");
+        if (!confirmed(what)) {
+            std::cerr << "kelvane-cli erase: nothing erased\n";
+            return 1;
+        }
     }
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
-    int32_t rc = all ? QX50ClearALLObject() : QX50ClearObject(static_cast<uint16_t>(object));
-    if (rc != 0) {
-        printLinkError("erasing " + what, rc);
-        return 1;
-    }
-    std::cout << "erased " << what << "\n";
-    return 0;
+    const int result = eraseObjects(a.selection);
+    QX50RemLoc(0);
+    return result;
+}
+
+}  // namespace
+
+void addErase(CLI::App &app, const GlobalOptions &options)
+{
+    auto a = std::make_shared<EraseArguments>();
+    CLI::App *command = addCommand(
+        app, "erase", "erase objects from the instrument memory, after a question on a terminal",
+        [&options, a] { return erase(options, *a); });
+    command->alias("erase-memory");
+    addObjectSelection(*command, a->selection);
+    command->add_flag("--yes,-y", a->yes, "erase without a question (needed without a terminal)");
 }
 
 }  // namespace kcli

@@ -7,26 +7,19 @@
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 
 namespace kcli {
 
-int cmdExport(const GlobalOptions &, const std::vector<std::string> &args)
-{
-    std::string file, out;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "-o" || args[i] == "--output") {
-            if (i + 1 >= args.size())
-                return usageError("export", "-o needs a file name");
-            out = args[++i];
-        } else if (file.empty()) {
-            file = args[i];
-        } else {
-            return usageError("export", "takes one document");
-        }
-    }
-    if (file.empty())
-        return usageError("export", "needs a .d50 document");
+namespace {
 
+struct ExportArguments {
+    std::string file;
+    std::string out;
+};
+
+int exportText(const std::string &file, const std::string &out)
+{
     CQX50Doc doc;
     if (!openD50("export", file, doc))
         return 1;
@@ -46,6 +39,18 @@ int cmdExport(const GlobalOptions &, const std::vector<std::string> &args)
         return 1;
     }
     return 0;
+}
+
+}  // namespace
+
+void addExport(CLI::App &app, const GlobalOptions &)
+{
+    auto a = std::make_shared<ExportArguments>();
+    CLI::App *command = addCommand(app, "export", "write the text export of a QX50 document",
+                                   [a] { return exportText(a->file, a->out); });
+    command->add_option("FILE.d50", a->file, "the document")->required();
+    command->add_option("-o,--output", a->out, "the text file (the standard output without it)")
+        ->option_text("OUT");
 }
 
 }  // namespace kcli

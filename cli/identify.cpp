@@ -7,10 +7,10 @@
 
 namespace kcli {
 
-int cmdIdentify(const GlobalOptions &options, const std::vector<std::string> &args)
+namespace {
+
+int identify(const GlobalOptions &options)
 {
-    if (!args.empty())
-        return usageError("identify", "takes no arguments");
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
@@ -46,6 +46,14 @@ int cmdIdentify(const GlobalOptions &options, const std::vector<std::string> &ar
     }
     std::cout << "PP number: " << pp << "\n";
     return 0;
+}
+
+}  // namespace
+
+void addIdentify(CLI::App &app, const GlobalOptions &options)
+{
+    addCommand(app, "identify", "identify the instrument",
+               [&options] { return identify(options); });
 }
 
 }  // namespace kcli

@@ -8,6 +8,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <memory>
 
 namespace kcli {
 
@@ -50,18 +51,23 @@ int lsD50(const std::string &file, const std::string &object)
 
 }  // namespace
 
-int cmdLs(const GlobalOptions &options, const std::vector<std::string> &args)
+void addLs(CLI::App &app, const GlobalOptions &options)
 {
-    if (args.empty() || args.size() > 2)
-        return usageError("ls", "takes a document and an optional object or folder");
-    const std::string &file = args[0];
-    const std::string inside = args.size() > 1 ? args[1] : std::string();
-    const std::string ext = fileExtension(file);
-    if (ext == ".d50")
-        return lsD50(file, inside);
-    if (ext == ".qx6")
-        return lsQx6(options, file, inside);
-    return unsupportedFileType("ls", file);
+    auto a = std::make_shared<std::pair<std::string, std::string>>();
+    CLI::App *command =
+        addCommand(app, "ls", "list the objects or tests of a document", [&options, a] {
+            const auto &[file, inside] = *a;
+            const std::string ext = fileExtension(file);
+            if (ext == ".d50")
+                return lsD50(file, inside);
+            if (ext == ".qx6")
+                return lsQx6(options, file, inside);
+            return unsupportedFileType("ls", file);
+        });
+    command->add_option("FILE", a->first, "a .d50 or .qx6 document")->required();
+    command->add_option("INSIDE", a->second,
+                        "the object whose tests to list (numbered from 1) in a .d50 document, the "
+                        "path of a folder in a .qx6 document");
 }
 
 }  // namespace kcli

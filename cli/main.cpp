@@ -1,66 +1,86 @@
 #include "command.h"
 
-#include <array>
-#include <cstdio>
-#include <cstdlib>
+#include "common/instrument_type.h"
+
 #include <iostream>
+#include <vector>
 
 namespace kcli {
 
-// One line per command; the definitions are in the files named after them.
-int cmdIdentify(const GlobalOptions &, const std::vector<std::string> &);
-int cmdMeasure(const GlobalOptions &, const std::vector<std::string> &);
-int cmdMemory(const GlobalOptions &, const std::vector<std::string> &);
-int cmdRecords(const GlobalOptions &, const std::vector<std::string> &);
-int cmdErase(const GlobalOptions &, const std::vector<std::string> &);
-int cmdProgram(const GlobalOptions &, const std::vector<std::string> &);
-int cmdAdjust(const GlobalOptions &, const std::vector<std::string> &);
-int cmdExport(const GlobalOptions &, const std::vector<std::string> &);
-int cmdLs(const GlobalOptions &, const std::vector<std::string> &);
-int cmdConvert(const GlobalOptions &, const std::vector<std::string> &);
-int cmdDescribe(const GlobalOptions &, const std::vector<std::string> &);
-int cmdReadMemory(const GlobalOptions &, const std::vector<std::string> &);
-int cmdEraseMemory(const GlobalOptions &, const std::vector<std::string> &);
+// One line per command; the declarations are in the files named after them.
+void addIdentify(CLI::App &, const GlobalOptions &);
+void addMeasure(CLI::App &, const GlobalOptions &);
+void addMemory(CLI::App &, const GlobalOptions &);
+void addRecords(CLI::App &, const GlobalOptions &);
+void addErase(CLI::App &, const GlobalOptions &);
+void addProgram(CLI::App &, const GlobalOptions &);
+void addAdjust(CLI::App &, const GlobalOptions &);
+void addExport(CLI::App &, const GlobalOptions &);
+void addLs(CLI::App &, const GlobalOptions &);
+void addConvert(CLI::App &, const GlobalOptions &);
+void addDescribe(CLI::App &, const GlobalOptions &);
+void addReadMemory(CLI::App &, const GlobalOptions &);
 
 namespace {
 
-const std::array commands{
-    Command{"identify", "", "identify the instrument", cmdIdentify},
-    Command{"measure", "[--count N] [--interval SECONDS]", "print measurements", cmdMeasure},
-    Command{"memory", "", "show the memory occupation and the objects holding tests", cmdMemory},
-    Command{"records", "OBJECT", "print the test records of one object of the instrument memory",
-            cmdRecords},
-    Command{"erase", "--object N | --all [--yes]", "erase objects from the instrument memory",
-            cmdErase},
-    Command{"program", "show | set limit|cfg|metal|tcompensation|tambiant|lock ARGS",
-            "show or change the instrument's measuring set-up", cmdProgram},
-    Command{"adjust", "report", "print the adjustment report of the ranges", cmdAdjust},
-    Command{"export", "FILE.d50 [-o OUT]", "write the text export of a QX50 document", cmdExport},
-    Command{"ls", "FILE.d50 [OBJECT] | FILE.qx6 [PATH]", "list the objects or tests of a document",
-            cmdLs},
-    Command{"convert", "IN OUT", "save a document again, or as .csv or .json", cmdConvert},
-    Command{"describe", "FILE.qx6 [PATH]", "print the description of an element of a QX6x document",
-            cmdDescribe},
-    Command{"read-memory", "--objects 3,12 | --all -o FILE.d50",
-            "read objects of the QX50 memory into a document", cmdReadMemory},
-    Command{"erase-memory", "--objects 3,12 | --all", "erase objects of the QX50 memory",
-            cmdEraseMemory},
+constexpr CommandDeclaration commands[] = {
+    addIdentify, addMeasure, addMemory, addRecords, addErase,    addProgram,
+    addAdjust,   addExport,  addLs,     addConvert, addDescribe, addReadMemory,
 };
 
-void printHelp(std::ostream &out)
+std::vector<std::string> instrumentNames()
 {
-    out << "usage: kelvane-cli [--port N | --device PATH] [--baud 4800|9600|19200]\n"
-           "                   [--instrument QX61|QX62|QX63|QX64|QX61-R15|QX62-R15] COMMAND "
-           "[ARGS]\n\n"
-           "commands:\n";
-    for (const Command &c : commands) {
-        std::string head = "  " + std::string(c.name) + " " + std::string(c.usage);
-        out << head << "\n      " << c.summary << "\n";
+    std::vector<std::string> names;
+    for (InstrumentType t = 0; t <= kQX62R15; ++t)
+        if (IsQX6xType(t) && IsStorableInstrument(t))
+            names.emplace_back(GetInstrumentName(t));
+    return names;
+}
+
+void declareGlobalOptions(CLI::App &app, GlobalOptions &options)
+{
+    // Given twice, the last one counts: a script may add its own after a default.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    CLI::Option *port = app.add_option("--port", options.port, "port number of the instrument")
+                            ->check(CLI::Range(1, 8))
+                            ->option_text("1..8");
+    app.add_option("--device", options.device, "serial device of the instrument (as port 1)")
+        ->option_text("PATH")
+        ->excludes(port);
+    app.add_option("--baud", options.baud, "line rate")
+        ->check(CLI::IsMember({4800, 9600, 19200}))
+        ->option_text("4800|9600|19200")
+        ->capture_default_str();
+    app.add_option("--instrument", options.instrument, "family instrument the documents are for")
+        ->check(CLI::IsMember(instrumentNames()))
+        ->capture_default_str();
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
+}
+
+// "kelvane-cli" followed by the commands the line chose, as far as they were recognised.
+std::string commandPath(const CLI::App &app)
+{
+    std::string path = app.get_name();
+    for (const CLI::App *sub = &app; !sub->get_subcommands().empty();) {
+        sub = sub->get_subcommands().front();
+        path += " " + sub->get_name();
     }
-    out << "\n'kelvane-cli COMMAND --help' describes one command.\n";
+    return path;
 }
 
 }  // namespace
+
+CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::string &summary,
+                     std::function<int()> action)
+{
+    CLI::App *command = parent.add_subcommand(name, summary);
+    command->callback([action = std::move(action)] {
+        // CLI11 passes a RuntimeError's status out of parse() without printing anything.
+        if (const int status = action(); status != 0)
+            throw CLI::RuntimeError(status);
+    });
+    return command;
+}
 
 int usageError(std::string_view command, std::string_view message)
 {
@@ -69,101 +89,40 @@ int usageError(std::string_view command, std::string_view message)
     return 2;
 }
 
-bool wantsHelp(const std::vector<std::string> &args)
-{
-    for (const std::string &a : args)
-        if (a == "--help" || a == "-h")
-            return true;
-    return false;
-}
-
-int printCommandHelp(std::string_view name)
-{
-    for (const Command &c : commands)
-        if (c.name == name) {
-            std::cout << "usage: kelvane-cli [GLOBAL OPTIONS] " << c.name << " " << c.usage << "\n"
-                      << c.summary << "\n";
-            return 0;
-        }
-    return 2;
-}
-
-namespace {
-
-bool parseInt(const std::string &text, int &out)
-{
-    char *end = nullptr;
-    long v = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || v < -1000000 || v > 1000000)
-        return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-}  // namespace
-
 }  // namespace kcli
 
 int main(int argc, char **argv)
 {
     using namespace kcli;
+    CLI::App app("Reads, programs and erases ZARN instruments, and converts their documents.",
+                 "kelvane-cli");
+    app.require_subcommand(1);
+    // Global options may also follow the command.
+    app.fallthrough();
     GlobalOptions options;
-    int i = 1;
-    for (; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char *what) -> std::string {
-            if (i + 1 >= argc) {
-                std::cerr << "kelvane-cli: " << a << " needs " << what << "\n";
-                std::exit(2);
-            }
-            return argv[++i];
-        };
-        if (a == "--help" || a == "-h") {
-            printHelp(std::cout);
-            return 0;
-        } else if (a == "--port") {
-            if (!parseInt(value("a port number"), options.port) || options.port < 1 ||
-                options.port > 8) {
-                std::cerr << "kelvane-cli: --port takes a number from 1 to 8\n";
-                return 2;
-            }
-        } else if (a == "--device") {
-            options.device = value("a device path");
-            options.port = 1;
-        } else if (a == "--baud") {
-            if (!parseInt(value("a rate"), options.baud) ||
-                (options.baud != 4800 && options.baud != 9600 && options.baud != 19200)) {
-                std::cerr << "kelvane-cli: --baud takes 4800, 9600 or 19200\n";
-                return 2;
-            }
-        } else if (a == "--instrument") {
-            options.instrument = value("an instrument type");
-            static const std::array known{"QX61", "QX62", "QX63", "QX64", "QX61-R15", "QX62-R15"};
-            bool ok = false;
-            for (const char *k : known)
-                ok = ok || options.instrument == k;
-            if (!ok) {
-                std::cerr << "kelvane-cli: --instrument takes QX61, QX62, QX63, QX64, QX61-R15 or "
-                             "QX62-R15\n";
-                return 2;
-            }
-        } else {
-            break;
+    declareGlobalOptions(app, options);
+    for (CommandDeclaration declare : commands)
+        declare(app, options);
+    app.footer("'kelvane-cli COMMAND --help' describes one command.");
+    app.failure_message([](const CLI::App *top, const CLI::Error &e) {
+        const std::string path = commandPath(*top);
+        // A word that names no command is left over before any requirement is checked.
+        if (top->get_subcommands().empty() && !top->remaining().empty())
+            return path + ": unknown command '" + top->remaining().front() + "'\nTry '" + path +
+                   " --help'.\n";
+        return path + ": " + e.what() + "\nTry '" + path + " --help'.\n";
+    });
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError &e) {
+        if (argc == 1) {
+            std::cerr << app.help();
+            return 2;
         }
+        const int status = app.exit(e);
+        // Every mistake in the command line is a usage error, whatever CLI11's kind of it.
+        return status == 0 || e.get_name() == "RuntimeError" ? status : 2;
     }
-    if (i >= argc) {
-        printHelp(std::cerr);
-        return 2;
-    }
-    std::string name = argv[i++];
-    std::vector<std::string> args(argv + i, argv + argc);
-    for (const Command &c : commands)
-        if (c.name == name) {
-            if (wantsHelp(args))
-                return printCommandHelp(name);
-            return c.run(options, args);
-        }
-    std::cerr << "kelvane-cli: unknown command '" << name << "'\n";
-    printHelp(std::cerr);
-    return 2;
+    return 0;
 }

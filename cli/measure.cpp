@@ -1,7 +1,7 @@
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -26,29 +26,13 @@ bool isFailureText(const char *text)
     return false;
 }
 
-}  // namespace
-
-int cmdMeasure(const GlobalOptions &options, const std::vector<std::string> &args)
-{
+struct MeasureArguments {
     long count = 1;
     double interval = 1.0;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string &a = args[i];
-        if (i + 1 >= args.size() || (a != "--count" && a != "--interval"))
-            return usageError("measure", "unexpected argument '" + a + "'");
-        const std::string &v = args[++i];
-        char *end = nullptr;
-        if (a == "--count") {
-            count = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || count < 1 || count > 1000000)
-                return usageError("measure", "--count takes a number from 1 to 1000000");
-        } else {
-            interval = std::strtod(v.c_str(), &end);
-            if (v.empty() || *end != '\0' || !(interval >= 0.0 && interval <= 86400.0))
-                return usageError("measure", "--interval takes seconds from 0 to 86400");
-        }
-    }
+};
 
+int measure(const GlobalOptions &options, long count, double interval)
+{
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
@@ -64,6 +48,22 @@ int cmdMeasure(const GlobalOptions &options, const std::vector<std::string> &arg
         std::cout << text << std::endl;
     }
     return 0;
+}
+
+}  // namespace
+
+void addMeasure(CLI::App &app, const GlobalOptions &options)
+{
+    auto a = std::make_shared<MeasureArguments>();
+    CLI::App *command = addCommand(app, "measure", "print measurements", [&options, a] {
+        return measure(options, a->count, a->interval);
+    });
+    command->add_option("--count", a->count, "number of measurements")
+        ->check(CLI::Range(1L, 1000000L))
+        ->capture_default_str();
+    command->add_option("--interval", a->interval, "seconds between two measurements")
+        ->check(CLI::Range(0.0, 86400.0))
+        ->capture_default_str();
 }
 
 }  // namespace kcli

@@ -7,10 +7,10 @@
 
 namespace kcli {
 
-int cmdMemory(const GlobalOptions &options, const std::vector<std::string> &args)
+namespace {
+
+int memory(const GlobalOptions &options)
 {
-    if (!args.empty())
-        return usageError("memory", "takes no arguments");
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
@@ -38,6 +38,14 @@ int cmdMemory(const GlobalOptions &options, const std::vector<std::string> &args
             std::cout << "object " << object << ": " << static_cast<int>(directory[object])
                       << " tests\n";
     return 0;
+}
+
+}  // namespace
+
+void addMemory(CLI::App &app, const GlobalOptions &options)
+{
+    addCommand(app, "memory", "show the memory occupation and the objects holding tests",
+               [&options] { return memory(options); });
 }
 
 }  // namespace kcli

@@ -1,49 +1,23 @@
 #include "object_selection.h"
 
-#include <algorithm>
-#include <cstdlib>
+#include "qx50com.h"
+
 #include <iostream>
-#include <sstream>
 
 namespace kcli {
 
-bool parseObjectSelection(std::string_view command, const std::vector<std::string> &args,
-                          ObjectSelection &selection, int &status)
+void addObjectSelection(CLI::App &command, ObjectSelection &selection)
 {
-    bool listed = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--all") {
-            selection.all = true;
-        } else if (args[i] == "--objects") {
-            if (i + 1 >= args.size()) {
-                status = usageError(command, "--objects needs a list like 3,12");
-                return false;
-            }
-            listed = true;
-            std::stringstream list(args[++i]);
-            std::string item;
-            while (std::getline(list, item, ',')) {
-                char *end = nullptr;
-                const long n = std::strtol(item.c_str(), &end, 10);
-                if (item.empty() || *end != '\0' || n < 1 || n > 99) {
-                    status =
-                        usageError(command, "object numbers go from 1 to 99, separated by commas");
-                    return false;
-                }
-                selection.objects.push_back(static_cast<int>(n));
-            }
-        } else {
-            selection.rest.push_back(args[i]);
-        }
-    }
-    if (selection.all == listed) {
-        status = usageError(command, "takes either --objects LIST or --all");
-        return false;
-    }
-    std::sort(selection.objects.begin(), selection.objects.end());
-    selection.objects.erase(std::unique(selection.objects.begin(), selection.objects.end()),
-                            selection.objects.end());
-    return true;
+    CLI::Option_group *group =
+        command.add_option_group("objects", "which objects of the instrument memory");
+    group
+        ->add_option("--objects,--object", selection.objects,
+                     "object numbers separated by commas (e.g. 3,12)")
+        ->delimiter(',')
+        ->check(CLI::Range(1, QX50_MAX_OBJECTS))
+        ->option_text("LIST");
+    group->add_flag("--all", selection.all, "every object");
+    group->require_option(1);
 }
 
 bool checkObjectsListed(std::string_view command, const ObjectSelection &selection,

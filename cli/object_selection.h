@@ -4,21 +4,18 @@
 #include "command.h"
 #include "qx50/memory_import.h"
 
-#include <string>
+#include <set>
 #include <string_view>
-#include <vector>
 
 namespace kcli {
 
 struct ObjectSelection {
     bool all = false;
-    std::vector<int> objects;       // 1..99, ascending, no repeats
-    std::vector<std::string> rest;  // the arguments that are not about the selection
+    std::set<int> objects;  // 1..99
 };
 
-// False (with a usage error printed, status in `status`) on a malformed or missing selection.
-bool parseObjectSelection(std::string_view command, const std::vector<std::string> &args,
-                          ObjectSelection &selection, int &status);
+// Declares the selection on `command`: exactly one of --objects LIST (or --object N) and --all.
+void addObjectSelection(CLI::App &command, ObjectSelection &selection);
 
 // Prints "kelvane-cli: <command>: object N is not in the instrument's memory" for every chosen
 // object the directory does not list with tests; false when there was one.

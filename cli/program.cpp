@@ -1,11 +1,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <functional>
 #include <iomanip>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "command.h"
 #include "instrument_ranges.h"
@@ -19,18 +20,6 @@ namespace {
 unsigned u16(const uint8_t *p)
 {
     return static_cast<unsigned>(p[0] | (p[1] << 8));
-}
-
-// Index of `word` among `choices`, -1 when it is none of them.
-int choice(const std::string &word, std::initializer_list<std::string_view> choices)
-{
-    int i = 0;
-    for (std::string_view c : choices) {
-        if (word == c)
-            return i;
-        ++i;
-    }
-    return -1;
 }
 
 std::string fixedText(unsigned digits, int decimals)
@@ -85,100 +74,111 @@ int show()
     return 0;
 }
 
-int bad(const std::string &message)
-{
-    return usageError("program", message);
-}
+// Sends a setting once the port is open, with its words as typed (texts go to the instrument as
+// they are, with a point for decimals).
+using Send = int32_t (*)(const std::vector<std::string> &words);
 
-using Setting = std::function<int32_t()>;
+struct Word {
+    const char *name;
+    std::vector<std::string> choices;  // empty: any text
+    bool number = false;
+};
 
-// The setting the arguments ask for, checked before the port is opened; an empty function and
-// the usage message when they do not make one. Texts go to the instrument as typed, with a
-// point for decimals.
-Setting parseSetting(const std::vector<std::string> &a, std::string &problem)
+// The position of `word` among `choices`.
+int choice(const std::string &word, std::initializer_list<std::string_view> choices)
 {
-    const std::string &what = a[1];
-    auto argc = a.size() - 2;
-    auto refuse = [&](const char *message) {
-        problem = message;
-        return Setting{};
-    };
-    if (what == "limit") {
-        if (argc != 6)
-            return refuse("set limit takes 1|2 ON|OFF VALUE OHM|MOHM HI|LO BUZ_HI|BUZ_LO|BUZ_NONE");
-        int type = choice(a[2], {"1", "2"});
-        int on = choice(a[3], {"OFF", "ON"});
-        char *end = nullptr;
-        double value = std::strtod(a[4].c_str(), &end);
-        int ohm = choice(a[5], {"MOHM", "OHM"});
-        int high = choice(a[6], {"LO", "HI"});
-        int beeper = choice(a[7], {"BUZ_HI", "BUZ_LO", "BUZ_NONE"});
-        if (type < 0 || on < 0 || a[4].empty() || *end != '\0' || ohm < 0 || high < 0 || beeper < 0)
-            return refuse("set limit takes 1|2 ON|OFF VALUE OHM|MOHM HI|LO BUZ_HI|BUZ_LO|BUZ_NONE");
-        return [=] {
-            return QX50SetProgLimite(type + 1, on, static_cast<float>(value), ohm, high, beeper);
-        };
-    } else if (what == "cfg") {
-        int mode = argc == 2 ? choice(a[2], {"ASELF", "SELF", "AUTO"}) : -1;
-        int range = argc == 2 ? choice(a[3], {"PT100", "MOHM5", "MOHM25", "MOHM250", "MOHM2500",
-                                              "OHM25", "OHM250", "OHM2500"})
-                              : -1;
-        if (mode < 0 || range < 1)
-            return refuse("set cfg takes ASELF|SELF|AUTO and a range from MOHM5 to OHM2500");
-        return [=] { return QX50SetProgGeneral(mode + 1, range); };
-    } else if (what == "metal") {
-        int metal = argc == 2 ? choice(a[2], {"CU", "AL", "OTHER"}) : -1;
-        if (metal < 0)
-            return refuse("set metal takes CU|AL|OTHER COEFFICIENT");
-        return [=, coefficient = a[3]] { return QX50SetMetal(metal + 1, coefficient.c_str()); };
-    } else if (what == "tcompensation" || what == "tambiant") {
-        bool compensation = what == "tcompensation";
-        int first = argc == 3 ? (compensation ? choice(a[2], {"OFF", "ON"})
-                                              : choice(a[2], {"ENTRY", "MEAS"}))
-                              : -1;
-        int far = argc == 3 ? choice(a[4], {"CEL", "FAR"}) : -1;
-        if (first < 0 || far < 0)
-            return refuse(compensation ? "set tcompensation takes ON|OFF TEMPERATURE CEL|FAR"
-                                       : "set tambiant takes MEAS|ENTRY TEMPERATURE CEL|FAR");
-        return [=, temperature = a[3]] {
-            return compensation ? QX50SetTCompensation(first, temperature.c_str(), far)
-                                : QX50SetTAmbiant(first, temperature.c_str(), far);
-        };
-    } else if (what == "lock") {
-        int lock = argc == 1 ? choice(a[2], {"UNLOCK", "LOCK"}) : -1;
-        if (lock < 0)
-            return refuse("set lock takes LOCK|UNLOCK");
-        return [=] { return QX50SetProgBloque(lock); };
+    int i = 0;
+    for (std::string_view c : choices) {
+        if (word == c)
+            return i;
+        ++i;
     }
-    problem = "unknown setting '" + what + "'";
-    return {};
+    return -1;
 }
+
+void addSetting(CLI::App &set, const GlobalOptions &options, const std::string &name,
+                const std::string &summary, const std::vector<Word> &words, Send send)
+{
+    auto values = std::make_shared<std::vector<std::string>>(words.size());
+    CLI::App *command = addCommand(set, name, summary, [&options, values, send, name] {
+        InstrumentSession session(options);
+        if (!session.isOpen())
+            return 1;
+        if (const int32_t rc = send(*values); rc != 0) {
+            printLinkError("program set " + name, rc);
+            return 1;
+        }
+        return 0;
+    });
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        CLI::Option *option = command->add_option(words[i].name, (*values)[i])->required();
+        if (!words[i].choices.empty())
+            option->check(CLI::IsMember(words[i].choices));
+        if (words[i].number)
+            option->check(CLI::Number)->check(CLI::Range(-1.0e9, 1.0e9));
+    }
+}
+
+const std::vector<std::string> onOff{"ON", "OFF"};
+const std::vector<std::string> temperatureUnits{"CEL", "FAR"};
 
 }  // namespace
 
-int cmdProgram(const GlobalOptions &options, const std::vector<std::string> &args)
+void addProgram(CLI::App &app, const GlobalOptions &options)
 {
-    bool isShow = args.size() == 1 && args[0] == "show";
-    bool isSet = args.size() >= 2 && args[0] == "set";
-    if (!isShow && !isSet)
-        return bad("expects 'show' or 'set SETTING ARGS'");
-    Setting setting;
-    if (isSet) {
-        std::string problem;
-        setting = parseSetting(args, problem);
-        if (!setting)
-            return bad(problem);
-    }
-    InstrumentSession session(options);
-    if (!session.isOpen())
-        return 1;
-    if (isShow)
-        return show();
-    if (int32_t rc = setting(); rc != 0) {
-        printLinkError("program set " + args[1], rc);
-        return 1;
-    }
-    return 0;
+    CLI::App *program =
+        app.add_subcommand("program", "show or change the instrument's measuring set-up");
+    program->require_subcommand(1);
+    addCommand(*program, "show", "print the measuring set-up and the keypad lock", [&options] {
+        InstrumentSession session(options);
+        return session.isOpen() ? show() : 1;
+    });
+    CLI::App *set = program->add_subcommand("set", "change one setting");
+    set->require_subcommand(1);
+    addSetting(*set, options, "limit", "set a limit",
+               {{"LIMIT", {"1", "2"}},
+                {"STATE", onOff},
+                {"VALUE", {}, true},
+                {"UNIT", {"OHM", "MOHM"}},
+                {"WAY", {"HI", "LO"}},
+                {"BEEPER", {"BUZ_HI", "BUZ_LO", "BUZ_NONE"}}},
+               [](const std::vector<std::string> &w) {
+                   return QX50SetProgLimite(
+                       choice(w[0], {"1", "2"}) + 1, choice(w[1], {"OFF", "ON"}),
+                       static_cast<float>(std::strtod(w[2].c_str(), nullptr)),
+                       choice(w[3], {"MOHM", "OHM"}), choice(w[4], {"LO", "HI"}),
+                       choice(w[5], {"BUZ_HI", "BUZ_LO", "BUZ_NONE"}));
+               });
+    addSetting(*set, options, "cfg", "set the measuring mode and range",
+               {{"MODE", {"ASELF", "SELF", "AUTO"}},
+                {"RANGE", {rangeMnemonics.begin() + 1, rangeMnemonics.end()}}},
+               [](const std::vector<std::string> &w) {
+                   int range = 1;
+                   while (rangeMnemonics[range] != w[1])
+                       ++range;
+                   return QX50SetProgGeneral(choice(w[0], {"ASELF", "SELF", "AUTO"}) + 1, range);
+               });
+    addSetting(*set, options, "metal", "set the metal and its temperature coefficient",
+               {{"METAL", {"CU", "AL", "OTHER"}}, {"COEFFICIENT", {}}},
+               [](const std::vector<std::string> &w) {
+                   return QX50SetMetal(choice(w[0], {"CU", "AL", "OTHER"}) + 1, w[1].c_str());
+               });
+    addSetting(*set, options, "tcompensation", "set the temperature compensation",
+               {{"STATE", onOff}, {"TEMPERATURE", {}}, {"UNIT", temperatureUnits}},
+               [](const std::vector<std::string> &w) {
+                   return QX50SetTCompensation(choice(w[0], {"OFF", "ON"}), w[1].c_str(),
+                                               choice(w[2], {"CEL", "FAR"}));
+               });
+    addSetting(*set, options, "tambiant", "set how the ambient temperature is taken",
+               {{"SOURCE", {"MEAS", "ENTRY"}}, {"TEMPERATURE", {}}, {"UNIT", temperatureUnits}},
+               [](const std::vector<std::string> &w) {
+                   return QX50SetTAmbiant(choice(w[0], {"ENTRY", "MEAS"}), w[1].c_str(),
+                                          choice(w[2], {"CEL", "FAR"}));
+               });
+    addSetting(*set, options, "lock", "lock or unlock the keypad", {{"STATE", {"LOCK", "UNLOCK"}}},
+               [](const std::vector<std::string> &w) {
+                   return QX50SetProgBloque(choice(w[0], {"UNLOCK", "LOCK"}));
+               });
 }
 
 }  // namespace kcli

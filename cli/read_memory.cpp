@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <unistd.h>
 
 namespace kcli {
@@ -23,25 +24,14 @@ extern "C" void onInterrupt(int)
     interrupted = true;
 }
 
-}  // namespace
-
-int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &args)
-{
+struct ReadMemoryArguments {
     ObjectSelection selection;
-    int status = 0;
-    if (!parseObjectSelection("read-memory", args, selection, status))
-        return status;
     std::string out;
-    for (std::size_t i = 0; i < selection.rest.size(); ++i) {
-        if ((selection.rest[i] == "-o" || selection.rest[i] == "--output") &&
-            i + 1 < selection.rest.size())
-            out = selection.rest[++i];
-        else
-            return usageError("read-memory", "unexpected argument '" + selection.rest[i] + "'");
-    }
-    if (out.empty())
-        return usageError("read-memory", "needs -o FILE.d50");
+};
 
+int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
+               const std::string &out)
+{
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
@@ -124,6 +114,20 @@ int cmdReadMemory(const GlobalOptions &options, const std::vector<std::string> &
     std::cout << import.objects.size() << " objects, " << tests << " tests written to " << out
               << "\n";
     return 0;
+}
+
+}  // namespace
+
+void addReadMemory(CLI::App &app, const GlobalOptions &options)
+{
+    auto a = std::make_shared<ReadMemoryArguments>();
+    CLI::App *command =
+        addCommand(app, "read-memory", "read objects of the QX50 memory into a document",
+                   [&options, a] { return readMemory(options, a->selection, a->out); });
+    addObjectSelection(*command, a->selection);
+    command->add_option("-o,--output", a->out, "the document to write")
+        ->required()
+        ->option_text("FILE.d50");
 }
 
 }  // namespace kcli

@@ -1,6 +1,6 @@
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,17 +43,8 @@ std::string recordLine(const CTest &test)
     return Cp1252ToUtf8(line);
 }
 
-}  // namespace
-
-int cmdRecords(const GlobalOptions &options, const std::vector<std::string> &args)
+int records(const GlobalOptions &options, int object)
 {
-    if (args.size() != 1)
-        return usageError("records", "takes one object number");
-    char *end = nullptr;
-    long object = std::strtol(args[0].c_str(), &end, 10);
-    if (args[0].empty() || *end != '\0' || object < 1 || object > QX50_MAX_OBJECTS)
-        return usageError("records", "the object number runs from 1 to 99");
-
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
@@ -62,7 +53,7 @@ int cmdRecords(const GlobalOptions &options, const std::vector<std::string> &arg
     int32_t rc = QX50GetObjetAllTestsEx(records.data(), static_cast<int32_t>(object),
                                         QX50_MAX_TESTS, &count);
     if (rc != 0 && rc != 19) {
-        printLinkError("records of object " + args[0], rc);
+        printLinkError("records of object " + std::to_string(object), rc);
         return 1;
     }
     std::vector<CDut> objects(1);
@@ -77,6 +68,18 @@ int cmdRecords(const GlobalOptions &options, const std::vector<std::string> &arg
         std::cerr << "kelvane-cli: warning: " << text << "\n";
     }
     return 0;
+}
+
+}  // namespace
+
+void addRecords(CLI::App &app, const GlobalOptions &options)
+{
+    auto object = std::make_shared<int>(0);
+    addCommand(app, "records", "print the test records of one object of the instrument memory",
+               [&options, object] { return records(options, *object); })
+        ->add_option("OBJECT", *object, "object number")
+        ->required()
+        ->check(CLI::Range(1, QX50_MAX_OBJECTS));
 }
 
 }  // namespace kcli

@@ -121,11 +121,12 @@ private slots:
     {
         auto sim = SampleSimulator();
         Cli r = Run(*sim, {QStringLiteral("erase-memory"), QStringLiteral("--objects"),
-                           QStringLiteral("1")});
+                           QStringLiteral("1"), QStringLiteral("--yes")});
         QCOMPARE(r.status, 0);
         QCOMPARE(sim->memory().count(1), std::size_t(0));
         QCOMPARE(sim->memory().count(4), std::size_t(1));
-        r = Run(*sim, {QStringLiteral("erase-memory"), QStringLiteral("--all")});
+        r = Run(*sim,
+                {QStringLiteral("erase-memory"), QStringLiteral("--all"), QStringLiteral("--yes")});
         QCOMPARE(r.status, 0);
         QVERIFY(sim->memory().empty());
         // An empty memory reads as a document with its one new object.

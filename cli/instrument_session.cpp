@@ -1,5 +1,6 @@
 #include "instrument_session.h"
 
+#include <cerrno>
 #include <iostream>
 #include <string>
 
@@ -11,18 +12,36 @@ namespace {
 
 constexpr int32_t english = 1;
 
+// The device went away under the open port (an adapter pulled out, the instrument switched off
+// with its own USB port): the system reports it as EIO, ENXIO or ENODEV.
+bool disconnected(int32_t code)
+{
+    if (code != QX50_ERR_SYSTEM)
+        return false;
+    const int32_t cause = QX50CommGetSystemErrno();
+    return cause == EIO || cause == ENXIO || cause == ENODEV;
+}
+
 }  // namespace
 
 void printLinkError(std::string_view context, int32_t code)
 {
+    char system[256];
+    const bool systemKnown = QX50CommGetSystemError(system, sizeof system) > 0;
+    if (disconnected(code)) {
+        std::cerr << "kelvane-cli: " << context << ": the instrument was disconnected"
+                  << (systemKnown ? " (" + std::string(system) + ")" : std::string())
+                  << ". Check its cable or USB adapter and that it is switched on, then start "
+                     "again.\n";
+        return;
+    }
     char text[500];
     QX50ComGetTextError(code, text, sizeof text, english);
     std::string message = text;
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
         message.pop_back();
-    char system[256];
-    if (QX50CommGetSystemError(system, sizeof system) > 0 &&
-        (code == -100 || code == -3 || code == 14)) {
+    if (systemKnown &&
+        (code == QX50_ERR_SYSTEM || code == QX50_ERR_NOT_OPEN || code == QX50_ERR_WRITE_MEMORY)) {
         if (!message.empty() && message.back() != ':')
             message += ':';
         message += ' ';

@@ -2,6 +2,8 @@
 #include "instrument_session.h"
 #include "object_selection.h"
 
+#include "common/codepage.h"
+#include "common/safe_file.h"
 #include "common/string_table.h"
 #include "qx50/memory_import.h"
 #include "qx50/qx50com_memory_link.h"
@@ -32,6 +34,12 @@ struct ReadMemoryArguments {
 int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
                const std::string &out)
 {
+    // Reading a full memory takes minutes: a file that cannot be written is said before.
+    std::string error;
+    if (!CheckWritable(out, error)) {
+        std::cerr << "kelvane-cli: read-memory: " << error << "\n";
+        return 1;
+    }
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
@@ -101,12 +109,18 @@ int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
 
     CQX50Doc doc;
     AddImportedObjects(doc, import.objects);
+    // A document holds at least one object, as a new one in the program does.
     if (import.objects.empty())
         doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
-    std::string error;
     if (!doc.SaveFile(out, error)) {
         std::cerr << "kelvane-cli: read-memory: " << error << "\n";
         return 1;
+    }
+    if (import.objects.empty()) {
+        std::cout << "the instrument's memory holds no tests: " << out
+                  << " holds one empty object \""
+                  << Cp1252ToUtf8(doc.GetObjects().front().GetName()) << "\"\n";
+        return 0;
     }
     std::size_t tests = 0;
     for (const ImportedObject &o : import.objects)

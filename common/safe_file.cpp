@@ -1,9 +1,12 @@
 #include "common/safe_file.h"
 
+#include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,17 +39,6 @@ bool writeAll(int fd, std::string_view bytes)
     return true;
 }
 
-// A new file gets the permissions any new file would get; a replaced one keeps its own.
-mode_t modeFor(const std::string &path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0)
-        return st.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 // A document opened through a symbolic link is saved into the file the link points to:
 // renaming over the link itself would cut it and leave that file with the old content.
 std::string followLinks(const std::string &path)
@@ -62,26 +54,66 @@ std::string followLinks(const std::string &path)
     return resolved;
 }
 
+// The temporary file beside `path` that a save writes, created with the permissions of the file
+// it replaces, or those of any new file. The process umask is left alone: other threads create
+// files too. -1 with `error` set when the folder takes no new file.
+int createTemporary(const std::string &path, std::string &temp, std::string &error)
+{
+    const std::string folder = folderOf(path);
+    const std::size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    struct stat st {};
+    const bool replacing = ::stat(path.c_str(), &st) == 0;
+    if (name.empty() || (replacing && S_ISDIR(st.st_mode))) {
+        error = "cannot write " + path + ": it is a folder";
+        return -1;
+    }
+    static std::atomic<unsigned> serial{0};
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%x.%x", random(), serial.fetch_add(1));
+        temp = folder + "/." + name + suffix;
+        // 0666 takes the umask as any new file does; a replaced file's own permissions need not.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                              replacing ? S_IRUSR | S_IWUSR : 0666);
+        if (fd >= 0) {
+            if (replacing && ::fchmod(fd, st.st_mode & 07777) != 0) {
+                error = reason("cannot keep the permissions of " + path);
+                ::close(fd);
+                ::unlink(temp.c_str());
+                return -1;
+            }
+            return fd;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    error = reason("cannot create a file in " + folder);
+    return -1;
+}
+
 }  // namespace
+
+bool CheckWritable(const std::string &path, std::string &error)
+{
+    std::string temp;
+    const int fd = createTemporary(followLinks(path), temp, error);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return true;
+}
 
 bool WriteFileSafely(const std::string &requested, std::string_view bytes, std::string &error)
 {
     const std::string path = followLinks(requested);
-    const std::string folder = folderOf(path);
-    const std::size_t slash = path.rfind('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty()) {
-        error = "cannot write " + path + ": it names a folder";
+    std::string temp;
+    const int fd = createTemporary(path, temp, error);
+    if (fd < 0)
         return false;
-    }
-    std::string temp = folder + "/." + name + ".XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = reason("cannot create a temporary file in " + folder);
-        return false;
-    }
-    const bool written =
-        ::fchmod(fd, modeFor(path)) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
     const std::string failure = written ? std::string() : reason("cannot write " + path);
     if (::close(fd) != 0 && written) {
         error = reason("cannot write " + path);
@@ -99,7 +131,7 @@ bool WriteFileSafely(const std::string &requested, std::string_view bytes, std::
         return false;
     }
     // The rename itself must reach the disk for the new file to survive a power cut.
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);

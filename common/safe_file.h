@@ -6,8 +6,13 @@
 #include <string>
 #include <string_view>
 
-// Returns true on success; otherwise `error` says why (the target is untouched).
+// Returns true on success; otherwise `error` says why (the target is untouched). A new file gets
+// the permissions the umask gives, a replaced one keeps its own.
 bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error);
+
+// Whether WriteFileSafely could write `path` now (its folder exists and takes a new file, and
+// `path` is no folder); otherwise `error` says why. Lets a long job refuse before it starts.
+bool CheckWritable(const std::string &path, std::string &error);
 
 // Reads the whole file into `bytes`; otherwise `error` says why.
 bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error);

@@ -38,12 +38,13 @@ TEST(CliCommandLine, EveryCommandHasItsHelp)
         // The alias is listed and helped as the command it stands for.
         const bool alias = name == "erase-memory";
         const std::string shown = alias ? "erase" : name;
-        if (name.find(' ') == std::string::npos)
+        if (name.find(' ') == std::string::npos) {
             EXPECT_NE(top.out.find(alias ? ", erase-memory "
                                          : "\n  " + name + (name == "erase" ? "," : " ")),
                       std::string::npos)
                 << name << "\n"
                 << top.out;
+        }
         const CliResult r = runCli(name + " --help");
         EXPECT_EQ(r.status, 0) << name;
         EXPECT_EQ(r.err, "") << name;
@@ -97,8 +98,9 @@ TEST(CliCommandLine, MistakesAreUsageErrors)
         for (char &ch : wanted)
             ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         EXPECT_NE(said.find(wanted), std::string::npos) << c.line << "\n" << r.err;
-        if (*c.line != '\0')
+        if (*c.line != '\0') {
             EXPECT_NE(r.err.find("--help"), std::string::npos) << c.line << "\n" << r.err;
+        }
     }
 }
 

@@ -2,8 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <dlfcn.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+std::atomic<int> umaskChanges{0};
+
+}  // namespace
+
+// Every change of the process umask in this program is counted: saving must make none, as other
+// threads create files meanwhile.
+extern "C" mode_t umask(mode_t mask) noexcept
+{
+    using Real = mode_t (*)(mode_t);
+    static const auto real = reinterpret_cast<Real>(::dlsym(RTLD_NEXT, "umask"));
+    const mode_t previous = real(mask);
+    if (previous != mask)
+        ++umaskChanges;
+    return previous;
+}
 
 namespace {
 
@@ -37,6 +58,56 @@ TEST_F(SafeFile, ReplacesTheTargetAndKeepsItsPermissions)
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SafeFile, NewFilesTakeTheUmaskWhichStaysUnchanged)
+{
+    const mode_t saved = ::umask(027);
+    umaskChanges = 0;
+    const std::string path = m_dir + "/new.d50";
+    std::string error;
+    struct stat st {};
+    ASSERT_TRUE(CheckWritable(path, error)) << error;
+    ASSERT_TRUE(WriteFileSafely(path, "first", error)) << error;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    ::chmod(path.c_str(), 0604);
+    ASSERT_TRUE(WriteFileSafely(path, "second", error)) << error;
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0604u);
+    EXPECT_EQ(umaskChanges.load(), 0);
+    EXPECT_EQ(::umask(saved), 027u);
+    EXPECT_EQ(entries(), 1u);
+}
+
+TEST_F(SafeFile, CheckWritableSaysWhyBeforeAnyWrite)
+{
+    std::filesystem::create_directory(m_dir + "/folder");
+    struct {
+        std::string path;
+        const char *named;
+    } refused[] = {
+        {m_dir + "/missing/out.d50", "missing"},
+        {m_dir + "/folder", "folder"},
+        {m_dir + "/folder/", "folder"},
+        // A folder that takes no new file, whoever runs the test.
+        {"/proc/out.d50", "/proc"},
+    };
+    std::string error;
+    for (const auto &r : refused) {
+        error.clear();
+        EXPECT_FALSE(CheckWritable(r.path, error)) << r.path;
+        EXPECT_NE(error.find(r.named), std::string::npos) << r.path << ": " << error;
+    }
+    // The folder's permissions stop anyone but the superuser.
+    if (::geteuid() != 0) {
+        ::chmod((m_dir + "/folder").c_str(), 0555);
+        EXPECT_FALSE(CheckWritable(m_dir + "/folder/out.d50", error));
+        EXPECT_NE(error.find("folder"), std::string::npos) << error;
+        ::chmod((m_dir + "/folder").c_str(), 0755);
+    }
+    EXPECT_TRUE(CheckWritable(m_dir + "/folder/out.d50", error)) << error;
+    EXPECT_TRUE(std::filesystem::is_empty(m_dir + "/folder"));
 }
 
 TEST_F(SafeFile, AFailedReplaceLeavesTheOldContentAndNoTemporaryFile)

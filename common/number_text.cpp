@@ -6,7 +6,6 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <langinfo.h>
 #include <locale.h>
 
@@ -14,20 +13,22 @@ namespace {
 
 char readUserSeparator()
 {
+    // The environment's locale, not the process's current one, which a toolkit may have set.
     locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
     if (user == static_cast<locale_t>(nullptr))
         return '.';
     const char *radix = nl_langinfo_l(RADIXCHAR, user);
-    // A multi-byte separator (rare locales) cannot stand in one character of a test text.
+    // A multi-byte or non-ASCII separator (rare locales) cannot stand in one byte of a text.
     const char separator =
-        (radix != nullptr && radix[0] != '\0' && radix[1] == '\0') ? radix[0] : '.';
+        (radix != nullptr && radix[0] > ' ' && radix[0] < 0x7F && radix[1] == '\0') ? radix[0]
+                                                                                    : '.';
     freelocale(user);
     return separator;
 }
 
 std::atomic<char> &separatorStore()
 {
-    static std::atomic<char> separator{readUserSeparator()};
+    static std::atomic<char> separator{LocaleDecimalSeparator()};
     return separator;
 }
 
@@ -42,17 +43,27 @@ void trimLeft(std::string &text)
     text.erase(0, std::min(text.size(), text.find_first_not_of(' ')));
 }
 
-std::string printed(const char *format, int width, int precision, double value)
+// `value` in `format` with `precision` digits, right-aligned in `width` characters, with a point
+// whatever the process locale. Finite values only.
+std::string printed(std::chars_format format, int width, int precision, double value)
 {
     char buffer[512];
-    const int n = std::snprintf(buffer, sizeof buffer, format, width, precision, value);
-    return std::string(
-        buffer, static_cast<std::size_t>(std::clamp(n, 0, static_cast<int>(sizeof buffer) - 1)));
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, format, precision);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
 }
 
 }  // namespace
 
 std::string g_strDecimalSep(1, GetDecimalSeparator());
+
+char LocaleDecimalSeparator()
+{
+    static const char separator = readUserSeparator();
+    return separator;
+}
 
 char GetDecimalSeparator()
 {
@@ -111,7 +122,9 @@ std::string DoubleToText(double value, unsigned significant)
     if (!std::isfinite(value))
         return "Err";
     const int n = static_cast<int>(std::min(significant, 15u));
-    return ToLocalDecimal(printed("%*.*G", 0, n, value), '.');
+    std::string text = printed(std::chars_format::general, 0, n, value);
+    std::replace(text.begin(), text.end(), 'e', 'E');
+    return ToLocalDecimal(std::move(text), '.');
 }
 
 int DecimalsForWidth8(double value)
@@ -129,19 +142,21 @@ int DecimalsForWidth8(double value)
     return value < 0 ? std::min(decimals, 5) : decimals;
 }
 
-std::string FormatExponent(double value, int width)
+namespace {
+
+// The texts below are made with a point and take the user's separator in one step at the end,
+// so that a text never mixes two separators while another thread changes the setting.
+std::string exponentText(double value, int width)
 {
-    if (!std::isfinite(value))
-        return "Err";
     const double magnitude = std::fabs(value);
     const int e = magnitude > 0 ? static_cast<int>(std::log10(magnitude)) : 0;
     const int exponentDigits = std::abs(e) < 10 ? 1 : std::abs(e) < 100 ? 2 : 3;
     const int w = std::clamp(width, 1, 9);
     const int precision = std::clamp(w - exponentDigits - 3 - (value < 0 ? 1 : 0), 0, 9);
-    const std::string full = printed("%*.*e", w, precision, value);
+    const std::string full = printed(std::chars_format::scientific, w, precision, value);
     const std::size_t letter = full.find('e');
     if (letter == std::string::npos)
-        return ToLocalDecimal(full, '.');
+        return full;
     std::string text = full.substr(0, letter + 1);
     std::size_t i = letter + 1;
     // Only the sign of a negative exponent carries meaning; "+" and leading zeros go.
@@ -153,47 +168,63 @@ std::string FormatExponent(double value, int width)
     while (i + 1 < full.size() && full[i] == '0')
         ++i;
     text += full.substr(i);
-    return ToLocalDecimal(std::move(text), '.');
+    return text;
 }
 
-std::string FormatFixed(double value, int width, int decimals, bool trim)
+std::string fixedText(double value, int width, int decimals, bool trim)
 {
-    if (!std::isfinite(value))
-        return "Err";
     if (value > 99999999.0 || value < -9999999.0)
-        return FormatExponent(value, width);
+        return exponentText(value, width);
     const int w = std::clamp(width, 1, 9);
     int d = std::clamp(decimals, 0, 9);
-    std::string text = printed("%*.*f", w, d, value);
+    std::string text = printed(std::chars_format::fixed, w, d, value);
     while (static_cast<int>(text.size()) > w) {
         if (d == 0) {
             text.assign(static_cast<std::size_t>(w), '*');
             break;
         }
         d = std::max(0, d - (static_cast<int>(text.size()) - w));
-        text = printed("%*.*f", w, d, value);
+        text = printed(std::chars_format::fixed, w, d, value);
     }
     text.resize(std::min(text.size(), static_cast<std::size_t>(w)));
     if (trim)
         trimLeft(text);
-    return ToLocalDecimal(std::move(text), '.');
+    return text;
+}
+
+}  // namespace
+
+std::string FormatExponent(double value, int width)
+{
+    if (!std::isfinite(value))
+        return "Err";
+    return ToLocalDecimal(exponentText(value, width), '.');
+}
+
+std::string FormatFixed(double value, int width, int decimals, bool trim)
+{
+    if (!std::isfinite(value))
+        return "Err";
+    return ToLocalDecimal(fixedText(value, width, decimals, trim), '.');
 }
 
 std::string FormatWidth8(double value, bool trim)
 {
+    if (!std::isfinite(value))
+        return "Err";
     const int d = DecimalsForWidth8(value);
-    std::string text = FormatFixed(value, 8, d, false);
+    std::string text = fixedText(value, 8, d, false);
     text.resize(std::min<std::size_t>(text.size(), 8));
-    if (d > 0 && text.find('e') == std::string::npos && std::isfinite(value)) {
+    if (d > 0 && text.find('e') == std::string::npos) {
         std::size_t i = text.size();
         while (i > 0 && text[i - 1] == '0')
             text[--i] = ' ';
-        if (i > 0 && text[i - 1] == GetDecimalSeparator())
+        if (i > 0 && text[i - 1] == '.')
             text[i - 1] = (i - 1 == 0) ? '0' : ' ';
     }
     if (trim)
         trimLeft(text);
-    return text;
+    return ToLocalDecimal(std::move(text), '.');
 }
 
 std::string FormatFixedPoint(long long value, int power, char separator)

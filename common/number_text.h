@@ -6,13 +6,19 @@
 #include <cstdint>
 #include <string>
 
-// The user's decimal separator, read from the locale on first use and kept for the run.
+// The decimal separator of the user's environment locale (LC_ALL, LC_NUMERIC, LANG), whatever
+// the process's current locale; read once. "." when the locale's is not one ASCII character.
+char LocaleDecimalSeparator();
+
+// The separator the number texts use: LocaleDecimalSeparator() until set. Safe to read and set
+// from any thread; the texts never depend on the process locale.
 char GetDecimalSeparator();
 // Replaces the separator for the rest of the run (the program's settings may choose one);
 // g_strDecimalSep follows.
 void SetDecimalSeparator(char separator);
 
-// The same separator as a text; the test texts of the single-channel side use this copy.
+// The same separator as a text, for the test texts of the single-channel side. Unlike the
+// setting itself it is a plain string: set the separator before other threads read it.
 extern std::string g_strDecimalSep;
 
 // Every `c` in `text` becomes the decimal separator.

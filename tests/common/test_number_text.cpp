@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <clocale>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +20,41 @@ public:
 
 private:
     char m_saved;
+};
+
+// For the life of the object, the process's LC_NUMERIC is a locale whose decimal separator is a
+// comma: an installed one, or one compiled for the test.
+class CommaProcessLocale {
+public:
+    CommaProcessLocale() : m_saved(std::setlocale(LC_NUMERIC, nullptr))
+    {
+        for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
+            if (std::setlocale(LC_NUMERIC, name) != nullptr)
+                return;
+        char pattern[] = "/tmp/kelvane-locale-XXXXXX";
+        if (::mkdtemp(pattern) == nullptr)
+            return;
+        m_compiled = pattern;
+        const std::string command =
+            "localedef -i de_DE -f UTF-8 " + m_compiled + "/de_DE.UTF-8 >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0)
+            return;
+        ::setenv("LOCPATH", m_compiled.c_str(), 1);
+        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
+    }
+    ~CommaProcessLocale()
+    {
+        std::setlocale(LC_NUMERIC, m_saved.c_str());
+        if (!m_compiled.empty()) {
+            ::unsetenv("LOCPATH");
+            std::filesystem::remove_all(m_compiled);
+        }
+    }
+    bool active() const { return *std::localeconv()->decimal_point == ','; }
+
+private:
+    std::string m_saved;
+    std::string m_compiled;
 };
 
 struct Case {
@@ -31,6 +71,28 @@ TEST(NumberText, SeparatorSettingKeepsTheTextCopyInStep)
     EXPECT_EQ(ToLocalDecimal("1.5.2", '.'), "1,5,2");
     EXPECT_EQ(FromLocalDecimal("1,5", '.'), "1.5");
     EXPECT_EQ(FromLocalDecimal("1,5", ','), "1,5");
+}
+
+TEST(NumberText, TextsFollowTheSettingWhateverTheProcessLocale)
+{
+    CommaProcessLocale locale;
+    if (!locale.active())
+        GTEST_SKIP() << "no locale with a decimal comma is installed, and localedef (package "
+                        "'locales') could not compile de_DE";
+    {
+        Separator point('.');
+        EXPECT_EQ(DoubleToText(1.5, 6), "1.5");
+        EXPECT_EQ(DoubleToText(1.5e-7, 3), "1.5E-07");
+        EXPECT_EQ(FormatFixed(1.25, 6, 2, false), "  1.25");
+        EXPECT_EQ(FormatExponent(-1.5e12, 9), "-1.500e12");
+        EXPECT_EQ(FormatWidth8(12.25, false), "12.25   ");
+        EXPECT_EQ(FormatWidth8(123456789.0, false), "1.2346e8");
+        EXPECT_EQ(TextToDouble("1.5"), 1.5);
+    }
+    Separator comma(',');
+    EXPECT_EQ(FormatFixed(1.25, 6, 2, true), "1,25");
+    EXPECT_EQ(FormatWidth8(0.5, false), "0,5     ");
+    EXPECT_EQ(TextToDouble("2,5"), 2.5);
 }
 
 TEST(NumberText, TextToDoubleReadsDecimalNumbersOnly)

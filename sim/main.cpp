@@ -20,7 +20,8 @@ namespace {
 
 const char *const kUsage =
     "usage: qxsim [--model MODEL] [--edition E.NN] [--fixture FILE.json] [--random-memory SEED]\n"
-    "             [--link PATH] [--pace] [--no-cr] [--fault KIND:COMMAND[:VALUE[:TIMES]]]...\n"
+    "             [--link PATH] [--pace] [--latency-timer MS] [--no-cr]\n"
+    "             [--fault KIND:COMMAND[:VALUE[:TIMES]]]...\n"
     "\n"
     "Serves a simulated ZARN instrument on a pseudo-terminal. The first line of\n"
     "output is the device to open; the simulator runs until SIGINT or SIGTERM.\n"
@@ -31,6 +32,8 @@ const char *const kUsage =
     "  --random-memory SEED   fill the QX50 memory with a plausible content drawn from SEED\n"
     "  --link PATH            make PATH a symbolic link to the device (removed on exit)\n"
     "  --pace                 bytes take the time the host's line rate gives them (10 bits each)\n"
+    "  --latency-timer MS     behave as behind a USB adapter whose latency timer is MS (1 to\n"
+    "                         255): replies reach the host in chunks, every MS milliseconds\n"
     "  --no-cr                end replies with LF alone instead of CR LF\n"
     "  --fault FAULT          inject a fault, e.g. silence:MEAS?  error:CFG:17:always\n"
     "                         block-length:TEST?:16:3  reply:MEMORY_STATUS?:101\\r\\n\n"
@@ -44,12 +47,14 @@ const char *const kUsage =
     std::exit(2);
 }
 
-uint32_t parseSeed(const std::string &text)
+// A whole number from `low` to `high`; anything else is a usage error saying `needs`.
+uint32_t parseWhole(const std::string &text, uint32_t low, uint32_t high, const char *needs)
 {
     uint32_t v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
-    if (text.empty() || ec != std::errc{} || end != text.data() + text.size())
-        usageError("--random-memory needs a whole number from 0 to 4294967295");
+    if (text.empty() || ec != std::errc{} || end != text.data() + text.size() || v < low ||
+        v > high)
+        usageError(needs);
     return v;
 }
 
@@ -115,11 +120,16 @@ int main(int argc, char **argv)
         } else if (arg == "--fixture") {
             fixtureFile = value();
         } else if (arg == "--random-memory") {
-            options.randomMemorySeed = parseSeed(value());
+            options.randomMemorySeed =
+                parseWhole(value(), 0, UINT32_MAX,
+                           "--random-memory needs a whole number from 0 to 4294967295");
         } else if (arg == "--link") {
             link = value();
         } else if (arg == "--pace") {
             options.pace = true;
+        } else if (arg == "--latency-timer") {
+            options.latencyTimer = std::chrono::milliseconds(
+                parseWhole(value(), 1, 255, "--latency-timer needs milliseconds from 1 to 255"));
         } else if (arg == "--no-cr") {
             options.crlf = false;
         } else if (arg == "--fault") {

@@ -110,6 +110,8 @@ struct Simulator::Impl {
     Effects takeFaults(const std::string &line);
     std::string frame(std::optional<Reply> reply, const Effects &e) const;
     void writeOut(const std::string &out, Clock::time_point ready);
+    bool passOn(std::string &held);
+    Clock::time_point nextTick(Clock::time_point after) const;
     bool writeByte(const char *data, std::size_t size);
     bool waitUntil(Clock::time_point deadline);
     bool interrupted() const { return stopping || vanishRequested; }
@@ -160,6 +162,9 @@ struct Simulator::Impl {
     std::deque<Line> lines;
     Clock::time_point rxFree{};
     Clock::time_point txFree{};
+    // The adapter's latency timer runs on its own from power-up and starts again whenever it
+    // passes a full buffer on.
+    Clock::time_point timerStart = Clock::now();
 };
 
 void Simulator::Impl::serve()
@@ -332,21 +337,54 @@ void Simulator::Impl::handleLine(const std::string &raw, Clock::time_point arriv
 // each byte reaching the host once its ten bits have gone by. The bytes are timed
 // from when the reply was ready on the wire's own clock, not from when this thread
 // got to run, so that a late wake-up on a busy machine is caught up rather than
-// added to the transfer.
+// added to the transfer. Behind a simulated adapter, the bytes wait in its buffer for
+// the timer.
 void Simulator::Impl::writeOut(const std::string &out, Clock::time_point ready)
 {
     Clock::duration bt = byteTime();
-    if (bt == Clock::duration::zero()) {
+    if (bt == Clock::duration::zero() && options.latencyTimer == Clock::duration::zero()) {
         writeByte(out.data(), out.size());
         return;
     }
+    constexpr std::size_t adapterBuffer = 62;
+    std::string held;
+    Clock::time_point due{};  // when the held bytes go on to the host
     Clock::time_point t = std::max(ready, txFree);
     for (char c : out) {
         t += bt;
         txFree = t;
-        if (!waitUntil(t) || !writeByte(&c, 1))
+        if (options.latencyTimer == Clock::duration::zero()) {
+            if (!waitUntil(t) || !writeByte(&c, 1))
+                return;
+            continue;
+        }
+        if (!held.empty() && due <= t && (!waitUntil(due) || !passOn(held)))
             return;
+        if (held.empty())
+            due = nextTick(t);
+        held += c;
+        if (held.size() == adapterBuffer) {
+            if (!waitUntil(t) || !passOn(held))
+                return;
+            timerStart = t;
+        }
     }
+    if (!held.empty() && waitUntil(due))
+        passOn(held);
+}
+
+bool Simulator::Impl::passOn(std::string &held)
+{
+    bool written = writeByte(held.data(), held.size());
+    held.clear();
+    return written;
+}
+
+// The first time the latency timer runs out after `after`.
+Clock::time_point Simulator::Impl::nextTick(Clock::time_point after) const
+{
+    Clock::duration period = options.latencyTimer;
+    return timerStart + ((after - timerStart) / period + 1) * period;
 }
 
 // Writes `size` bytes, waiting while the host's input queue is full. False when

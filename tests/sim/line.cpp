@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <vector>
 
 #include "host.h"
 #include "qxsim/simulator.h"
@@ -100,6 +101,38 @@ TEST(Line, PacingLetsTheBytesOutAtTheHostsLineRate)
     EXPECT_LT(early.size(), 100u);  // unpaced, all 146 would be there at once
     std::string rest = host.read(146 - early.size(), 3s);
     EXPECT_EQ(first.size() + early.size() + rest.size(), 147u);
+}
+
+// Behind an adapter whose timer runs out every 100 ms, a paced reply at 1200 baud (12 bytes per
+// period) arrives in chunks, never byte by byte: only the first chunk (the timer may run out just
+// after the first byte) and the last may be short. A host that reads late merges chunks, which
+// only makes them longer.
+TEST(Line, ALatencyTimerPassesRepliesOnInChunks)
+{
+    qxsim::Options options;
+    options.pace = true;
+    options.latencyTimer = 100ms;
+    qxsim::Simulator sim(options);
+    sim.start();
+    Host host(sim.devicePath(), B1200);
+    host.send("ADJ_RPT?");
+    std::vector<std::size_t> chunks;
+    std::size_t total = 0;
+    for (auto until = std::chrono::steady_clock::now() + 10s;
+         total < 147 && std::chrono::steady_clock::now() < until;) {
+        pollfd p{host.fd(), POLLIN, 0};
+        char buffer[256];
+        ssize_t n = ::poll(&p, 1, 500) > 0 ? ::read(host.fd(), buffer, sizeof buffer) : 0;
+        if (n > 0) {
+            chunks.push_back(static_cast<std::size_t>(n));
+            total += static_cast<std::size_t>(n);
+        }
+    }
+    ASSERT_EQ(total, 147u);
+    ASSERT_GE(chunks.size(), 2u);
+    for (std::size_t i = 1; i + 1 < chunks.size(); ++i)
+        EXPECT_GE(chunks[i], 10u) << "chunk " << i;
+    EXPECT_LE(chunks.size(), 147u / 10 + 2);
 }
 
 }  // namespace

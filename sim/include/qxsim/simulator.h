@@ -28,6 +28,11 @@ struct Options {
     nlohmann::json fixture;
     // Each byte, in both directions, takes 10 bits at the rate the host set on the port.
     bool pace = false;
+    // A USB-serial adapter between the instrument and the host: the bytes of a reply are held
+    // in the adapter and passed on together when its latency timer runs out, every
+    // `latencyTimer` (its buffer of 62 bytes is passed on at once when full). Zero: no adapter,
+    // each byte goes on as it arrives.
+    std::chrono::milliseconds latencyTimer{0};
     // Replies end with CR LF when true, with LF alone when false.
     bool crlf = true;
     // Fills the QX50 memory with a plausible random content (replacing the

@@ -20,12 +20,13 @@ void addLs(CLI::App &, const GlobalOptions &);
 void addConvert(CLI::App &, const GlobalOptions &);
 void addDescribe(CLI::App &, const GlobalOptions &);
 void addReadMemory(CLI::App &, const GlobalOptions &);
+void addConfig(CLI::App &, const GlobalOptions &);
 
 namespace {
 
 constexpr CommandDeclaration commands[] = {
-    addIdentify, addMeasure, addMemory, addRecords, addErase,    addProgram,
-    addAdjust,   addExport,  addLs,     addConvert, addDescribe, addReadMemory,
+    addIdentify, addMeasure, addMemory,  addRecords,  addErase,      addProgram, addAdjust,
+    addExport,   addLs,      addConvert, addDescribe, addReadMemory, addConfig,
 };
 
 std::vector<std::string> instrumentNames()

@@ -114,6 +114,7 @@ bool Port::open(const std::string &device, const LineSettings &settings)
     holder_ = {};
     if (fd_ >= 0)
         return true;
+    gone_ = false;
     device_ = device;
     speed_t speed = speedOf(settings.baud);
     if (speed == 0)
@@ -197,6 +198,13 @@ bool Port::close()
     return true;
 }
 
+IoStatus Port::vanished(int error)
+{
+    lastError_ = error;
+    gone_ = true;
+    return IoStatus::Vanished;
+}
+
 IoStatus Port::waitFor(short events, Clock::time_point deadline)
 {
     for (;;) {
@@ -212,10 +220,8 @@ IoStatus Port::waitFor(short events, Clock::time_point deadline)
             return IoStatus::TimedOut;
         if (p.revents & events)
             return IoStatus::Ok;
-        if (p.revents & (POLLHUP | POLLERR | POLLNVAL)) {
-            lastError_ = EIO;
-            return IoStatus::Vanished;
-        }
+        if (p.revents & (POLLHUP | POLLERR | POLLNVAL))
+            return vanished(EIO);
     }
 }
 
@@ -235,8 +241,10 @@ IoStatus Port::write(const char *data, std::size_t size, Clock::time_point deadl
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN) {
+            if (errno == EIO || errno == ENXIO || errno == ENODEV)
+                return vanished(errno);
             lastError_ = errno;
-            return errno == EIO || errno == ENXIO ? IoStatus::Vanished : IoStatus::Failed;
+            return IoStatus::Failed;
         }
         IoStatus s = waitFor(POLLOUT, deadline);
         if (s != IoStatus::Ok)
@@ -263,14 +271,14 @@ IoStatus Port::read(uint8_t *data, std::size_t size, std::size_t &got, Clock::ti
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0 && errno != EAGAIN) {
+            if (errno == EIO || errno == ENXIO || errno == ENODEV)
+                return vanished(errno);
             lastError_ = errno;
-            return errno == EIO || errno == ENXIO ? IoStatus::Vanished : IoStatus::Failed;
+            return IoStatus::Failed;
         }
         // Nothing to read although poll said there was: the terminal has hung up.
-        if (n == 0 && ready) {
-            lastError_ = EIO;
-            return IoStatus::Vanished;
-        }
+        if (n == 0 && ready)
+            return vanished(EIO);
         IoStatus s = waitFor(POLLIN, deadline);
         if (s != IoStatus::Ok)
             return s;

@@ -64,6 +64,9 @@ public:
     // such mode is used as it is.
     bool lowLatency() const { return restoreLatency_; }
 
+    // The device went away while open (an adapter pulled out): nothing more reaches it.
+    bool gone() const { return gone_; }
+
     int lastError() const { return lastError_; }
     // Who has the device when an open failed with EBUSY, as far as the system lets us see.
     const PortHolder &holder() const { return holder_; }
@@ -72,6 +75,7 @@ public:
 private:
     bool fail(int error);
     IoStatus waitFor(short events, Clock::time_point deadline);
+    IoStatus vanished(int error);
     void requestLowLatency();
     // Gives the device back as others found it: its latency, its exclusive mode, its lock.
     void release();
@@ -81,6 +85,7 @@ private:
     PortHolder holder_;
     std::string device_;
     bool restoreLatency_ = false;
+    bool gone_ = false;
     int fd_ = -1;
     int baud_ = 0;
     int lastError_ = 0;

@@ -124,10 +124,11 @@ int32_t Session::close(bool showBusy)
 {
     if (!isOpen())
         return QX50_OK;
-    port_.drain(Clock::now() + std::chrono::seconds(2));
-    output("CL_ERR");
-    output("LOC");
-    {
+    // A device that went away hears nothing more: no goodbye, and no second to wait for it.
+    if (!port_.gone()) {
+        port_.drain(Clock::now() + std::chrono::seconds(2));
+        output("CL_ERR");
+        output("LOC");
         // The instrument needs its second to go back to local operation before the line drops.
         auto until = Clock::now() + std::chrono::milliseconds(1000);
         if (showBusy) {

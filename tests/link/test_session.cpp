@@ -301,6 +301,14 @@ TEST_F(LinkTest, ADeviceThatVanishesIsASystemErrorAtOnce)
     EXPECT_LT(secondsSince(start), 5.0);
     char text[200];
     EXPECT_GT(QX50CommGetSystemError(text, sizeof text), 0);
+    EXPECT_EQ(QX50CommGetSystemErrno(), EIO);
+    // Closing says no goodbye to a device that is gone, so it has nothing to wait for.
+    busy.clear();
     EXPECT_EQ(QX50CommClose(), 0);
     EXPECT_EQ(QX50CommIsOpen(), 0);
+    EXPECT_TRUE(busy.empty());
+
+    // Plugged in again, the same port opens it.
+    startSim();
+    EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
 }

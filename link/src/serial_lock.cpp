@@ -143,9 +143,10 @@ int UucpLock::acquire(const std::string &device)
 {
     holder_ = {};
     release();
-    struct stat folder;
+    // A device that is not there is not locked: its open fails and says so.
+    struct stat folder, node;
     if (stat(folder_.c_str(), &folder) != 0 || !S_ISDIR(folder.st_mode) ||
-        access(folder_.c_str(), W_OK | X_OK) != 0)
+        access(folder_.c_str(), W_OK | X_OK) != 0 || stat(device.c_str(), &node) != 0)
         return 0;
 
     const std::string path = lockPath(device);

@@ -193,7 +193,11 @@ TEST(UucpLock, CreatedInTheUsualFormatUnderTheRealDeviceNameAndRemovedAtClose)
         port.close();
         EXPECT_FALSE(fs::exists(locks.path / name));
     }
-    // Only the lock is left behind by nobody: no temporary file either.
+    // A device that is not there leaves no lock behind, nor does any open: no temporary file
+    // either.
+    Port port(qx50::driverLowLatency(), locks.path.string());
+    EXPECT_FALSE(port.open((locks.path / "ttyUSB7").string(), settings9600()));
+    EXPECT_EQ(port.lastError(), ENOENT);
     EXPECT_EQ(std::distance(fs::directory_iterator(locks.path), fs::directory_iterator()), 1);
 }
 

@@ -21,12 +21,13 @@ void addConvert(CLI::App &, const GlobalOptions &);
 void addDescribe(CLI::App &, const GlobalOptions &);
 void addReadMemory(CLI::App &, const GlobalOptions &);
 void addConfig(CLI::App &, const GlobalOptions &);
+void addPrint(CLI::App &, const GlobalOptions &);
 
 namespace {
 
 constexpr CommandDeclaration commands[] = {
     addIdentify, addMeasure, addMemory,  addRecords,  addErase,      addProgram, addAdjust,
-    addExport,   addLs,      addConvert, addDescribe, addReadMemory, addConfig,
+    addExport,   addLs,      addConvert, addDescribe, addReadMemory, addConfig,  addPrint,
 };
 
 std::vector<std::string> instrumentNames()
@@ -95,8 +96,9 @@ int usageError(std::string_view command, std::string_view message)
 int main(int argc, char **argv)
 {
     using namespace kcli;
-    CLI::App app("Reads, programs and erases ZARN instruments, and converts their documents.",
-                 "kelvane-cli");
+    CLI::App app(
+        "Reads, programs and erases ZARN instruments, and converts and prints their documents.",
+        "kelvane-cli");
     app.require_subcommand(1);
     // Global options may also follow the command.
     app.fallthrough();

@@ -50,6 +50,21 @@ inline CliResult runCli(const std::string &arguments)
     return r;
 }
 
+// The text of a PDF file as poppler's pdftotext lays it out, pages separated by form feeds.
+inline std::string pdfText(const std::string &path)
+{
+    std::string text;
+    FILE *pipe = ::popen(("pdftotext -layout '" + path + "' -").c_str(), "r");
+    if (pipe == nullptr)
+        return text;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        text.append(buffer.data(), n);
+    ::pclose(pipe);
+    return text;
+}
+
 class TempFolder {
 public:
     TempFolder()

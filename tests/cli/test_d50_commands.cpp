@@ -2,6 +2,8 @@
 #include "tests/qx50/bytes.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -169,6 +171,60 @@ TEST(CliD50, InvalidCodesShowErrAndWarnOnce)
     EXPECT_NE(r.out.find("\tErr\t"), std::string::npos) << r.out;
     EXPECT_NE(r.err.find("warning"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("warning"), r.err.rfind("warning"));
+}
+
+TEST(CliD50, PrintWritesTheTableToPdf)
+{
+    TempFolder dir;
+    writeWholeFile(dir / "site.d50", handMadeFile());
+    const CliResult r =
+        runCli("print " + dir / "site.d50" + " -o " + dir / "site.pdf" +
+               " --columns type,comment --header 'L &[Pages]|&[Object]|' --footer '||p &[Page]'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    // pdftotext guesses the widths of the gaps; the words and their order are what counts.
+    std::string text = pdfText(dir / "site.pdf");
+    text.erase(
+        std::unique(text.begin(), text.end(), [](char a, char b) { return a == ' ' && b == ' '; }),
+        text.end());
+    const std::size_t first = text.find(" 3 1 0.0005 mOhm Unselfic \u00E9t\u00E9");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_GT(text.find(" 3 2 Err7 Ohm Auto"), first) << text;
+    for (const char *shown : {"L 1", "Obj n\u00B03", "p 1", "Obj/Test Measure Unit Type Comment"})
+        EXPECT_NE(text.find(shown), std::string::npos) << shown << "\n" << text;
+    EXPECT_EQ(text.find("&["), std::string::npos) << text;
+    EXPECT_EQ(text.find("site.d50"), std::string::npos) << "the footer was replaced";
+
+    // The selected object, by position or name; one without tests prints nothing.
+    EXPECT_EQ(runCli("print " + dir / "site.d50" + " -o " + dir / "one.pdf" +
+                     " --scope 'selected:Obj n\u00B03'")
+                  .status,
+              0);
+    EXPECT_NE(pdfText(dir / "one.pdf").find("site.d50"), std::string::npos);
+    const CliResult empty =
+        runCli("print " + dir / "site.d50" + " -o " + dir / "empty.pdf" + " --scope selected:2");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_NE(empty.err.find("nothing to print"), std::string::npos) << empty.err;
+    EXPECT_FALSE(std::filesystem::exists(dir / "empty.pdf"));
+
+    const struct {
+        const char *options;
+        int status;
+        const char *message;
+    } mistakes[] = {
+        {"--columns type,colour", 2, "colour"},
+        {"--header 'one|two'", 2, "LEFT|CENTRE|RIGHT"},
+        {"--footer 'a|b|c|d'", 2, "LEFT|CENTRE|RIGHT"},
+        {"--scope some", 2, "selected:OBJECT"},
+        {"--scope selected:3", 1, "no object '3'"},
+        {"Cnf1", 2, "takes no element path"},
+    };
+    for (const auto &m : mistakes) {
+        const CliResult bad =
+            runCli("print " + dir / "site.d50" + " -o " + dir / "bad.pdf " + m.options);
+        EXPECT_EQ(bad.status, m.status) << m.options;
+        EXPECT_NE(bad.err.find(m.message), std::string::npos) << bad.err;
+        EXPECT_FALSE(std::filesystem::exists(dir / "bad.pdf"));
+    }
 }
 
 }  // namespace

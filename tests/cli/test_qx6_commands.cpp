@@ -163,4 +163,30 @@ TEST(CliQx6, DamagedFileIsNamedAndLeftAlone)
     EXPECT_EQ(readWholeFile(dir / "cut.qx6"), damaged);
 }
 
+TEST(CliQx6, PrintWritesTheDescriptionUnderItsFolder)
+{
+    TempFolder dir;
+    writeWholeFile(dir / "doc.qx6", HandMadeFile());
+    const CliResult burst = runCli("print " + dir / "doc.qx6" +
+                                   " 'mesures \xC3\xA9t\xC3\xA9/b_01' -o " + dir / "burst.pdf");
+    ASSERT_EQ(burst.status, 0) << burst.err;
+    const std::string text = pdfText(dir / "burst.pdf");
+    EXPECT_NE(text.find("doc.qx6 - Mesures \xC3\xA9t\xC3\xA9 - Page 1/1"), std::string::npos)
+        << text;
+    const std::size_t first = text.find("Burst");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_GT(text.find("1.0 s"), text.find("0.5 s"));
+    EXPECT_GT(text.find("0.5 s"), first);
+
+    const CliResult root = runCli("print " + dir / "doc.qx6" + " -o " + dir / "root.pdf");
+    ASSERT_EQ(root.status, 0) << root.err;
+    EXPECT_NE(pdfText(dir / "root.pdf").find("doc.qx6 - Folders Root - Page 1/1"),
+              std::string::npos);
+
+    EXPECT_EQ(runCli("print " + dir / "doc.qx6" + " Nothing -o " + dir / "x.pdf").status, 1);
+    EXPECT_EQ(runCli("print " + dir / "doc.qx6" + " Cnf1 --columns all -o " + dir / "x.pdf").status,
+              2);
+    EXPECT_FALSE(std::filesystem::exists(dir / "x.pdf"));
+}
+
 }  // namespace

@@ -70,7 +70,40 @@ constexpr std::array kStrings{
     std::pair<int, std::string_view>{179, "Error : Communication already established. "},
     std::pair<int, std::string_view>{
         180, "Invalid pass code.\nPlease refer to maintenance manual for acces code."},
+    std::pair<int, std::string_view>{
+        182, "The clearing of adjustment values counter will initializes QX50 :.  \n\t- Default "
+             "programming. \n\t- Delete memories.  \n\t- Communication RS is off. \n Do you want "
+             "to continue? "},
+    std::pair<int, std::string_view>{184, "Ambiante temperature error."},
+    std::pair<int, std::string_view>{185, "Temperature unit error. "},
+    std::pair<int, std::string_view>{186, "Temperature setting error. "},
+    std::pair<int, std::string_view>{187, "Alpha setting error."},
+    std::pair<int, std::string_view>{188, "Threshold unit error. "},
+    std::pair<int, std::string_view>{189, "Threshold way error. "},
     std::pair<int, std::string_view>{190, "Error communication already off. "},
+    std::pair<int, std::string_view>{
+        211, "Adjustment command failure\ninstrument gave folloving message : %1."},
+    std::pair<int, std::string_view>{
+        212, "Adjustment failure.\nMeasurments must be too far from theorical value\nTheorical "
+             "value: %1\nMeasured value: %2"},
+    std::pair<int, std::string_view>{213, "Range  %1 adjusted with succes."},
+    std::pair<int, std::string_view>{
+        214, "Measurment error:\nInstrument gave following measurment error: %1"},
+    std::pair<int, std::string_view>{
+        227, "To use the software, you must switch on the RS connection on the instrument, in PC "
+             "mode. Press on to go on. Press cancel to close the dialog box. "},
+    std::pair<int, std::string_view>{228, "Save the adjustment point ?"},
+    std::pair<int, std::string_view>{
+        229, "PT100 range must be adjust with 2 points.\nThis first point is set locally.\nPlease "
+             "set a second point in order to transmit simultaneously the 2 points to the "
+             "instrument. "},
+    std::pair<int, std::string_view>{
+        230, "The 2 adjustment points will be transmit to the instrument:\nPoint 1:  "
+             "Applied:\t%s\tmeasure:\t%s\nPoint 2:  Applied:\t%s\tmeasure:\t%s"},
+    std::pair<int, std::string_view>{
+        231, "Adjustment failure.\nMeasurements must be to far from theorical value\nPoint 1 "
+             "theorical : \t%s\tPoint 1 measured:\t%s\nPoint 2 theorical : \t%s\tPoint 2 "
+             "measured:\t%s"},
     std::pair<int, std::string_view>{193, "Version"},
     std::pair<int, std::string_view>{293, "The serial port is not open."},
     std::pair<int, std::string_view>{294, "No answer from the instrument!"},

@@ -107,6 +107,28 @@ std::string QueryLine(const std::string &request)
     throw CQX6xFailure(LinkErrorText(rc));
 }
 
+bool RunSequence(std::string &failure, const std::function<void()> &body)
+{
+    failure.clear();
+    try {
+        QX50PurgeComm();
+        SendCommand("REM", false);
+        SendCommand("CL_ERR", false);
+        body();
+        SendCommand("LOC", false);
+        return true;
+    } catch (const CQX6xFailure &raised) {
+        failure = raised.what();
+    }
+    // The instrument goes back to local operation even after a failure; a line that has
+    // failed for good has already been reported.
+    try {
+        SendCommand("LOC", false);
+    } catch (const CQX6xFailure &) {
+    }
+    return false;
+}
+
 std::string ReplyField(std::string_view reply, int index)
 {
     for (int i = 0; i < index; ++i) {

@@ -7,6 +7,7 @@
 #include "qx6x/mnemonics.h"
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
@@ -31,6 +32,11 @@ std::string LinkErrorText(std::int32_t code);
 void SendCommand(const std::string &text, bool checked);
 // Sends `request` and returns its reply line (line feed included).
 std::string QueryLine(const std::string &request);
+
+// One family sequence: discards pending input, sends "REM" and "CL_ERR", runs `body`, and
+// sends "LOC", after a failure too. True on success; otherwise the failure's text is in
+// `failure` (emptied on success).
+bool RunSequence(std::string &failure, const std::function<void()> &body);
 
 // Field `index` (from 0) of a comma-separated reply, white space trimmed; empty when the
 // reply has fewer fields.

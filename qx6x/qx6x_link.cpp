@@ -205,24 +205,7 @@ std::vector<std::string> CQX6xLink::SettingCommands() const
 template <class Body>
 int CQX6xLink::RunSequence(Body body)
 {
-    m_failure.clear();
-    try {
-        QX50PurgeComm();
-        SendCommand("REM", false);
-        SendCommand("CL_ERR", false);
-        body();
-        SendCommand("LOC", false);
-        return 1;
-    } catch (const CQX6xFailure &failure) {
-        m_failure = failure.what();
-    }
-    // The instrument goes back to local operation even after a failure; a line that has
-    // failed for good has already been reported.
-    try {
-        SendCommand("LOC", false);
-    } catch (const CQX6xFailure &) {
-    }
-    return 0;
+    return ::RunSequence(m_failure, body) ? 1 : 0;
 }
 
 void CQX6xLink::SendBody()

@@ -1,5 +1,7 @@
 #include "family_instrument.h"
 
+#include "burst_memory.h"
+
 #include <charconv>
 #include <cmath>
 #include <initializer_list>
@@ -117,6 +119,13 @@ FamilyInstrument::FamilyInstrument(const std::string &model)
                  {1.5, 1}});
 }
 
+FamilyInstrument::~FamilyInstrument() = default;
+
+void FamilyInstrument::setBursts(std::vector<Burst> bursts)
+{
+    bursts_ = std::move(bursts);
+}
+
 void FamilyInstrument::configure(const std::vector<std::string> &lines)
 {
     for (const std::string &text : lines) {
@@ -208,6 +217,10 @@ const std::vector<FamilyInstrument::Row> &FamilyInstrument::commandTable()
         {"ECART?", &F::difference, &F::hasDifference},
         {"SAVE_CONF", &F::saveConfiguration, &F::hasMemories},
         {"LOAD_CONF", &F::loadConfiguration, &F::hasMemories},
+        {"MEMORY?", &F::burstCatalogue, nullptr},
+        {"OUT_BURST?", &F::outBurst, nullptr},
+        {"DEL_BURST", &F::eraseBurst, nullptr},
+        {"DEL_MEMORY", &F::eraseBursts, nullptr},
     };
     return rows;
 }

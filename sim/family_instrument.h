@@ -15,6 +15,8 @@
 
 namespace qxsim {
 
+struct Burst;
+
 // What the instrument measures with, by mnemonic index (the order of the command set's
 // own lists) and number; resistances keep the unit they were given in.
 struct FamilySetup {
@@ -63,6 +65,7 @@ struct FamilySetup {
 class FamilyInstrument : public Instrument {
 public:
     explicit FamilyInstrument(const std::string &model);
+    ~FamilyInstrument() override;
 
     const FamilySetup &setup() const { return setup_; }
     void setSetup(const FamilySetup &setup) { setup_ = setup; }
@@ -72,6 +75,10 @@ public:
     // The Rt memory as the instrument lists it, at most ten values.
     const std::vector<FamilySetup::Resistance> &rtMemory() const { return rtMemory_; }
     void setRtMemory(std::vector<FamilySetup::Resistance> values);
+
+    // The recorded bursts, index 0 first (burst_memory.h).
+    const std::vector<Burst> &bursts() const { return bursts_; }
+    void setBursts(std::vector<Burst> bursts);
 
     // Carries out setting lines as if they had been received (the fixture's set-up);
     // throws std::invalid_argument naming the first line the instrument refuses.
@@ -136,11 +143,18 @@ private:
     std::optional<Reply> difference(const Command &c);
     std::optional<Reply> saveConfiguration(const Command &c);
     std::optional<Reply> loadConfiguration(const Command &c);
+    // The burst memory (burst_memory.cpp).
+    std::size_t burstIndex(const Command &c) const;
+    std::optional<Reply> burstCatalogue(const Command &c);
+    std::optional<Reply> outBurst(const Command &c);
+    std::optional<Reply> eraseBurst(const Command &c);
+    std::optional<Reply> eraseBursts(const Command &c);
 
     int modelNumber_;  // 1..4
     FamilySetup setup_;
     std::vector<FamilySetup> memories_;
     std::vector<FamilySetup::Resistance> rtMemory_;
+    std::vector<Burst> bursts_;
 };
 
 // "12.5 MOHM" as a resistance; throws Rejected (7 not a number, 5 unknown unit).

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "burst_memory.h"
 #include "family_instrument.h"
 #include "instrument.h"
 #include "qx50_instrument.h"
@@ -313,7 +314,7 @@ void configure(FamilyInstrument &family, const std::vector<std::string> &command
 }
 
 // The family's state: its working set-up and configuration memories as the setting
-// commands that make them, and the Rt memory list.
+// commands that make them, the Rt memory list and the recorded bursts.
 void readFamily(Fields &f, FamilyInstrument &family)
 {
     if (const json *v = f.find("memories")) {
@@ -345,6 +346,8 @@ void readFamily(Fields &f, FamilyInstrument &family)
             bad("rtMemory", "holds at most ten values");
         family.setRtMemory(std::move(values));
     }
+    if (const json *v = f.find("bursts"))
+        family.setBursts(burstsFromJson(*v));
 }
 
 void applySections(const json &fixture, Instrument &instrument, QX50Instrument *qx50,

@@ -20,7 +20,7 @@ namespace {
 
 const char *const kUsage =
     "usage: qxsim [--model MODEL] [--edition E.NN] [--fixture FILE.json] [--random-memory SEED]\n"
-    "             [--link PATH] [--pace] [--latency-timer MS] [--no-cr]\n"
+    "             [--random-bursts SEED] [--link PATH] [--pace] [--latency-timer MS] [--no-cr]\n"
     "             [--fault KIND:COMMAND[:VALUE[:TIMES]]]...\n"
     "\n"
     "Serves a simulated ZARN instrument on a pseudo-terminal. The first line of\n"
@@ -30,6 +30,7 @@ const char *const kUsage =
     "  --edition E.NN         software edition of a family model (default C.03), e.g. A.05\n"
     "  --fixture FILE         instrument state and faults in JSON (see sim/README.md)\n"
     "  --random-memory SEED   fill the QX50 memory with a plausible content drawn from SEED\n"
+    "  --random-bursts SEED   fill a family model's burst memory with plausible bursts from SEED\n"
     "  --link PATH            make PATH a symbolic link to the device (removed on exit)\n"
     "  --pace                 bytes take the time the host's line rate gives them (10 bits each)\n"
     "  --latency-timer MS     behave as behind a USB adapter whose latency timer is MS (1 to\n"
@@ -123,6 +124,10 @@ int main(int argc, char **argv)
             options.randomMemorySeed =
                 parseWhole(value(), 0, UINT32_MAX,
                            "--random-memory needs a whole number from 0 to 4294967295");
+        } else if (arg == "--random-bursts") {
+            options.randomBurstsSeed =
+                parseWhole(value(), 0, UINT32_MAX,
+                           "--random-bursts needs a whole number from 0 to 4294967295");
         } else if (arg == "--link") {
             link = value();
         } else if (arg == "--pace") {

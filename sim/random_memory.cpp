@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <random>
 
 namespace qxsim {
 namespace {
@@ -11,21 +10,6 @@ namespace {
 // Decimals and full scale, in digits, of ranges 1..7.
 constexpr std::array<uint8_t, 8> kDecimals{0, 4, 3, 2, 1, 3, 2, 1};
 constexpr std::array<int, 8> kFullScale{0, 50000, 25000, 25000, 25000, 25000, 25000, 25000};
-
-class Draw {
-public:
-    explicit Draw(uint32_t seed) : rng_(seed) {}
-    int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
-    bool chance(double p) { return std::bernoulli_distribution(p)(rng_); }
-    double real(double lo, double hi)
-    {
-        return std::uniform_real_distribution<double>(lo, hi)(rng_);
-    }
-    double normal(double sigma) { return std::normal_distribution<double>(0.0, sigma)(rng_); }
-
-private:
-    std::mt19937 rng_;
-};
 
 Threshold threshold(bool high, double nominal, uint8_t range, double margin)
 {

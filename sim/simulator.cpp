@@ -14,6 +14,7 @@
 #include <system_error>
 #include <thread>
 
+#include "burst_memory.h"
 #include "family_instrument.h"
 #include "fixture.h"
 #include "pty.h"
@@ -94,6 +95,9 @@ struct Simulator::Impl {
         }
         if (options.randomMemorySeed && qx50)
             qx50->setMemory(randomMemory(*options.randomMemorySeed));
+        if (auto *family = dynamic_cast<FamilyInstrument *>(instrument.get());
+            family && options.randomBurstsSeed)
+            family->setBursts(randomBursts(*options.randomBurstsSeed, options.model.at(3) - '0'));
         faults.insert(faults.end(), options.faults.begin(), options.faults.end());
     }
 

@@ -99,7 +99,7 @@ TEST(Protocol, FamilyModelsIdentifyThemselvesAndAcceptTheConnectionCommands)
         EXPECT_EQ(host.query("PP?", *c.pp ? 2s : 300ms), c.pp);
         EXPECT_EQ(host.query("CL_ERR", 50ms), "");
         EXPECT_EQ(host.query("ERR?"), "0,NONE ERROR\r\n");
-        EXPECT_EQ(host.query("MEMORY?", 300ms), "");
+        EXPECT_EQ(host.query("PROG?", 300ms), "");
         EXPECT_EQ(host.query("ERR?"), "1,HEADER UNKNOWN\r\n");
         EXPECT_EQ(host.query("LOC", 50ms), "");
     }

@@ -38,6 +38,9 @@ struct Options {
     // Fills the QX50 memory with a plausible random content (replacing the
     // fixture's memory); the family models ignore it.
     std::optional<uint32_t> randomMemorySeed;
+    // Fills a family model's burst memory with plausible bursts (replacing the fixture's);
+    // the QX50 ignores it.
+    std::optional<uint32_t> randomBurstsSeed;
     // The family models' software edition as "*IDN?" gives it, e.g. "C.03" (the fixture's
     // identity.version otherwise); it decides which commands the instrument knows.
     std::optional<std::string> edition;

@@ -1,0 +1,96 @@
+// The burst memory of a family instrument over the link library's line: the catalogue of
+// the recorded bursts, one burst read into a CBurst, one burst or the whole memory erased.
+// Each operation is one sequence from "REM" to "LOC" ("LOC" after a failure too); a failed
+// one leaves its text in FailureText() for the caller to show.
+//
+// Replies are untrusted: a count that is not a number, negative, beyond what an instrument
+// can hold, or larger than the lines that follow fails with the not-understood text, and
+// nothing is sized from a count before its lines have come.
+#pragma once
+
+#include "common/instrument_type.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CBurst;
+
+// The user's texts of the burst commands.
+inline constexpr const char *kBurstsMemoryEmpty = "The Bursts Memory is empty!";
+inline constexpr const char *kSaveTheDocument = "Save the document ?";
+inline constexpr const char *kEraseMemoryWarning =
+    "Warning:\nAll the recorded bursts will be erased!\n\nDo you want to continue?";
+
+// Beyond these an instrument's count is not believed.
+inline constexpr long long kMaxBursts = 10000;
+inline constexpr long long kMaxBurstMeasurements = 1000000;
+
+// One entry per recorded burst, in the instrument's order (index 0 first).
+struct BurstCatalogue {
+    std::vector<std::string> counts;    // measurement count, "%d"
+    std::vector<std::string> currents;  // "%s, Rref = %g %s": current, reference, unit
+    std::size_t size() const { return counts.size(); }
+};
+
+class CBurstMemory {
+public:
+    // Measurements of the burst in progress read so far, and its count; called from the
+    // thread that reads.
+    using MeasurementProgress = std::function<void(std::int64_t read, std::int64_t count)>;
+
+    // `type` decides the reference temperature (15 or 20 degrees) of the bursts read.
+    explicit CBurstMemory(InstrumentType type) : m_type(type) {}
+
+    // The number of bursts recorded (the catalogue holds them); 0 after a failure.
+    int ListCatalogue(BurstCatalogue &catalogue);
+    // Reads burst `index` (0-based) into `burst`, named "Burst <index>". After a failure the
+    // burst holds a partial read and is to be discarded.
+    bool ReadBurst(int index, CBurst &burst, const MeasurementProgress &progress = {});
+    // "DEL_BURST", confirmed by the error query.
+    bool EraseBurst(int index);
+    // "DEL_MEMORY".
+    bool EraseMemory();
+
+    const std::string &FailureText() const { return m_failure; }
+
+private:
+    InstrumentType m_type;
+    std::string m_failure;
+};
+
+// Where a multi-burst read stands: burst `burst` (from 1) of `bursts`, catalogue index
+// `index`, `measurements` of its `count` read.
+struct BurstReadProgress {
+    int burst = 0;
+    int bursts = 0;
+    int index = 0;
+    std::int64_t measurements = 0;
+    std::int64_t count = 0;
+};
+
+struct BurstsRead {
+    std::vector<std::unique_ptr<CBurst>> bursts;  // read, in the order asked
+    std::string failure;                          // empty unless a read failed
+    bool cancelled = false;
+    bool Complete() const { return failure.empty() && !cancelled; }
+};
+
+// Reads the bursts `indexes` in that order, each its own sequence. Stops at the first
+// failure (the half-read burst is dropped, those read before are kept) or when `cancel`
+// answers true, which it is asked before each burst.
+BurstsRead ReadBursts(InstrumentType type, const std::vector<int> &indexes,
+                      const std::function<void(const BurstReadProgress &)> &progress = {},
+                      const std::function<bool()> &cancel = {});
+
+struct BurstsErased {
+    std::vector<int> erased;  // in the order erased
+    std::string failure;      // empty unless an erase failed
+};
+
+// Erases each distinct index once, highest first: erasing a burst moves the later ones
+// down one place, so only that order erases the bursts that were meant. Stops at the
+// first failure; those erased before stay erased.
+BurstsErased EraseBursts(const std::vector<int> &indexes);

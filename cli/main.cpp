@@ -22,12 +22,14 @@ void addDescribe(CLI::App &, const GlobalOptions &);
 void addReadMemory(CLI::App &, const GlobalOptions &);
 void addConfig(CLI::App &, const GlobalOptions &);
 void addPrint(CLI::App &, const GlobalOptions &);
+void addBursts(CLI::App &, const GlobalOptions &);
 
 namespace {
 
 constexpr CommandDeclaration commands[] = {
-    addIdentify, addMeasure, addMemory,  addRecords,  addErase,      addProgram, addAdjust,
-    addExport,   addLs,      addConvert, addDescribe, addReadMemory, addConfig,  addPrint,
+    addIdentify, addMeasure,    addMemory, addRecords, addErase,
+    addProgram,  addAdjust,     addExport, addLs,      addConvert,
+    addDescribe, addReadMemory, addConfig, addPrint,   addBursts,
 };
 
 std::vector<std::string> instrumentNames()

@@ -1,0 +1,316 @@
+// "bursts list", "bursts read" and "bursts erase": the burst memory of a QX6x instrument,
+// listed, read into a ".qx6" document and erased, through the family's burst operations.
+#include "command.h"
+#include "instrument_session.h"
+#include "qx6_output.h"
+
+#include "common/instrument_type.h"
+#include "qx50com.h"
+#include "qx6x/burst.h"
+#include "qx6x/burst_reading.h"
+#include "qx6x/qx6x_doc.h"
+
+#include <algorithm>
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <unistd.h>
+
+namespace kcli {
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+extern "C" void onReadInterrupted(int)
+{
+    interrupted = true;
+}
+
+// --all, or the 0-based indexes of --bursts in the order given.
+struct BurstSelection {
+    bool all = false;
+    std::vector<int> indexes;
+};
+
+void addBurstSelection(CLI::App &command, BurstSelection &selection)
+{
+    CLI::Option_group *group =
+        command.add_option_group("bursts", "which bursts of the instrument memory");
+    group
+        ->add_option("--bursts", selection.indexes,
+                     "0-based indexes in the catalogue separated by commas (e.g. 0,2), in the "
+                     "order to read them")
+        ->delimiter(',')
+        ->check(CLI::NonNegativeNumber)
+        ->option_text("I,J,...");
+    group->add_flag("--all", selection.all, "every recorded burst");
+    group->require_option(1);
+}
+
+void printFailure(std::string_view command, std::string message)
+{
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
+    std::cerr << "kelvane-cli " << command << ": " << message << "\n";
+}
+
+InstrumentType familyType(const GlobalOptions &options)
+{
+    return InstrumentTypeFromName(options.instrument).value_or(kQX61);
+}
+
+// The catalogue, or a failure printed (nothing when the memory is merely empty).
+std::optional<BurstCatalogue> listCatalogue(std::string_view command, InstrumentType type)
+{
+    BurstCatalogue catalogue;
+    CBurstMemory memory(type);
+    if (memory.ListCatalogue(catalogue) == 0 && !memory.FailureText().empty()) {
+        printFailure(command, memory.FailureText());
+        return std::nullopt;
+    }
+    return catalogue;
+}
+
+// All the indexes of the catalogue for --all; otherwise false, with the reason printed, when
+// an index names no recorded burst.
+bool resolveSelection(std::string_view command, BurstSelection &selection,
+                      const BurstCatalogue &catalogue)
+{
+    const auto size = static_cast<int>(catalogue.size());
+    if (selection.all) {
+        for (int i = 0; i < size; ++i)
+            selection.indexes.push_back(i);
+        return true;
+    }
+    for (const int index : selection.indexes)
+        if (index >= size) {
+            std::cerr << "kelvane-cli " << command << ": there is no burst " << index << ": "
+                      << (size == 0 ? std::string("the memory holds none")
+                                    : "the memory holds bursts 0 to " + std::to_string(size - 1))
+                      << "; nothing done\n";
+            return false;
+        }
+    return true;
+}
+
+std::string indexesText(const std::vector<int> &indexes)
+{
+    std::string text;
+    for (const int i : indexes)
+        text += (text.empty() ? "" : ", ") + std::to_string(i);
+    return text;
+}
+
+int listBursts(const GlobalOptions &options)
+{
+    QX50CommSetTargetQX6x();
+    InstrumentSession session(options);
+    if (!session.isOpen())
+        return 1;
+    const std::optional<BurstCatalogue> catalogue =
+        listCatalogue("bursts list", familyType(options));
+    if (!catalogue)
+        return 1;
+    if (catalogue->size() == 0)
+        std::cout << kBurstsMemoryEmpty << "\n";
+    for (std::size_t i = 0; i < catalogue->size(); ++i)
+        std::cout << "Burst " << i << "\t" << catalogue->counts[i] << "\t" << catalogue->currents[i]
+                  << "\n";
+    return 0;
+}
+
+struct ReadArguments {
+    BurstSelection selection;
+    std::string file;
+    std::string folder;
+    bool erase = false;
+};
+
+int readBursts(const GlobalOptions &options, ReadArguments &a)
+{
+    constexpr std::string_view command = "bursts read";
+    CQX6xDoc doc;
+    if (std::filesystem::exists(a.file) && !openQx6(command, a.file, doc))
+        return 1;
+    // The document is ours alone here: the element found is one of its folders.
+    auto *folder = dynamic_cast<CRep *>(const_cast<CObjQX6x *>(findElement(doc, a.folder)));
+    if (!folder) {
+        std::cerr << "kelvane-cli " << command << ": " << a.file << ": no folder at \"" << a.folder
+                  << "\"\n";
+        return 1;
+    }
+
+    const InstrumentType type = familyType(options);
+    QX50CommSetTargetQX6x();
+    InstrumentSession session(options);
+    if (!session.isOpen())
+        return 1;
+    const std::optional<BurstCatalogue> catalogue = listCatalogue(command, type);
+    if (!catalogue || !resolveSelection(command, a.selection, *catalogue))
+        return 1;
+    if (a.selection.indexes.empty()) {
+        std::cout << kBurstsMemoryEmpty << "\n";
+        return 0;
+    }
+
+    // Ctrl+C stops after the burst in progress; a second one ends the program at once, and
+    // the file is only ever written whole.
+    interrupted = false;
+    struct sigaction action {
+    }, previous{};
+    action.sa_handler = onReadInterrupted;
+    action.sa_flags = SA_RESETHAND;
+    sigaction(SIGINT, &action, &previous);
+    const bool terminal = isatty(STDERR_FILENO) == 1;
+    int shownBurst = 0;
+    BurstsRead read = ReadBursts(
+        type, a.selection.indexes,
+        [&](const BurstReadProgress &p) {
+            if (terminal)
+                std::fprintf(stderr,
+                             "\rreading burst %d of %d (Burst %d): %lld of %lld measurements   ",
+                             p.burst, p.bursts, p.index, static_cast<long long>(p.measurements),
+                             static_cast<long long>(p.count));
+            else if (p.burst != shownBurst)
+                std::fprintf(stderr, "reading burst %d of %d (Burst %d), %lld measurements\n",
+                             p.burst, p.bursts, p.index, static_cast<long long>(p.count));
+            shownBurst = p.burst;
+        },
+        [] { return interrupted.load(); });
+    sigaction(SIGINT, &previous, nullptr);
+    if (terminal)
+        std::fputs("\r\033[K", stderr);
+
+    std::vector<std::string> names;
+    const std::size_t readCount = read.bursts.size();
+    for (auto &burst : read.bursts)
+        names.push_back(folder->Add(std::move(burst))->name);
+    if (readCount != 0) {
+        std::string error;
+        if (!doc.Save(a.file, error)) {
+            std::cerr << "kelvane-cli " << command << ": " << error << "\n";
+            if (a.erase)
+                std::cerr << "kelvane-cli " << command
+                          << ": nothing erased: the bursts are still in the instrument\n";
+            return 1;
+        }
+        std::cout << readCount << (readCount == 1 ? " burst" : " bursts") << " written to "
+                  << a.file << ":";
+        for (const std::string &name : names)
+            std::cout << " \"" << name << "\"";
+        std::cout << "\n";
+    }
+    if (!read.Complete()) {
+        if (read.cancelled)
+            std::cerr << "kelvane-cli " << command << ": interrupted after " << readCount << " of "
+                      << a.selection.indexes.size() << " bursts\n";
+        else
+            printFailure(command, read.failure);
+        if (a.erase)
+            std::cerr << "kelvane-cli " << command
+                      << ": nothing erased: not every burst was read\n";
+        return read.cancelled ? 130 : 1;
+    }
+    if (!a.erase)
+        return 0;
+    const BurstsErased erased = EraseBursts(a.selection.indexes);
+    if (!erased.erased.empty())
+        std::cout << "erased bursts " << indexesText(erased.erased) << "\n";
+    if (!erased.failure.empty()) {
+        printFailure(command, erased.failure);
+        return 1;
+    }
+    return 0;
+}
+
+struct EraseArguments {
+    BurstSelection selection;
+    bool yes = false;
+};
+
+int eraseBursts(const GlobalOptions &options, EraseArguments &a)
+{
+    constexpr std::string_view command = "bursts erase";
+    const std::string what = a.selection.all ? std::string("all the recorded bursts")
+                                             : "bursts " + indexesText(a.selection.indexes);
+    if (!a.yes) {
+        if (isatty(STDIN_FILENO) != 1)
+            return usageError(command, "nothing erased: there is no terminal to confirm erasing " +
+                                           what + "; add --yes to erase without a question");
+        std::cerr << "Erase " << what << " from the instrument memory? [y/N] " << std::flush;
+        std::string answer;
+        std::getline(std::cin, answer);
+        if (answer != "y" && answer != "Y" && answer != "yes") {
+            std::cerr << "kelvane-cli " << command << ": nothing erased\n";
+            return 1;
+        }
+    }
+
+    const InstrumentType type = familyType(options);
+    QX50CommSetTargetQX6x();
+    InstrumentSession session(options);
+    if (!session.isOpen())
+        return 1;
+    if (a.selection.all) {
+        CBurstMemory memory(type);
+        if (!memory.EraseMemory()) {
+            printFailure(command, memory.FailureText());
+            return 1;
+        }
+        std::cout << "erased all the recorded bursts\n";
+        return 0;
+    }
+    const std::optional<BurstCatalogue> catalogue = listCatalogue(command, type);
+    if (!catalogue || !resolveSelection(command, a.selection, *catalogue))
+        return 1;
+    const BurstsErased erased = EraseBursts(a.selection.indexes);
+    if (!erased.erased.empty())
+        std::cout << "erased bursts " << indexesText(erased.erased) << "\n";
+    if (!erased.failure.empty()) {
+        printFailure(command, erased.failure);
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void addBursts(CLI::App &app, const GlobalOptions &options)
+{
+    CLI::App *bursts = app.add_subcommand(
+        "bursts", "list, read and erase the bursts recorded by a QX6x instrument");
+    bursts->require_subcommand(1);
+
+    addCommand(*bursts, "list", "one line per burst: its name, measurement count and current",
+               [&options] { return listBursts(options); });
+
+    auto r = std::make_shared<ReadArguments>();
+    CLI::App *read = addCommand(
+        *bursts, "read",
+        "read bursts into FILE.qx6 (created or added to), named \"Burst I\"; with --erase, erase "
+        "them once every one was read and the file saved",
+        [&options, r] { return readBursts(options, *r); });
+    addBurstSelection(*read, r->selection);
+    read->add_option("-o", r->file, "the document, created when missing, otherwise added to")
+        ->required()
+        ->option_text("FILE.qx6");
+    read->add_option("--folder", r->folder,
+                     "the folder to add to: folder names joined by '/' (default the root)")
+        ->option_text("PATH");
+    read->add_flag("--erase", r->erase,
+                   "then erase the bursts read, highest index first, once the file is saved");
+
+    auto e = std::make_shared<EraseArguments>();
+    CLI::App *erase = addCommand(
+        *bursts, "erase", "erase bursts (--all: the whole memory), after a question on a terminal",
+        [&options, e] { return eraseBursts(options, *e); });
+    addBurstSelection(*erase, e->selection);
+    erase->add_flag("--yes,-y", e->yes, "erase without a question (needed without a terminal)");
+}
+
+}  // namespace kcli

@@ -23,10 +23,10 @@ constexpr std::size_t kReserveLimit = 65536;
 
 const MnemonicEntry kMeasTypeTable[] = {{0, "ABS"}, {1, "REL"}, {2, "RT"}, {3, "DT"}, {-1, ""}};
 
-// One further line of a reply. A time-out before any of it arrived, while `announced`
-// promised more lines, means the count was wrong: the not-understood text names the
-// request and the line with the count.
-std::string NextLine(const std::string &request, const std::string &announced)
+// The further lines of a reply from the instrument. A time-out before any of a line
+// arrived, while `announced` promised more lines, means the count was wrong: the
+// not-understood text names the request and the line with the count.
+std::string InstrumentLine(const std::string &request, const std::string &announced)
 {
     char line[kLineLength + 1] = {};
     const std::int32_t rc = QX50Input(line, kLineLength, kLineSeconds);
@@ -101,16 +101,13 @@ bool NamesBurst(std::string_view line, int index)
     return false;
 }
 
-void ReadBody(int index, CBurst &b, InstrumentType type,
-              const CBurstMemory::MeasurementProgress &progress)
-{
-    b.number = static_cast<std::uint32_t>(index);
-    b.ref15 = IsReference15(type) ? 1 : 0;
-    const std::string request = "OUT_BURST? " + std::to_string(index);
-    b.lastRequest = request;
-    QueryLine(request);
+}  // namespace
 
-    auto next = [&] { return NextLine(request, {}); };
+void ParseBurst(int index, const ReplyLines &nextLine, CBurst &b,
+                const CBurstMemory::MeasurementProgress &progress)
+{
+    const std::string &request = b.lastRequest;
+    auto next = [&] { return nextLine({}); };
     std::string line = next();
     if (!NamesBurst(line, index))
         RaiseText(IDS_ANSWER_NOT_UNDERSTOOD, {request, line});
@@ -154,7 +151,7 @@ void ReadBody(int index, CBurst &b, InstrumentType type,
     if (progress)
         progress(0, count);
     for (long long i = 0; i < count; ++i) {
-        line = NextLine(request, countLine);
+        line = nextLine(countLine);
         std::uint8_t unit = 0;
         values.push_back(Ohms(request, line, line, unit));
         units.push_back(unit);
@@ -165,7 +162,25 @@ void ReadBody(int index, CBurst &b, InstrumentType type,
     b.SetMeasurements(std::move(values), std::move(units), std::move(decimals));
 }
 
-}  // namespace
+BurstCatalogue ParseCatalogue(const ReplyLines &nextLine)
+{
+    const std::string request = "MEMORY?";
+    BurstCatalogue read;
+    const std::string countLine = nextLine({});
+    const long long bursts = ReplyInt(request, countLine, 0, 0, kMaxBursts);
+    for (long long i = 0; i < bursts; ++i) {
+        const std::string line = nextLine(countLine);
+        const long long count = ReplyInt(request, line, 1, 0, kMaxBurstMeasurements);
+        const int current = ReplyMnemonic(request, line, 2, kCurrentTable);
+        const double rRef = ReplyNumber(request, line, 3);
+        const int unit = ReplyMnemonic(request, line, 4, kUnitTable);
+        read.counts.push_back(std::to_string(count));
+        read.currents.push_back(qx6x::CurrentText(static_cast<std::uint32_t>(current)) +
+                                ", Rref = " + NumberG(rRef) + " " +
+                                qx6x::UnitText(static_cast<std::uint32_t>(unit)));
+    }
+    return read;
+}
 
 int CBurstMemory::ListCatalogue(BurstCatalogue &catalogue)
 {
@@ -174,19 +189,8 @@ int CBurstMemory::ListCatalogue(BurstCatalogue &catalogue)
     const bool ok = RunSequence(m_failure, [&read] {
         const std::string request = "MEMORY?";
         QueryLine(request);
-        const std::string countLine = NextLine(request, {});
-        const long long bursts = ReplyInt(request, countLine, 0, 0, kMaxBursts);
-        for (long long i = 0; i < bursts; ++i) {
-            const std::string line = NextLine(request, countLine);
-            const long long count = ReplyInt(request, line, 1, 0, kMaxBurstMeasurements);
-            const int current = ReplyMnemonic(request, line, 2, kCurrentTable);
-            const double rRef = ReplyNumber(request, line, 3);
-            const int unit = ReplyMnemonic(request, line, 4, kUnitTable);
-            read.counts.push_back(std::to_string(count));
-            read.currents.push_back(qx6x::CurrentText(static_cast<std::uint32_t>(current)) +
-                                    ", Rref = " + NumberG(rRef) + " " +
-                                    qx6x::UnitText(static_cast<std::uint32_t>(unit)));
-        }
+        read = ParseCatalogue(
+            [&](const std::string &announced) { return InstrumentLine(request, announced); });
     });
     if (!ok)
         return 0;
@@ -197,7 +201,18 @@ int CBurstMemory::ListCatalogue(BurstCatalogue &catalogue)
 bool CBurstMemory::ReadBurst(int index, CBurst &burst, const MeasurementProgress &progress)
 {
     burst.name = "Burst " + std::to_string(index);
-    return RunSequence(m_failure, [&] { ReadBody(index, burst, m_type, progress); });
+    burst.number = static_cast<std::uint32_t>(index);
+    burst.ref15 = IsReference15(m_type) ? 1 : 0;
+    burst.lastRequest = "OUT_BURST? " + std::to_string(index);
+    return RunSequence(m_failure, [&] {
+        QueryLine(burst.lastRequest);
+        ParseBurst(
+            index,
+            [&](const std::string &announced) {
+                return InstrumentLine(burst.lastRequest, announced);
+            },
+            burst, progress);
+    });
 }
 
 bool CBurstMemory::EraseBurst(int index)

@@ -61,6 +61,18 @@ private:
     std::string m_failure;
 };
 
+// The further lines of a reply after its first, one per call, each with its line feed;
+// raises CQX6xFailure when none comes. `announced` is the line whose count promised the line
+// asked for (empty for the lines every reply has).
+using ReplyLines = std::function<std::string(const std::string &announced)>;
+
+// The catalogue from the lines after the first of the reply to "MEMORY?".
+BurstCatalogue ParseCatalogue(const ReplyLines &nextLine);
+// Fills `burst` from the lines after the first of the reply to its request
+// (burst.lastRequest), checking that they are those of burst `index`.
+void ParseBurst(int index, const ReplyLines &nextLine, CBurst &burst,
+                const CBurstMemory::MeasurementProgress &progress = {});
+
 // Where a multi-burst read stands: burst `burst` (from 1) of `bursts`, catalogue index
 // `index`, `measurements` of its `count` read.
 struct BurstReadProgress {

@@ -550,6 +550,48 @@ private slots:
         QVERIFY(Checked(a.dialog, QStringLiteral("range%1").arg(range).toLatin1().constData()));
     }
 
+    void closingAsksForAnUnsavedPoint()
+    {
+        QX50Run run({});
+        Adjustment a(run, true);
+        MeasureSeries(run, a, 2, "10", std::vector<std::string>(5, "10"));
+        a.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&a.dialog));
+        Forget(run);
+        run.user.answers = {QMessageBox::Yes};
+        QVERIFY(a.dialog.close());
+        QCOMPARE(run.user.MessageIds(), std::vector<int>({228, 213}));
+        QCOMPARE(Lines(run).value(0), QStringLiteral("ADJ_EXEC? MOHM25,10.000000,10.000000"));
+
+        // A point that cannot be sent keeps the window open; "Quit" leaves without asking.
+        Adjustment b(run, true);
+        MeasureSeries(run, b, 2, "0", std::vector<std::string>(5, "10"));
+        b.dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&b.dialog));
+        run.user.messages.clear();
+        run.user.answers = {QMessageBox::Yes};
+        QVERIFY(!b.dialog.close());
+        QVERIFY(b.dialog.isVisible());
+        QCOMPARE(run.user.MessageIds(), std::vector<int>({228, 0}));
+        Forget(run);
+        run.user.messages.clear();
+        Click(b.dialog, "quit");
+        QVERIFY(!b.dialog.isVisible());
+        QVERIFY(run.user.messages.empty());
+        QVERIFY(Lines(run).isEmpty());
+    }
+
+    void unreadableReportShowsNothingAsTheInstruments()
+    {
+        QX50Run run({});
+        run.sim->addFault(qxsim::fault::silence("ADJ_RPT?"));
+        Adjustment a(run, true);
+        QCOMPARE(run.user.messages.size(), std::size_t(1));
+        QVERIFY(!run.user.messages.front().text.isEmpty());
+        for (const char *field : {"serialNumber", "date", "eepromGain", "eepromOffset"})
+            QVERIFY2(Text(a.dialog, field).isEmpty(), field);
+    }
+
     void calculationThatCannotBeMadeSaysSo()
     {
         QX50Run run({});

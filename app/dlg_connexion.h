@@ -1,7 +1,7 @@
 // "Connect": the serial port, the device behind it and the line rate.
 #pragma once
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 // "New document": in QX50 mode, read the instrument's memory or start an empty document.
 #pragma once
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 class QButtonGroup;
 class QLabel;

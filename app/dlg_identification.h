@@ -1,7 +1,7 @@
 // "Identification": the masked prompt for the access code of the maintenance functions.
 #pragma once
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 class QLineEdit;
 

@@ -1,7 +1,7 @@
 // "Select the instrument": the kind of instrument the next runs serve.
 #pragma once
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 class QButtonGroup;
 class QCheckBox;

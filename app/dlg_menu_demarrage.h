@@ -1,7 +1,7 @@
 // "What do you want to do ?": the start-up assistant of the QX50 mode.
 #pragma once
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 class QButtonGroup;
 class QCheckBox;

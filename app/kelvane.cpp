@@ -2,22 +2,22 @@
 
 #include "app/about_dlg.h"
 #include "app/access_code.h"
-#include "app/commands.h"
 #include "app/dlg_connexion.h"
 #include "app/dlg_file_new.h"
 #include "app/dlg_identification.h"
 #include "app/dlg_instr_choix.h"
 #include "app/dlg_menu_demarrage.h"
-#include "app/doc_view/doc_manager.h"
 #include "app/help_window.h"
-#include "app/instrument_session.h"
-#include "app/mainframe.h"
-#include "app/message_box.h"
-#include "app/modal.h"
 #include "app/project_rc_version.h"
 #include "app/settings.h"
-#include "app/strings.h"
 #include "common/number_text.h"
+#include "framework/commands.h"
+#include "framework/doc_manager.h"
+#include "framework/instrument_session.h"
+#include "framework/mainframe.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
+#include "framework/strings.h"
 #include "qx50com.h"
 
 #include <QAction>
@@ -26,13 +26,9 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <cerrno>
 #include <clocale>
-#include <cstring>
 
 namespace {
-
-CKelvane *g_app = nullptr;
 
 // Fills the "%s" of a message in order.
 QString FormatMessage(QString text, const QStringList &values)
@@ -70,16 +66,11 @@ int SpeedIndex(int baud)
 
 }  // namespace
 
-CKelvane *theApp()
-{
-    return g_app;
-}
-
 CKelvane::CKelvane(QObject *parent)
     : QObject(parent), m_pSession(std::make_unique<CInstrumentSession>()),
-      m_pDocManager(new CDocManager(this))
+      m_pDocManager(new CDocManager(QString::fromLatin1(settings::kCompany),
+                                    QString::fromLatin1(settings::kApplication), this))
 {
-    g_app = this;
     // The toolkit has set the C library's locale from the environment; numbers written into
     // files, commands and exports keep the point, so printf-style formatting stays in "C".
     // Only texts shown to the user follow the user's separator, through g_strDecimalSep.
@@ -88,9 +79,7 @@ CKelvane::CKelvane(QObject *parent)
 
 CKelvane::~CKelvane()
 {
-    delete m_pMainFrame;
-    if (g_app == this)
-        g_app = nullptr;
+    m_pMainFrame.reset();
 }
 
 QPrinter &CKelvane::Printer()
@@ -137,16 +126,10 @@ bool CKelvane::InitInstance(const QStringList &files)
     m_pMainFrame->show();
     m_pMainFrame->activateWindow();
 
-    m_cfQX50 = QStringLiteral("application/x-kelvane-cf-qx50");
-    m_cfQX6x = QStringLiteral("application/x-kelvane-cf-cqx6x");
-
     // Only a choice made in the assistant itself brings it up at start-up.
     if (m_nInstrument == kQX50 &&
         settings::ReadInt(settings::kComm, settings::kAfficherDlg, 0) != 0)
         OnStartingAssistant();
-
-    m_strHeader = {QString(), AppString(IDS_HEADER_DATE), AppString(IDS_HEADER_OBJECT)};
-    m_strFooter = {QString(), AppString(IDS_HEADER_PAGE), AppString(IDS_HEADER_FILE)};
     return true;
 }
 
@@ -159,8 +142,8 @@ void CKelvane::ConnectCommand(int id, void (CKelvane::*handler)())
 
 void CKelvane::CreateMainFrame()
 {
-    m_pMainFrame = new CMainFrame(m_nInstrument);
-    m_pSession->SetDialogParent(m_pMainFrame);
+    m_pMainFrame = std::make_unique<CMainFrame>(m_nInstrument);
+    m_pSession->SetDialogParent(m_pMainFrame.get());
     ConnectCommand(ID_INSTRUMENT_SELECTION, &CKelvane::OnInstrumentSelection);
     ConnectCommand(ID_FILE_NEW, &CKelvane::OnFileNew);
     // In family mode "New" makes a family document: not offered while this build holds none.
@@ -183,8 +166,8 @@ void CKelvane::CreateMainFrame()
         if (m_qx50Dialogs.adjustment)
             ConnectCommand(ID_ADJUSTMENT, &CKelvane::OnAdjustment);
         // Commands whose dialogs this build does not hold are not offered at all.
-        m_pMainFrame->Action(ID_READ_MEMORIES)->setVisible(bool(m_qx50Dialogs.memory));
-        m_pMainFrame->Action(ID_DELETE_MEMORIES)->setVisible(bool(m_qx50Dialogs.memory));
+        m_pMainFrame->Action(ID_READ_MEMORIES)->setVisible(bool(m_qx50Dialogs.readMemory));
+        m_pMainFrame->Action(ID_DELETE_MEMORIES)->setVisible(bool(m_qx50Dialogs.eraseMemory));
         m_pMainFrame->Action(ID_PROGRAM_QX50)->setVisible(bool(m_qx50Dialogs.programming));
         m_pMainFrame->Action(ID_ADJUSTMENT)->setVisible(bool(m_qx50Dialogs.adjustment));
         m_pMainFrame->Action(ID_MAINTENANCE)->setVisible(bool(m_qx50Dialogs.adjustment));
@@ -195,12 +178,12 @@ void CKelvane::CreateMainFrame()
                                               m_pMainFrame->RecentFilesAnchor());
     connect(&m_pDocManager->RecentFiles(), &CRecentFileList::OpenRequested, this,
             [this](const QString &path) { m_pDocManager->OpenDocumentFile(path, *m_pMainFrame); });
-    connect(m_pMainFrame, &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
+    connect(m_pMainFrame.get(), &CMainFrame::FilesDropped, this, [this](const QStringList &paths) {
         for (const QString &path : paths)
             m_pDocManager->OpenDocumentFile(path, *m_pMainFrame);
     });
-    connect(m_pMainFrame, &CMainFrame::CloseRequested, this,
-            [this](bool *accept) { *accept = m_pDocManager->SaveAllModified(m_pMainFrame); });
+    connect(m_pMainFrame.get(), &CMainFrame::CloseRequested, this,
+            [this](bool *accept) { *accept = m_pDocManager->SaveAllModified(m_pMainFrame.get()); });
     connect(m_pSession.get(), &CInstrumentSession::PortStateChanged, this,
             &CKelvane::UpdateCommandUI);
     UpdateCommandUI();
@@ -223,7 +206,7 @@ void CKelvane::ProcessShellCommand(const QStringList &files)
         // In QX50 mode the new-document choice is the first thing the user sees, unless this
         // build can carry out neither of its choices.
         if (m_nInstrument == kQX50
-                ? bool(m_qx50Dialogs.memory) || !m_pDocManager->FileTemplates().empty()
+                ? bool(m_qx50Dialogs.readMemory) || !m_pDocManager->FileTemplates().empty()
                 : !m_pDocManager->FileTemplates().empty())
             OnFileNew();
         return;
@@ -235,8 +218,8 @@ void CKelvane::ProcessShellCommand(const QStringList &files)
 void CKelvane::RequestExit()
 {
     emit ExitRequested();
-    if (m_pMainFrame)
-        QMetaObject::invokeMethod(m_pMainFrame, &QWidget::close, Qt::QueuedConnection);
+    if (m_pMainFrame.get())
+        QMetaObject::invokeMethod(m_pMainFrame.get(), &QWidget::close, Qt::QueuedConnection);
 }
 
 bool CKelvane::SelectInstrument()
@@ -246,7 +229,7 @@ bool CKelvane::SelectInstrument()
         m_nInstrument = kQX50;
         askUser = 1;
     }
-    CDlgInstrChoix dialog(m_pMainFrame);
+    CDlgInstrChoix dialog(m_pMainFrame.get());
     dialog.m_nRadio = m_nInstrument >= kQX61R15 ? m_nInstrument - 1 : m_nInstrument;
     dialog.m_bDoNotAsk = askUser == 0 ? 1 : 0;
     if (RunModal(dialog) != QDialog::Accepted || dialog.m_nRadio < 0)
@@ -265,7 +248,7 @@ void CKelvane::OnInstrumentSelection()
         return;
     // The templates, menus and toolbars of the other kind come with the next start.
     m_nInstrument = old;
-    if (MessageBoxId(m_pMainFrame, IDS_RESTART_NEEDED, QMessageBox::NoIcon,
+    if (MessageBoxId(m_pMainFrame.get(), UiString::RestartNeeded, QMessageBox::NoIcon,
                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
         RequestExit();
 }
@@ -282,53 +265,19 @@ QString CKelvane::PortDevice(int port)
     return QStringLiteral("/dev/ttyS%1").arg(port - 1);
 }
 
-QString CKelvane::LinkErrorText(int32_t code)
-{
-    QByteArray text(500, '\0');
-    QByteArray cause(256, '\0');
-    m_pSession->Call([&] {
-        if (QX50ComGetTextError(code, text.data(), static_cast<int32_t>(text.size()), 0) != 0)
-            text.clear();
-        QX50CommGetSystemError(cause.data(), static_cast<int32_t>(cause.size()));
-        return 0;
-    });
-    QString message = QString::fromUtf8(text.constData());
-    if (message.isEmpty())
-        message = QStringLiteral("Error %1").arg(code);
-    const QString why = QString::fromUtf8(cause.constData());
-    if (code != QX50_ERR_SYSTEM || why.isEmpty())
-        return message;
-    message += QStringLiteral("\n\n%1: %2").arg(m_lastDevice, why);
-    if (why == QString::fromLocal8Bit(std::strerror(EACCES)))
-        message += QStringLiteral(
-            "\n\nYour user account may not use this serial device. On most systems serial devices "
-            "belong to the group \"dialout\": join it with\n    sudo usermod -aG dialout $USER\n"
-            "then log out and in again.");
-    else if (why == QString::fromLocal8Bit(std::strerror(EBUSY)))
-        message +=
-            QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
-    else if (why == QString::fromLocal8Bit(std::strerror(ENOENT)))
-        message += QStringLiteral(
-            "\n\nThis device does not exist. Choose another device in the connection dialog.");
-    else if (why == QString::fromLocal8Bit(std::strerror(ENOTTY)))
-        message += QStringLiteral(
-            "\n\nThis is not a serial device. Choose another device in the connection dialog.");
-    return message;
-}
-
 void CKelvane::ShowLinkError(int32_t code)
 {
-    MessageBoxText(m_pMainFrame, LinkErrorText(code), 0, QMessageBox::Warning);
+    MessageBoxText(m_pMainFrame.get(), m_pSession->ErrorText(code), 0, QMessageBox::Warning);
 }
 
 int CKelvane::ConnectInstrument()
 {
     int baud = settings::ReadInt(settings::kComm, settings::kBaudRate, 19200);
     int port = settings::ReadInt(settings::kComm, settings::kPort, 1);
-    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 1)
+    if (m_pSession->IsOpen())
         return 1;
 
-    CDlgConnexion dialog(m_pMainFrame);
+    CDlgConnexion dialog(m_pMainFrame.get());
     dialog.m_nSpeed = SpeedIndex(baud);
     if (port >= 1 && port <= 8)
         dialog.m_strPort = QStringLiteral("COM%1").arg(port);
@@ -354,17 +303,12 @@ int CKelvane::ConnectInstrument()
             settings::WritePortDevice(n, device);
     }
 
-    const QByteArray device = port >= 1 && port <= 8
-                                  ? dialog.m_strDevices[static_cast<size_t>(port - 1)].toLocal8Bit()
-                                  : QByteArray();
-    m_lastDevice = device.isEmpty() ? PortDevice(port) : QString::fromLocal8Bit(device);
-    const int32_t opened = m_pSession->Call([port, baud, device] {
-        if (port >= 1 && port <= 8)
-            QX50CommSetPortDevice(port, device.isEmpty() ? nullptr : device.constData());
-        return QX50CommOpen(port, baud, 'n', 8, 1, 'n');
-    });
+    const QString chosen =
+        port >= 1 && port <= 8 ? dialog.m_strDevices[static_cast<size_t>(port - 1)] : QString();
+    const QString device = chosen.isEmpty() ? PortDevice(port) : chosen;
+    const int32_t opened = m_pSession->Open(port, baud, device);
     if (opened != 0) {
-        QString text = LinkErrorText(opened);
+        QString text = m_pSession->ErrorText(opened);
         // A port or rate edited by hand into the settings leaves the dialog without a choice.
         if (port < 1 || port > 8)
             text += QStringLiteral("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in "
@@ -376,9 +320,9 @@ int CKelvane::ConnectInstrument()
             text += QStringLiteral("\n\n%1: check that the instrument is switched on and connected "
                                    "to this device, "
                                    "and that its line rate is the one chosen (%2 baud).")
-                        .arg(m_lastDevice)
+                        .arg(device)
                         .arg(baud);
-        MessageBoxText(m_pMainFrame, text, 0, QMessageBox::Warning);
+        MessageBoxText(m_pMainFrame.get(), text, 0, QMessageBox::Warning);
         return -1;
     }
 
@@ -413,20 +357,21 @@ int CKelvane::ConnectInstrument()
     };
     const QString expected = QString::fromLatin1(GetInstrumentName(m_nInstrument));
     if (found == kUndefined) {
-        const QString text =
-            FormatMessage(AppString(IDS_TYPE_UNRESOLVED), {expected, QString::fromUtf8(model)});
-        if (MessageBoxText(m_pMainFrame, text, IDS_TYPE_UNRESOLVED, QMessageBox::NoIcon,
+        const QString text = FormatMessage(AppString(UiString::TypeUnresolved),
+                                           {expected, QString::fromUtf8(model)});
+        if (MessageBoxText(m_pMainFrame.get(), text, StringNumber(UiString::TypeUnresolved),
+                           QMessageBox::NoIcon,
                            QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             return 0;
         closePort();
         return -1;
     }
 
-    const QString text = FormatMessage(AppString(IDS_TYPE_UNEXPECTED),
+    const QString text = FormatMessage(AppString(UiString::TypeUnexpected),
                                        {expected, QString::fromLatin1(GetInstrumentName(found))});
     const bool accepted =
-        MessageBoxText(m_pMainFrame, text, IDS_TYPE_UNEXPECTED, QMessageBox::NoIcon,
-                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        MessageBoxText(m_pMainFrame.get(), text, StringNumber(UiString::TypeUnexpected),
+                       QMessageBox::NoIcon, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
     if (!accepted)
         closePort();
     if (IsQX6xType(found) != IsQX6xType(m_nInstrument)) {
@@ -436,7 +381,7 @@ int CKelvane::ConnectInstrument()
             closePort();
         settings::WriteInt(settings::kPreferences, settings::kInstrument, found);
         settings::WriteInt(settings::kPreferences, settings::kAskUser, 1);
-        if (MessageBoxId(m_pMainFrame, IDS_RESTART_NEEDED, QMessageBox::NoIcon,
+        if (MessageBoxId(m_pMainFrame.get(), UiString::RestartNeeded, QMessageBox::NoIcon,
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             RequestExit();
         return -1;
@@ -448,13 +393,13 @@ int CKelvane::ConnectInstrument()
 void CKelvane::OnConnect()
 {
     if (ConnectInstrument() == 1)
-        MessageBoxId(m_pMainFrame, IDS_ALREADY_CONNECTED, QMessageBox::Information);
+        MessageBoxId(m_pMainFrame.get(), UiString::AlreadyConnected, QMessageBox::Information);
 }
 
 void CKelvane::OnDisconnect()
 {
-    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 0)
-        MessageBoxId(m_pMainFrame, IDS_ALREADY_DISCONNECTED, QMessageBox::Warning);
+    if (!m_pSession->IsOpen())
+        MessageBoxId(m_pMainFrame.get(), UiString::AlreadyDisconnected, QMessageBox::Warning);
     const int32_t closed = m_pSession->Call([] { return QX50CommClose(); });
     if (closed != 0)
         ShowLinkError(closed);
@@ -462,60 +407,60 @@ void CKelvane::OnDisconnect()
 
 bool CKelvane::OfferConnection()
 {
-    if (MessageBoxId(m_pMainFrame, IDS_NOT_CONNECTED_CONNECT, QMessageBox::Question,
+    if (MessageBoxId(m_pMainFrame.get(), UiString::NotConnectedConnect, QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     const int connected = ConnectInstrument();
     if (connected == 1)
-        MessageBoxId(m_pMainFrame, IDS_ALREADY_CONNECTED, QMessageBox::Information);
+        MessageBoxId(m_pMainFrame.get(), UiString::AlreadyConnected, QMessageBox::Information);
     return connected >= 0;
 }
 
 void CKelvane::OnReadMemories()
 {
-    if (!m_qx50Dialogs.memory)
+    if (!m_qx50Dialogs.readMemory)
         return;
-    const bool wasOpen = m_pSession->Call([] { return QX50CommIsOpen(); }) == 1;
+    const bool wasOpen = m_pSession->IsOpen();
     if (!wasOpen && !OfferConnection())
         return;
-    const bool ok = m_qx50Dialogs.memory(m_pMainFrame, false);
+    const std::optional<MemoryChoice> choice = m_qx50Dialogs.readMemory(m_pMainFrame.get());
     if (!wasOpen)
         m_pSession->Call([] { return QX50RemLoc(0); });
-    if (ok)
-        m_pDocManager->OnFileNew(*m_pMainFrame);
+    if (choice)
+        m_qx50Dialogs.newFromMemory(*choice);
 }
 
 void CKelvane::OnDeleteMemories()
 {
-    if (!m_qx50Dialogs.memory)
+    if (!m_qx50Dialogs.eraseMemory)
         return;
-    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 0 && !OfferConnection())
+    if (!m_pSession->IsOpen() && !OfferConnection())
         return;
-    m_qx50Dialogs.memory(m_pMainFrame, true);
+    m_qx50Dialogs.eraseMemory(m_pMainFrame.get());
     m_pSession->Call([] { return QX50RemLoc(0); });
 }
 
 void CKelvane::OnProgramQX50()
 {
-    m_qx50Dialogs.programming(m_pMainFrame);
+    m_qx50Dialogs.programming(m_pMainFrame.get());
 }
 
 void CKelvane::OnAdjustment()
 {
-    CDlgIdentification prompt(m_pMainFrame);
+    CDlgIdentification prompt(m_pMainFrame.get());
     if (RunModal(prompt) != QDialog::Accepted)
         return;
     const std::string code = prompt.m_strCode.toStdString();
     bool quitAndControl = false;
     if (CheckAccessCode1(code))
-        quitAndControl = m_qx50Dialogs.adjustment(m_pMainFrame, false);
+        quitAndControl = m_qx50Dialogs.adjustment(m_pMainFrame.get(), false);
     if (CheckAccessCode2(code))
-        quitAndControl = m_qx50Dialogs.adjustment(m_pMainFrame, true);
+        quitAndControl = m_qx50Dialogs.adjustment(m_pMainFrame.get(), true);
     m_pSession->Call([] { return QX50RemLoc(0); });
     if (!CheckAccessCode1(code) && !CheckAccessCode2(code))
-        MessageBoxId(m_pMainFrame, IDS_INVALID_PASS_CODE, QMessageBox::Warning);
+        MessageBoxId(m_pMainFrame.get(), UiString::InvalidPassCode, QMessageBox::Warning);
     if (quitAndControl && m_qx50Dialogs.measurement) {
-        m_qx50Dialogs.measurement(m_pMainFrame);
+        m_qx50Dialogs.measurement(m_pMainFrame.get());
         m_pSession->Call([] { return QX50RemLoc(0); });
     }
 }
@@ -526,8 +471,8 @@ void CKelvane::OnFileNew()
         m_pDocManager->OnFileNew(*m_pMainFrame);
         return;
     }
-    CDlgFileNew dialog(m_pMainFrame);
-    dialog.SetAvailable(bool(m_qx50Dialogs.memory), !m_pDocManager->FileTemplates().empty());
+    CDlgFileNew dialog(m_pMainFrame.get());
+    dialog.SetAvailable(bool(m_qx50Dialogs.readMemory), !m_pDocManager->FileTemplates().empty());
     if (RunModal(dialog) != QDialog::Accepted)
         return;
     if (dialog.m_nChoice == 0)
@@ -543,13 +488,13 @@ void CKelvane::OnFileOpen()
 
 void CKelvane::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&Printer(), m_pMainFrame);
+    QPageSetupDialog dialog(&Printer(), m_pMainFrame.get());
     RunModal(dialog);
 }
 
 void CKelvane::OnStartingAssistant()
 {
-    CDlgMenuDemarrage dialog(m_pMainFrame);
+    CDlgMenuDemarrage dialog(m_pMainFrame.get());
     // A stored value that names neither choice would open the dialog with none selected.
     const int lastUse = settings::ReadInt(settings::kComm, settings::kLastUse, 0);
     dialog.m_nChoice = lastUse == 1 ? 1 : 0;
@@ -571,7 +516,7 @@ void CKelvane::OnAppAbout()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ProjectRCVersion program = ProjectRCVersion::Program();
     const QString versionLine =
-        AppString(IDS_VERSION) + u' ' + program.productVersion + QStringLiteral(" (") +
+        AppString(UiString::Version) + u' ' + program.productVersion + QStringLiteral(" (") +
         FormatFixedVersion(program.fileVersionMS, program.fileVersionLS) + u')';
     char name[25] = {}, revision[10] = {};
     uint32_t high = 0, low = 0;
@@ -581,28 +526,28 @@ void CKelvane::OnAppAbout()
         QX50ComGetDllRevBin(&high, &low);
         return 0;
     });
-    const QString libraryLine = QString::fromUtf8(name) + u' ' + AppString(IDS_VERSION) + u' ' +
-                                QString::fromUtf8(revision) + QStringLiteral(" (") +
+    const QString libraryLine = QString::fromUtf8(name) + u' ' + AppString(UiString::Version) +
+                                u' ' + QString::fromUtf8(revision) + QStringLiteral(" (") +
                                 FormatFixedVersion(high, low) + u')';
     QApplication::restoreOverrideCursor();
     CAboutDlg dialog(
         versionLine, program.legalCopyright, libraryLine, [this] { OnAboutInstrument(); },
-        m_pMainFrame);
+        m_pMainFrame.get());
     RunModal(dialog);
 }
 
 void CKelvane::OnAboutInstrument()
 {
-    if (m_pSession->Call([] { return QX50CommIsOpen(); }) == 0) {
-        if (MessageBoxId(m_pMainFrame, IDS_NOT_CONNECTED_CONNECT, QMessageBox::Question,
+    if (!m_pSession->IsOpen()) {
+        if (MessageBoxId(m_pMainFrame.get(), UiString::NotConnectedConnect, QMessageBox::Question,
                          QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         ConnectInstrument();
     }
-    if (m_pSession->Call([] { return QX50CommIsOpen(); }) != 1)
+    if (!m_pSession->IsOpen())
         return;
     if (m_nInstrument == kQX50 && m_qx50Dialogs.aboutInstrument) {
-        m_qx50Dialogs.aboutInstrument(m_pMainFrame);
+        m_qx50Dialogs.aboutInstrument(m_pMainFrame.get());
         return;
     }
     char maker[21] = {}, model[21] = {}, serial[21] = {}, version[5] = {};
@@ -612,21 +557,22 @@ void CKelvane::OnAboutInstrument()
         ShowLinkError(identified);
         return;
     }
-    const QString text =
-        QStringLiteral("\n%1 %2 \n%3 %4 \n%5 %6 \n%7 %8 \n")
-            .arg(AppString(IDS_MANUFACTURER), QString::fromUtf8(maker), AppString(IDS_MODEL),
-                 QString::fromUtf8(model), AppString(IDS_SERIAL_NUMBER), QString::fromUtf8(serial),
-                 AppString(IDS_SOFT_VERSION), QString::fromUtf8(version));
-    ShowMessage(m_pMainFrame, {IDS_ABOUT_INSTRUMENT, text, QMessageBox::Information,
-                               QMessageBox::Ok, AppString(IDS_ABOUT_INSTRUMENT)});
+    const QString text = QStringLiteral("\n%1 %2 \n%3 %4 \n%5 %6 \n%7 %8 \n")
+                             .arg(AppString(UiString::Manufacturer), QString::fromUtf8(maker),
+                                  AppString(UiString::Model), QString::fromUtf8(model),
+                                  AppString(UiString::SerialNumber), QString::fromUtf8(serial),
+                                  AppString(UiString::SoftVersion), QString::fromUtf8(version));
+    ShowMessage(m_pMainFrame.get(),
+                {StringNumber(UiString::AboutInstrument), text, QMessageBox::Information,
+                 QMessageBox::Ok, AppString(UiString::AboutInstrument)});
 }
 
 void CKelvane::OnHelpFinder()
 {
-    CHelpWindow::Show(m_pMainFrame, QString());
+    CHelpWindow::Show(m_pMainFrame.get(), QString());
 }
 
 void CKelvane::OnAboutZarn()
 {
-    CHelpWindow::Show(m_pMainFrame, QStringLiteral("about-zarn"));
+    CHelpWindow::Show(m_pMainFrame.get(), QStringLiteral("about-zarn"));
 }

@@ -2,29 +2,30 @@
 // and the application-level commands (connection, assistant, new document, memory, about).
 #pragma once
 
+#include "app/instrument_type.h"
+#include "framework/services.h"
+#include "qx50/ui/dlg_lecture_memoire.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 
-#include "app/instrument_type.h"
-
-class CDocManager;
-class CDocTemplate;
-class CInstrumentSession;
-class CMainFrame;
 class QPrinter;
 class QWidget;
 
-// The dialogs of the single-channel side. A command whose dialog this build does not hold is
-// not offered.
+// The dialogs of the single-channel side. A command whose dialog is not there yet is not
+// offered.
 struct CQX50Dialogs {
-    // The memory dialog, reading (erase false) or erasing; true when it ended with OK.
-    std::function<bool(QWidget *, bool erase)> memory;
+    // The memory dialog in reading mode: the objects chosen, nothing when it was cancelled.
+    std::function<std::optional<MemoryChoice>(QWidget *)> readMemory;
+    // The memory dialog in erasing mode.
+    std::function<void(QWidget *)> eraseMemory;
+    // The new document of the objects chosen, read from the instrument.
+    std::function<void(const MemoryChoice &)> newFromMemory;
     std::function<void(QWidget *)> programming;
     // Adjustment in user or maker mode; true when closed by "Quit and control".
     std::function<bool(QWidget *, bool maker)> adjustment;
@@ -32,7 +33,7 @@ struct CQX50Dialogs {
     std::function<void(QWidget *)> aboutInstrument;
 };
 
-class CKelvane : public QObject {
+class CKelvane : public QObject, public CServices {
     Q_OBJECT
 public:
     explicit CKelvane(QObject *parent = nullptr);
@@ -68,27 +69,14 @@ public:
     void OnHelpFinder();
     void OnAboutZarn();
 
-    CMainFrame *MainFrame() const { return m_pMainFrame; }
-    CDocManager &DocManager() const { return *m_pDocManager; }
-    CInstrumentSession &Session() const { return *m_pSession; }
+    CMainFrame *MainFrame() override { return m_pMainFrame.get(); }
+    CDocManager &DocManager() override { return *m_pDocManager; }
+    CInstrumentSession &Session() override { return *m_pSession; }
     QPrinter &Printer();
 
-    // The library's text of a result code, in language 0, with the system's cause when the
-    // port failed.
-    QString LinkErrorText(int32_t code);
     void ShowLinkError(int32_t code);
 
     InstrumentType m_nInstrument = kQX50;
-    CDocTemplate *m_pGraphTemplate = nullptr;
-    QString m_cfQX50;
-    std::array<int32_t, 100> m_nObjectTests{};
-    std::array<int32_t, 100> m_bObjectSelected{};
-    QString m_cfQX6x;
-    // Left, right, centre.
-    std::array<QString, 3> m_strHeader;
-    std::array<QString, 3> m_strFooter;
-    int m_nPrintRange = 0;
-    std::string m_strDocVersion;
 
 signals:
     void ExitRequested();
@@ -106,12 +94,8 @@ private:
 
     std::unique_ptr<CInstrumentSession> m_pSession;
     CDocManager *m_pDocManager;
-    CMainFrame *m_pMainFrame = nullptr;
+    std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<QPrinter> m_pPrinter;
     TemplateRegistrar m_registrar;
     CQX50Dialogs m_qx50Dialogs;
-    QString m_lastDevice;
 };
-
-// The single application object of the run.
-CKelvane *theApp();

@@ -1,9 +1,6 @@
+#include "app/composition.h"
 #include "app/kelvane.h"
 #include "app/settings.h"
-
-#ifdef KELVANE_WITH_QX50_UI
-#include "qx50/ui/qx50_registration.h"
-#endif
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -30,16 +27,7 @@ int main(int argc, char *argv[])
     parser.process(application);
 
     CKelvane app;
-    // The document kinds and their dialogs join the program here, each once its side is built.
-#ifdef KELVANE_WITH_QX50_UI
-    app.SetTemplateRegistrar([](CKelvane &kelvane) {
-        if (kelvane.m_nInstrument == kQX50)
-            RegisterQX50DocumentTemplate(kelvane);
-    });
-    CQX50Dialogs qx50;
-    qx50.memory = RunMemoryDialog;
-    app.SetQX50Dialogs(qx50);
-#endif
+    ComposeProgram(app);
     if (!app.InitInstance(parser.positionalArguments()))
         return 1;
     return application.exec();

@@ -4,7 +4,7 @@
 // Cancel polled). Both are reported against the wire time of their bytes; the program's
 // share is the difference. A heartbeat timer on the user-interface thread measures the
 // longest time it did not answer during the import.
-#include "app/instrument_session.h"
+#include "framework/instrument_session.h"
 #include "full_memory.h"
 #include "qx50/ui/memory_import_dialog.h"
 #include "qx50com.h"

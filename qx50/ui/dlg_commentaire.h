@@ -1,7 +1,7 @@
 // CDlgCommentaire: the comment of one test, at most 128 characters.
 #pragma once
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 class QLineEdit;
 

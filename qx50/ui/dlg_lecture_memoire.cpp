@@ -1,9 +1,7 @@
 #include "qx50/ui/dlg_lecture_memoire.h"
 
-#include "app/instrument_session.h"
-#include "app/kelvane.h"
-#include "app/message_box.h"
-#include "app/strings.h"
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
 #include "qx50/qx50com_memory_link.h"
 #include "qx50com.h"
 
@@ -15,33 +13,16 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-enum : int {
-    IDS_OBJECT_NUMBER = 201,
-    IDS_TESTS_NUMBER = 202,
-    IDS_DELETE_OBJECT = 203,
-    IDS_DELETE_ALL = 204,
-    IDS_NO_SELECTED_OBJECT = 205,
-    IDS_READING_TITLE = 215,
-    IDS_DELETING_TITLE = 216,
-    IDS_END = 217,
-};
-
-}  // namespace
-
-CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, ObjectTable &tests,
-                                       ObjectTable &selected, bool erase, QWidget *parent)
-    : QDialog(parent), m_session(session), m_tests(tests), m_selected(selected), m_erase(erase),
-      m_memoryUsed(new QLineEdit), m_list(new QTreeWidget),
-      m_readSelected(new QPushButton(tr("Read &selected objects"))),
+CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, bool erase, QWidget *parent)
+    : QDialog(parent), m_session(session), m_erase(erase), m_memoryUsed(new QLineEdit),
+      m_list(new QTreeWidget), m_readSelected(new QPushButton(tr("Read &selected objects"))),
       m_readAll(new QPushButton(tr("Read &all objects"))),
       m_deleteSelected(new QPushButton(tr("Delete &selected objects"))),
       m_deleteAll(new QPushButton(tr("Delete &all objects"))),
       m_cancel(new QPushButton(tr("&Cancel")))
 {
     setObjectName(QStringLiteral("CDlgLectureMemoire"));
-    setWindowTitle(AppString(m_erase ? IDS_DELETING_TITLE : IDS_READING_TITLE));
+    setWindowTitle(AppString(m_erase ? UiString::DeletingTitle : UiString::ReadingTitle));
 
     m_memoryUsed->setReadOnly(true);
     m_memoryUsed->setObjectName(QStringLiteral("memoryUsed"));
@@ -54,7 +35,7 @@ CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, ObjectTable 
 
     m_list->setObjectName(QStringLiteral("memories"));
     m_list->setColumnCount(2);
-    m_list->setHeaderLabels({AppString(IDS_OBJECT_NUMBER), AppString(IDS_TESTS_NUMBER)});
+    m_list->setHeaderLabels({AppString(UiString::ObjectNumber), AppString(UiString::TestsNumber)});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -81,7 +62,7 @@ CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, ObjectTable 
     m_deleteSelected->setEnabled(m_erase);
     m_deleteAll->setEnabled(m_erase);
     if (m_erase)
-        m_cancel->setText(AppString(IDS_END));
+        m_cancel->setText(AppString(UiString::End));
     (m_erase ? m_deleteSelected : m_readSelected)->setDefault(true);
 
     connect(m_readSelected, &QPushButton::clicked, this, &CDlgLectureMemoire::OnReadSelected);
@@ -110,7 +91,7 @@ bool CDlgLectureMemoire::ShowIfError(int32_t code)
 {
     if (code == 0)
         return false;
-    MessageBoxText(this, theApp()->LinkErrorText(code), 0, QMessageBox::Warning);
+    MessageBoxText(this, m_session.ErrorText(code), 0, QMessageBox::Warning);
     return true;
 }
 
@@ -128,23 +109,23 @@ bool CDlgLectureMemoire::FillList()
     // What "Read all objects" reads is what the list shows: a listing that fails leaves neither
     // rows nor counts of an earlier one behind.
     m_list->clear();
-    m_tests.fill(0);
+    m_choice.tests.fill(0);
     if (!ReadMemoryUsed())
         return false;
     MemoryDirectory directory{};
     const MemoryLink link = QX50ComMemoryLink();
     if (ShowIfError(m_session.Call([&] { return link.readDirectory(directory); })))
         return false;
-    if (!ObjectTestsFromDirectory(directory, m_tests)) {
+    if (!ObjectTestsFromDirectory(directory, m_choice.tests)) {
         MessageBoxText(this, tr("The instrument's memory directory is not valid."), 0,
                        QMessageBox::Warning);
         return false;
     }
     for (int n = 1; n < kMemoryObjectSlots; ++n) {
-        if (m_tests[n] == 0)
+        if (m_choice.tests[n] == 0)
             continue;
         auto *row = new QTreeWidgetItem(
-            m_list, {QStringLiteral("Obj %1").arg(n), QString::number(m_tests[n])});
+            m_list, {QStringLiteral("Obj %1").arg(n), QString::number(m_choice.tests[n])});
         row->setData(0, Qt::UserRole, n);
     }
     return true;
@@ -154,18 +135,18 @@ void CDlgLectureMemoire::OnReadSelected()
 {
     const QList<QTreeWidgetItem *> rows = m_list->selectedItems();
     if (rows.isEmpty()) {
-        MessageBoxId(this, IDS_NO_SELECTED_OBJECT, QMessageBox::Information);
+        MessageBoxId(this, UiString::NoSelectedObject, QMessageBox::Information);
         return;
     }
-    m_selected.fill(0);
+    m_choice.selected.fill(0);
     for (QTreeWidgetItem *row : rows)
-        m_selected[row->data(0, Qt::UserRole).toInt()] = 1;
+        m_choice.selected[row->data(0, Qt::UserRole).toInt()] = 1;
     accept();
 }
 
 void CDlgLectureMemoire::OnReadAll()
 {
-    m_selected.fill(1);
+    m_choice.selected.fill(1);
     accept();
 }
 
@@ -176,14 +157,15 @@ void CDlgLectureMemoire::OnDeleteSelected()
         if (m_list->topLevelItem(i)->isSelected())
             objects.push_back(m_list->topLevelItem(i)->data(0, Qt::UserRole).toInt());
     if (objects.empty()) {
-        MessageBoxId(this, IDS_NO_SELECTED_OBJECT, QMessageBox::Warning);
+        MessageBoxId(this, UiString::NoSelectedObject, QMessageBox::Warning);
         return;
     }
-    const QString question = AppString(IDS_DELETE_OBJECT);
+    const QString question = AppString(UiString::DeleteObject);
     for (int n : objects) {
         const QString message = QString(question).replace(QStringLiteral("%d"), QString::number(n));
-        if (MessageBoxText(this, message, IDS_DELETE_OBJECT, QMessageBox::Question,
-                           QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        if (MessageBoxText(this, message, StringNumber(UiString::DeleteObject),
+                           QMessageBox::Question, QMessageBox::Yes | QMessageBox::No,
+                           QMessageBox::No) != QMessageBox::Yes)
             continue;
         if (ShowIfError(m_session.Call([n] { return QX50ClearObject(static_cast<uint16_t>(n)); })))
             return;
@@ -194,7 +176,7 @@ void CDlgLectureMemoire::OnDeleteSelected()
 
 void CDlgLectureMemoire::OnDeleteAll()
 {
-    if (MessageBoxId(this, IDS_DELETE_ALL, QMessageBox::Question,
+    if (MessageBoxId(this, UiString::DeleteAll, QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     if (ShowIfError(m_session.Call([] { return QX50ClearALLObject(); })))

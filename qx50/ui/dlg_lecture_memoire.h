@@ -1,7 +1,7 @@
 // CDlgLectureMemoire: the objects present in the instrument memory, to read or to erase.
 //
 // It reads the memory occupation and directory when it is built (then puts the instrument back
-// to local operation). Reading: the chosen objects go to `selected` for the new document.
+// to local operation). Reading: the chosen objects are its Choice(), for the new document.
 // Erasing: objects are erased one by one after their confirmation, and the dialog closes by
 // itself once the memory is empty.
 #pragma once
@@ -11,6 +11,12 @@
 #include <QDialog>
 
 class CInstrumentSession;
+
+// What the memory dialog found and what the user chose to read, by object number.
+struct MemoryChoice {
+    ObjectTable tests{};
+    ObjectTable selected{};
+};
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -18,12 +24,11 @@ class QTreeWidget;
 class CDlgLectureMemoire : public QDialog {
     Q_OBJECT
 public:
-    // tests and selected are the application's tables, by object number.
-    CDlgLectureMemoire(CInstrumentSession &session, ObjectTable &tests, ObjectTable &selected,
-                       bool erase, QWidget *parent = nullptr);
+    CDlgLectureMemoire(CInstrumentSession &session, bool erase, QWidget *parent = nullptr);
 
     QTreeWidget *List() const { return m_list; }
     QString MemoryUsed() const;
+    const MemoryChoice &Choice() const { return m_choice; }
 
     void OnReadSelected();
     void OnReadAll();
@@ -37,8 +42,7 @@ private:
     bool ReadMemoryUsed();
 
     CInstrumentSession &m_session;
-    ObjectTable &m_tests;
-    ObjectTable &m_selected;
+    MemoryChoice m_choice;
     bool m_erase;
     QLineEdit *m_memoryUsed;
     QTreeWidget *m_list;

@@ -1,11 +1,8 @@
 #include "qx50/ui/invalid_codes.h"
 
-#include "app/message_box.h"
+#include "framework/message_box.h"
 
 namespace {
-
-constexpr int IDS_TYPE_ERROR = 141;
-constexpr int IDS_METAL_ERROR = 153;
 
 struct InvalidCodes {
     bool type = false;

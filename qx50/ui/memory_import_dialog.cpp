@@ -1,6 +1,6 @@
 #include "qx50/ui/memory_import_dialog.h"
 
-#include "app/instrument_session.h"
+#include "framework/instrument_session.h"
 #include "qx50/qx50com_memory_link.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "qx50/ui/qx50_commands.h"
 
-#include "app/commands.h"
-#include "app/mainframe.h"
+#include "framework/commands.h"
+#include "framework/mainframe.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_frame.h"
 #include "qx50/ui/qx50_list_view.h"

@@ -1,21 +1,24 @@
 #include "qx50/ui/qx50_document.h"
 
-#include "app/kelvane.h"
-#include "app/mainframe.h"
-#include "app/message_box.h"
-#include "app/modal.h"
 #include "common/codepage.h"
 #include "common/safe_file.h"
 #include "common/string_table.h"
+#include "framework/file_dialogs.h"
+#include "framework/instrument_session.h"
+#include "framework/mainframe.h"
+#include "framework/message_box.h"
+#include "framework/services.h"
 #include "qx50/text_export.h"
+#include "qx50/ui/dlg_lecture_memoire.h"
 #include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/memory_import_dialog.h"
 
-#include <QFileDialog>
+#include <QDir>
 #include <QFileInfo>
 #include <QTimer>
 
-CQX50Document::CQX50Document(QObject *parent) : CDocument(parent)
+CQX50Document::CQX50Document(CServices &services, QObject *parent)
+    : CDocument(parent), m_services(services)
 {
     m_viewId = m_doc.AddView([this] { SetModifiedFlag(m_doc.IsModified()); });
 }
@@ -27,21 +30,28 @@ CQX50Document::~CQX50Document()
 
 bool CQX50Document::OnNewDocument()
 {
-    CKelvane *app = theApp();
-    const ObjectTable listed = app->m_nObjectTests;
-    const ObjectTable selected = app->m_bObjectSelected;
-    // Cleared before anything can fail: a failed read must not come back with the next New.
-    app->m_nObjectTests.fill(0);
-    app->m_bObjectSelected.fill(0);
+    AddNewObject();
+    return true;
+}
 
+void CQX50Document::AddNewObject()
+{
+    m_doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
+    m_doc.SetModifiedFlag(false);
+    SetModifiedFlag(false);
+}
+
+bool CQX50Document::ReadFromMemory(const MemoryChoice &choice)
+{
     bool wanted = false;
     for (int n = 1; n < kMemoryObjectSlots; ++n)
-        wanted = wanted || (listed[n] > 0 && selected[n] == 1);
+        wanted = wanted || (choice.tests[n] > 0 && choice.selected[n] == 1);
 
     std::vector<ImportedObject> objects;
     if (wanted) {
-        QWidget *parent = app->MainFrame();
-        MemoryImport import = ReadMemoryWithProgress(app->Session(), parent, listed, selected);
+        QWidget *parent = m_services.MainFrame();
+        MemoryImport import =
+            ReadMemoryWithProgress(m_services.Session(), parent, choice.tests, choice.selected);
         if (!import.changes.empty())
             MessageBoxText(parent,
                            tr("The instrument memory changed since it was listed:\n%1")
@@ -50,7 +60,7 @@ bool CQX50Document::OnNewDocument()
         switch (import.outcome) {
         case MemoryImport::Outcome::Failed:
             MessageBoxText(parent,
-                           import.code != 0 ? app->LinkErrorText(import.code)
+                           import.code != 0 ? m_services.Session().ErrorText(import.code)
                                             : QString::fromStdString(import.error),
                            0, QMessageBox::Warning);
             return false;
@@ -76,15 +86,13 @@ bool CQX50Document::OnNewDocument()
 
     AddImportedObjects(m_doc, objects);
     if (objects.empty()) {
-        m_doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
-        m_doc.SetModifiedFlag(false);
-        SetModifiedFlag(false);
+        AddNewObject();
         return true;
     }
     m_doc.SetModifiedFlag(true);
     SetModifiedFlag(true);
     // Once the window shows the objects, the user names the file at once.
-    QTimer::singleShot(0, this, [this] { DoSave(theApp()->MainFrame(), QString()); });
+    QTimer::singleShot(0, this, [this] { DoSave(m_services.MainFrame(), QString()); });
     return true;
 }
 
@@ -97,7 +105,7 @@ bool CQX50Document::OnOpenDocument(const QString &path, QString &error)
     }
     m_doc.SetModifiedFlag(false);
     m_doc.UpdateAllViews();
-    WarnOfInvalidCodes(theApp()->MainFrame(), m_doc);
+    WarnOfInvalidCodes(m_services.MainFrame(), m_doc);
     return true;
 }
 
@@ -116,20 +124,19 @@ void CQX50Document::OnFileExport(QWidget *parent)
 {
     if (m_doc.GetObjects().empty())
         return;
-    QFileDialog dialog(parent, tr("Export"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Fichiers textes  (*.txt)"));
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
     // The text goes beside its document, under the document's name, unless the user says otherwise.
-    if (const QFileInfo file(GetPathName()); !GetPathName().isEmpty()) {
-        dialog.setDirectory(file.absolutePath());
-        dialog.selectFile(file.completeBaseName() + QStringLiteral(".txt"));
-    }
-    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QFileInfo document(GetPathName());
+    const QString proposed =
+        GetPathName().isEmpty()
+            ? QString()
+            : document.absoluteDir().filePath(document.completeBaseName() + QStringLiteral(".txt"));
+    const QString target =
+        AskSaveFileName(parent, tr("Export"), QStringLiteral("Fichiers textes  (*.txt)"),
+                        QStringLiteral("txt"), proposed);
+    if (target.isEmpty())
         return;
     const std::string text = ExportText(m_doc, Utf8ToCp1252(GetTitle().toStdString()));
     std::string error;
-    if (!WriteFileSafely(dialog.selectedFiles().constFirst().toStdString(), text, error))
+    if (!WriteFileSafely(target.toStdString(), text, error))
         MessageBoxText(parent, QString::fromStdString(error), 0, QMessageBox::Warning);
 }

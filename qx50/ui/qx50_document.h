@@ -1,23 +1,27 @@
 // The single-channel document of the program: a CQX50Doc in the document/view layer, filled
-// from the instrument memory when it is created after the memory dialog.
+// from the instrument memory when it is made from the memory dialog's choice.
 #pragma once
 
-#include "app/doc_view/document.h"
+#include "framework/document.h"
 #include "qx50/document.h"
+
+class CServices;
+struct MemoryChoice;
 
 class CQX50Document : public CDocument {
     Q_OBJECT
 public:
-    explicit CQX50Document(QObject *parent = nullptr);
+    explicit CQX50Document(CServices &services, QObject *parent = nullptr);
     ~CQX50Document() override;
 
     CQX50Doc &Doc() { return m_doc; }
     const CQX50Doc &Doc() const { return m_doc; }
 
-    // Reads the objects the memory dialog chose (an empty document holds "New Object"). The
-    // application's two selection tables are cleared whatever the outcome, so that a later
-    // plain New never reads again.
+    // An empty document holds "New Object".
     bool OnNewDocument() override;
+    // Reads the objects the memory dialog chose; false when nothing is to be kept (the user has
+    // been told why). A document that holds objects asks for its file name once it is shown.
+    bool ReadFromMemory(const MemoryChoice &choice);
     bool OnOpenDocument(const QString &path, QString &error) override;
     bool OnSaveDocument(const QString &path, QString &error) override;
 
@@ -25,6 +29,9 @@ public:
     void OnFileExport(QWidget *parent);
 
 private:
+    void AddNewObject();
+
+    CServices &m_services;
     CQX50Doc m_doc;
     int m_viewId;
 };

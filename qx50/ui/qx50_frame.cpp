@@ -1,6 +1,6 @@
 #include "qx50/ui/qx50_frame.h"
 
-#include "app/commands.h"
+#include "framework/commands.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_list_view.h"
 #include "qx50/ui/qx50_tree_view.h"

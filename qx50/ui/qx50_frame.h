@@ -1,7 +1,7 @@
 // CQX50Frame: the window of a single-channel document, the object tree beside the test list.
 #pragma once
 
-#include "app/doc_view/mdi_child_frame.h"
+#include "framework/mdi_child_frame.h"
 
 class CQX50Document;
 class CQX50ListView;

@@ -1,10 +1,10 @@
 #include "qx50/ui/qx50_list_view.h"
 
-#include "app/message_box.h"
-#include "app/modal.h"
-#include "app/strings.h"
 #include "common/codepage.h"
 #include "common/string_table.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
+#include "framework/strings.h"
 #include "qx50/list_columns.h"
 #include "qx50/ui/alarm_icons.h"
 #include "qx50/ui/dlg_commentaire.h"
@@ -22,8 +22,6 @@
 namespace {
 
 constexpr int kTestRole = Qt::UserRole;
-constexpr int IDS_DELETE_CONFIRMATION = 206;
-constexpr int IDS_INVALID_OPERATION = 167;
 
 struct ColumnInfo {
     int title;
@@ -68,7 +66,7 @@ CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidg
     setColumnCount(int(kListColumnCount));
     QStringList titles;
     for (const ColumnInfo &c : kColumns)
-        titles << AppString(c.title);
+        titles << AppString(static_cast<StringId>(c.title));
     setHeaderLabels(titles);
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
@@ -193,7 +191,7 @@ void CQX50ListView::Run(Command command)
             tests.push_back(doc.GetObjects()[object].GetTests()[t]);
         // Only what reached the clipboard may go from the document.
         if (!CopyTestsToClipboard(tests, false)) {
-            MessageBoxId(this, IDS_INVALID_OPERATION, QMessageBox::Warning);
+            MessageBoxId(this, UiString::InvalidOperation, QMessageBox::Warning);
             break;
         }
         if (command == Copy)
@@ -204,7 +202,7 @@ void CQX50ListView::Run(Command command)
         break;
     }
     case Delete:
-        if (m_cutting || MessageBoxId(this, IDS_DELETE_CONFIRMATION, QMessageBox::Question,
+        if (m_cutting || MessageBoxId(this, UiString::DeleteConfirmation, QMessageBox::Question,
                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             doc.RemoveTests(object, selected);
         break;
@@ -212,8 +210,8 @@ void CQX50ListView::Run(Command command)
         std::vector<CTest> tests;
         QString error;
         if (!TestsFromClipboard(tests, error)) {
-            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error,
-                           IDS_INVALID_OPERATION, QMessageBox::Warning);
+            MessageBoxText(this, AppString(UiString::InvalidOperation) + QLatin1Char('\n') + error,
+                           StringNumber(UiString::InvalidOperation), QMessageBox::Warning);
             break;
         }
         if (const auto target = m_tree->SelectedObject())

@@ -1,13 +1,21 @@
-// What the program needs of the single-channel side: its document template and its memory
-// dialog, handed to the application object at start-up:
-//   app.SetTemplateRegistrar(RegisterQX50DocumentTemplate);
-//   app.SetQX50Dialogs({.memory = RunMemoryDialog, ...});
+// What the program needs of the single-channel side: its document template, the memory dialog
+// and the document made from the dialog's choice.
 #pragma once
 
-class CKelvane;
-class QWidget;
+#include <optional>
 
-void RegisterQX50DocumentTemplate(CKelvane &app);
-// The memory dialog in reading or erasing mode on the application's session and tables; true
-// when reading ended with a choice.
-bool RunMemoryDialog(QWidget *parent, bool erase);
+class CInstrumentSession;
+class CQX50Document;
+class CServices;
+class QWidget;
+struct MemoryChoice;
+
+// Adds the QX50 document template to the program; its documents and windows use services.
+void RegisterQX50DocumentTemplate(CServices &services);
+
+// The memory dialog in reading mode: the objects the user chose, nothing when cancelled.
+std::optional<MemoryChoice> ChooseMemoryObjects(CInstrumentSession &session, QWidget *parent);
+// The memory dialog in erasing mode.
+void EraseMemoryObjects(CInstrumentSession &session, QWidget *parent);
+// A new QX50 document in a new window, read from the objects chosen; null when nothing is kept.
+CQX50Document *NewQX50DocumentFromMemory(CServices &services, const MemoryChoice &choice);

@@ -1,9 +1,9 @@
 #include "qx50/ui/qx50_tree_view.h"
 
-#include "app/message_box.h"
-#include "app/strings.h"
 #include "common/codepage.h"
 #include "common/string_table.h"
+#include "framework/message_box.h"
+#include "framework/strings.h"
 #include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/tests_clipboard.h"
@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kObjectRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
-constexpr int IDS_DELETE_CONFIRMATION = 206;
-constexpr int IDS_INVALID_OPERATION = 167;
 
 QString FromDoc(const std::string &bytes)
 {
@@ -92,7 +90,7 @@ void CQX50TreeView::Rebuild()
 {
     m_rebuilding = true;
     clear();
-    m_root = new QTreeWidgetItem(this, {AppString(IDS_TITLE_QX50)});
+    m_root = new QTreeWidgetItem(this, {AppString(IDS_QX50_TITLE)});
     m_root->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
     const QIcon objectIcon = style()->standardIcon(QStyle::SP_FileIcon);
     const auto &objects = m_document->Doc().GetObjects();
@@ -174,14 +172,14 @@ void CQX50TreeView::Run(Command command)
     case Copy:
     case Cut:
         if (!CopyTestsToClipboard(doc.GetObjects()[*m_object].GetTests(), true)) {
-            MessageBoxId(this, IDS_INVALID_OPERATION, QMessageBox::Warning);
+            MessageBoxId(this, UiString::InvalidOperation, QMessageBox::Warning);
             break;
         }
         if (command == Copy)
             break;
         [[fallthrough]];
     case Delete:
-        if (MessageBoxId(this, IDS_DELETE_CONFIRMATION, QMessageBox::Question,
+        if (MessageBoxId(this, UiString::DeleteConfirmation, QMessageBox::Question,
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
             doc.ClearObjectTests(*m_object);
         break;
@@ -189,8 +187,8 @@ void CQX50TreeView::Run(Command command)
         std::vector<CTest> tests;
         QString error;
         if (!TestsFromClipboard(tests, error)) {
-            MessageBoxText(this, AppString(IDS_INVALID_OPERATION) + QLatin1Char('\n') + error,
-                           IDS_INVALID_OPERATION, QMessageBox::Warning);
+            MessageBoxText(this, AppString(UiString::InvalidOperation) + QLatin1Char('\n') + error,
+                           StringNumber(UiString::InvalidOperation), QMessageBox::Warning);
             break;
         }
         doc.AppendTests(*m_object, tests);

@@ -1,27 +1,20 @@
 #include "qx50/ui/tests_clipboard.h"
 
-#include "app/kelvane.h"
 #include "common/archive.h"
 #include "common/codepage.h"
+#include "framework/clipboard_formats.h"
 #include "qx50/clipboard.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 
-QString QX50ClipboardMimeType()
-{
-    if (const CKelvane *app = theApp(); app && !app->m_cfQX50.isEmpty())
-        return app->m_cfQX50;
-    return QStringLiteral("application/x-kelvane-cf-qx50");
-}
-
 bool CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles)
 {
     auto *data = new QMimeData;
     data->setText(QString::fromStdString(Cp1252ToUtf8(TestsText(tests, withTitles))));
     const std::string block = QX50RecordsPayload(tests);
-    data->setData(QX50ClipboardMimeType(),
+    data->setData(ClipboardFormatQX50(),
                   QByteArray(block.data(), static_cast<qsizetype>(block.size())));
     QApplication::clipboard()->setMimeData(data);
     std::vector<CTest> check;
@@ -32,17 +25,17 @@ bool CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles)
 bool ClipboardHasTests()
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    return data && data->hasFormat(QX50ClipboardMimeType());
+    return data && data->hasFormat(ClipboardFormatQX50());
 }
 
 bool TestsFromClipboard(std::vector<CTest> &tests, QString &error)
 {
     const QMimeData *data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(QX50ClipboardMimeType())) {
+    if (!data || !data->hasFormat(ClipboardFormatQX50())) {
         error = QApplication::translate("CQX50ListView", "The clipboard holds no QX50 tests.");
         return false;
     }
-    const QByteArray block = data->data(QX50ClipboardMimeType());
+    const QByteArray block = data->data(ClipboardFormatQX50());
     try {
         tests = ParseQX50RecordsPayload(
             std::string_view(block.constData(), static_cast<std::size_t>(block.size())));

@@ -10,9 +10,6 @@
 
 class QWidget;
 
-// The MIME type of the private block.
-QString QX50ClipboardMimeType();
-
 // Places both forms; the text carries the title line when asked (copies from the tree). False
 // when the clipboard does not give the same tests back: nothing may then be cut.
 bool CopyTestsToClipboard(const std::vector<CTest> &tests, bool withTitles);

@@ -2,8 +2,8 @@
 // for the user that answers message boxes and fills in modal dialogs.
 #pragma once
 
-#include "app/message_box.h"
-#include "app/modal.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
 
 #include <QDialog>
 #include <QSettings>

@@ -1,12 +1,12 @@
 // Connecting to the simulated instrument: the expected model, another model of the family,
 // the other kind, an unknown model, devices that cannot be opened, and disconnecting.
 #include "app/about_dlg.h"
-#include "app/commands.h"
 #include "app/dlg_connexion.h"
-#include "app/instrument_session.h"
 #include "app/kelvane.h"
-#include "app/mainframe.h"
 #include "app_fixture.h"
+#include "framework/commands.h"
+#include "framework/instrument_session.h"
+#include "framework/mainframe.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
 

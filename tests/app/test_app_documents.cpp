@@ -1,15 +1,15 @@
 // Documents through the program: templates by file type, the command line, the recent files,
 // the save prompt, "New" in QX50 mode and the memory commands up to their dialog.
-#include "app/commands.h"
 #include "app/dlg_connexion.h"
 #include "app/dlg_file_new.h"
-#include "app/doc_view/doc_manager.h"
-#include "app/doc_view/document.h"
-#include "app/doc_view/mdi_child_frame.h"
-#include "app/instrument_session.h"
 #include "app/kelvane.h"
-#include "app/mainframe.h"
 #include "app_fixture.h"
+#include "framework/commands.h"
+#include "framework/doc_manager.h"
+#include "framework/document.h"
+#include "framework/instrument_session.h"
+#include "framework/mainframe.h"
+#include "framework/mdi_child_frame.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
 
@@ -211,18 +211,18 @@ private slots:
     void newInQX50Mode()
     {
         FakeUser user;
+        CKelvane app;
         bool frameVisibleAtFirstDialog = true;
         std::vector<std::pair<bool, bool>> offered;
         user.onDialog = [&](QDialog &dialog) {
             auto &choice = dynamic_cast<CDlgFileNew &>(dialog);
             if (offered.empty())
-                frameVisibleAtFirstDialog = theApp()->MainFrame()->isVisible();
+                frameVisibleAtFirstDialog = app.MainFrame() && app.MainFrame()->isVisible();
             offered.emplace_back(choice.Choices()->button(0)->isEnabled(),
                                  choice.Choices()->button(1)->isEnabled());
             choice.Choices()->button(1)->click();
             return Accept(dialog);
         };
-        CKelvane app;
         app.SetTemplateRegistrar(RegisterTextTemplate);
         QVERIFY(app.InitInstance({}));
         // The choice comes before the main window, and this build cannot read the memory yet.
@@ -241,13 +241,17 @@ private slots:
         FakeUser user;
         std::vector<bool> memoryModes;
         bool connectedInDialog = false;
-        CQX50Dialogs dialogs;
-        dialogs.memory = [&](QWidget *, bool erase) {
-            memoryModes.push_back(erase);
-            connectedInDialog = theApp()->Session().IsOpen();
-            return true;
-        };
         CKelvane app;
+        CQX50Dialogs dialogs;
+        dialogs.readMemory = [&](QWidget *) {
+            memoryModes.push_back(false);
+            connectedInDialog = app.Session().IsOpen();
+            return std::optional<MemoryChoice>(MemoryChoice{});
+        };
+        dialogs.eraseMemory = [&](QWidget *) { memoryModes.push_back(true); };
+        dialogs.newFromMemory = [&](const MemoryChoice &) {
+            app.DocManager().OnFileNew(*app.MainFrame());
+        };
         app.SetTemplateRegistrar(RegisterTextTemplate);
         app.SetQX50Dialogs(dialogs);
         user.onDialog = [](QDialog &) { return int(QDialog::Rejected); };

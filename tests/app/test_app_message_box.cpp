@@ -1,7 +1,7 @@
 // The real message box, answered from the keyboard: Return takes the button the question
 // names as its default, so a question whose Yes destroys data is not answered Yes by a
 // stray Return.
-#include "app/message_box.h"
+#include "framework/message_box.h"
 
 #include <QApplication>
 #include <QTest>

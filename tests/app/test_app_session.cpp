@@ -1,7 +1,7 @@
 // The instrument session: calls run on its own thread while the user interface keeps
 // running, the library's hooks reach the user-interface thread, long calls can be cancelled.
-#include "app/instrument_session.h"
 #include "app_fixture.h"
+#include "framework/instrument_session.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
 

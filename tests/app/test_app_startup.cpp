@@ -1,14 +1,14 @@
 // Start-up: the choice of instrument kind, the stored-type rules, the instrument selection
 // command, the start-up assistant and the access-code prompt.
-#include "app/commands.h"
 #include "app/dlg_identification.h"
 #include "app/dlg_instr_choix.h"
 #include "app/dlg_menu_demarrage.h"
 #include "app/help_window.h"
 #include "app/kelvane.h"
-#include "app/mainframe.h"
-#include "app/strings.h"
 #include "app_fixture.h"
+#include "framework/commands.h"
+#include "framework/mainframe.h"
+#include "framework/strings.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -63,10 +63,6 @@ private slots:
         QCOMPARE(store.Get(QStringLiteral("Preferences/AskUser")).toInt(), 1);
         QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50"));
         QVERIFY(app.MainFrame()->isVisible());
-        QCOMPARE(app.m_strHeader[1], QStringLiteral("&[Date]"));
-        QCOMPARE(app.m_strHeader[2], QStringLiteral("&[Object]"));
-        QCOMPARE(app.m_strFooter[1], QStringLiteral("&[Page]"));
-        QCOMPARE(app.m_strFooter[2], QStringLiteral("&[File]"));
     }
 
     void storedTypeRules_data()

@@ -2,11 +2,12 @@
 // folder, a stand-in user, and a simulated instrument on port 1.
 #pragma once
 
-#include "app/doc_view/doc_manager.h"
-#include "app/instrument_session.h"
+#include "app/composition.h"
 #include "app/kelvane.h"
-#include "app/mainframe.h"
 #include "app_fixture.h"
+#include "framework/doc_manager.h"
+#include "framework/instrument_session.h"
+#include "framework/mainframe.h"
 #include "qx50/instrument_records.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_frame.h"
@@ -78,10 +79,7 @@ struct QX50Run {
         sim->start();
         store.Set(QStringLiteral("Preferences/Instrument"), 0);
         store.Set(QStringLiteral("Preferences/AskUser"), 0);
-        app.SetTemplateRegistrar(RegisterQX50DocumentTemplate);
-        CQX50Dialogs dialogs;
-        dialogs.memory = RunMemoryDialog;
-        app.SetQX50Dialogs(dialogs);
+        ComposeProgram(app);
         app.InitInstance({});
         const std::string device = sim->devicePath();
         opened = app.Session().Call([&device] {
@@ -96,7 +94,7 @@ struct QX50Run {
         app.Session().Call([] { return QX50CommClose(); });
     }
 
-    std::vector<CQX50Frame *> Frames() const
+    std::vector<CQX50Frame *> Frames()
     {
         std::vector<CQX50Frame *> frames;
         for (QMdiSubWindow *w : app.MainFrame()->MdiArea()->subWindowList())

@@ -2,8 +2,8 @@
 // the simulator as the instrument.
 #include "qx50ui_fixture.h"
 
-#include "app/strings.h"
 #include "common/codepage.h"
+#include "framework/strings.h"
 #include "qx50/memory_import.h"
 #include "qx50/ui/dlg_lecture_memoire.h"
 #include "qxsim/faults.h"
@@ -38,17 +38,9 @@ void SelectObjects(CDlgLectureMemoire &dialog, std::initializer_list<int> object
     }
 }
 
-CQX50Document *NewDocument(QX50Run &run)
+CQX50Document *NewDocument(QX50Run &run, const MemoryChoice &choice)
 {
-    return static_cast<CQX50Document *>(run.app.DocManager().OnFileNew(*run.app.MainFrame()));
-}
-
-bool TablesCleared(const CKelvane &app)
-{
-    for (int n = 0; n < 100; ++n)
-        if (app.m_nObjectTests[n] != 0 || app.m_bObjectSelected[n] != 0)
-            return false;
-    return true;
+    return NewQX50DocumentFromMemory(run.app, choice);
 }
 
 }  // namespace
@@ -61,8 +53,7 @@ private slots:
         const qxsim::Memory memory = SimMemory({{3, 4}, {5, 0}, {7, 1}, {12, 2}});
         QX50Run run(memory);
         QCOMPARE(run.opened, 0);
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("QX50 memories reading. "));
         // Objects without tests are not offered.
         QCOMPARE(Rows(dialog), QStringList({"Obj 3=4", "Obj 7=1", "Obj 12=2"}));
@@ -81,9 +72,8 @@ private slots:
                 savedAs = files->windowTitle();
             return int(QDialog::Rejected);
         };
-        CQX50Document *document = NewDocument(run);
+        CQX50Document *document = NewDocument(run, dialog.Choice());
         QVERIFY(document);
-        QVERIFY(TablesCleared(run.app));
         const auto &objects = document->Doc().GetObjects();
         QCOMPARE(objects.size(), std::size_t(2));
         QCOMPARE(objects[0].GetName(), std::string("Object  n\xB0"
@@ -150,13 +140,12 @@ private slots:
     void readAllOfAnEmptyMemoryGivesNewObject()
     {
         QX50Run run(qxsim::Memory{});
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         QCOMPARE(dialog.List()->topLevelItemCount(), 0);
         dialog.OnReadAll();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         const std::size_t dialogsBefore = run.user.dialogs.size();
-        CQX50Document *document = NewDocument(run);
+        CQX50Document *document = NewDocument(run, dialog.Choice());
         QVERIFY(document);
         QCOMPARE(document->Doc().GetObjects().size(), std::size_t(1));
         QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
@@ -172,17 +161,15 @@ private slots:
     {
         QX50Run run(SimMemory({{3, 2}}));
         {
-            CDlgLectureMemoire listed(run.app.Session(), run.app.m_nObjectTests,
-                                      run.app.m_bObjectSelected, false);
+            CDlgLectureMemoire listed(run.app.Session(), false);
             QCOMPARE(listed.List()->topLevelItemCount(), 1);
         }
         run.sim->addFault(qxsim::fault::garble("MEMORY_STATUS?"));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         QCOMPARE(dialog.List()->topLevelItemCount(), 0);
         QVERIFY(!run.user.messages.empty());
         dialog.OnReadAll();
-        CQX50Document *document = NewDocument(run);
+        CQX50Document *document = NewDocument(run, dialog.Choice());
         QVERIFY(document);
         QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
         QVERIFY(!document->IsModified());
@@ -192,10 +179,9 @@ private slots:
     {
         const qxsim::Memory memory = SimMemory({{1, 2}, {2, 0}, {99, 3}});
         QX50Run run(memory);
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         dialog.OnReadAll();
-        CQX50Document *document = NewDocument(run);
+        CQX50Document *document = NewDocument(run, dialog.Choice());
         QVERIFY(document);
         const auto &objects = document->Doc().GetObjects();
         QCOMPARE(objects.size(), std::size_t(2));
@@ -206,8 +192,7 @@ private slots:
     void erasingAsksForEachObjectAndNoSkipsIt()
     {
         QX50Run run(SimMemory({{3, 1}, {7, 2}, {12, 1}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, true);
+        CDlgLectureMemoire dialog(run.app.Session(), true);
         QCOMPARE(dialog.windowTitle(), QStringLiteral("QX50 memories deleting. "));
         SelectObjects(dialog, {3, 7, 12});
         run.user.answers = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Yes};
@@ -233,8 +218,7 @@ private slots:
     void eraseAllAfterConfirmation()
     {
         QX50Run run(SimMemory({{1, 1}, {2, 1}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, true);
+        CDlgLectureMemoire dialog(run.app.Session(), true);
         run.user.answers = {QMessageBox::No};
         dialog.OnDeleteAll();
         QCOMPARE(dialog.List()->topLevelItemCount(), 2);
@@ -248,17 +232,16 @@ private slots:
     void aCorrectedRecordEndsTheImportWithNoDocument()
     {
         QX50Run run(SimMemory({{3, 3}, {12, 2}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         dialog.OnReadAll();
         run.sim->addFault(qxsim::fault::incoherentRecord("TEST? 12, 2"));
-        QVERIFY(!NewDocument(run));
+        QVERIFY(!NewDocument(run, dialog.Choice()));
         QVERIFY(run.Frames().empty());
-        QCOMPARE(run.user.messages.back().text, run.app.LinkErrorText(19));
+        QCOMPARE(run.user.messages.back().text, run.app.Session().ErrorText(19));
         QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
         // A plain New afterwards does not try the read again.
-        QVERIFY(TablesCleared(run.app));
-        CQX50Document *fresh = NewDocument(run);
+        CQX50Document *fresh =
+            static_cast<CQX50Document *>(run.app.DocManager().OnFileNew(*run.app.MainFrame()));
         QVERIFY(fresh);
         QCOMPARE(fresh->Doc().GetObjects()[0].GetName(), std::string("New Object"));
     }
@@ -280,15 +263,15 @@ private slots:
         QFETCH(qxsim::Fault, fault);
         QFETCH(int, code);
         QX50Run run(SimMemory({{3, 5}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         dialog.OnReadAll();
         run.sim->addFault(fault);
-        QVERIFY(!NewDocument(run));
+        QVERIFY(!NewDocument(run, dialog.Choice()));
         QVERIFY(run.Frames().empty());
         QVERIFY(!run.user.messages.empty());
         QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
-        QVERIFY(run.user.messages.back().text.startsWith(run.app.LinkErrorText(code).left(20)));
+        QVERIFY(
+            run.user.messages.back().text.startsWith(run.app.Session().ErrorText(code).left(20)));
     }
 
     void aDirectoryNoQX50CanHoldIsRefused()
@@ -298,24 +281,22 @@ private slots:
         block[5] = 3;
         block[5 + 3] = char(150);  // more tests than an object holds
         run.sim->addFault(qxsim::fault::reply("MEMORY?", block));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         QCOMPARE(dialog.List()->topLevelItemCount(), 0);
         QCOMPARE(run.user.messages.size(), std::size_t(1));
         QCOMPARE(run.user.messages[0].text,
                  QStringLiteral("The instrument's memory directory is not valid."));
-        QVERIFY(TablesCleared(run.app));
+        QVERIFY(dialog.Choice().tests == ObjectTable{});
     }
 
     void aMemoryChangedSinceTheListingIsReadAsItIsNow()
     {
         QX50Run run(SimMemory({{3, 4}, {8, 2}}));
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         dialog.OnReadAll();
         const qxsim::Memory now = SimMemory({{3, 2}, {8, 2}});
         run.sim->setMemory(now);
-        CQX50Document *document = NewDocument(run);
+        CQX50Document *document = NewDocument(run, dialog.Choice());
         QVERIFY(document);
         QCOMPARE(document->Doc().GetObjects().size(), std::size_t(2));
         QVERIFY(document->Doc().GetObjects()[0].GetTests() == ExpectedTests(now, 3));
@@ -337,8 +318,7 @@ private slots:
         const qxsim::Memory memory = SimMemory({{2, 3}, {4, 40}});
         // At the pace of the line, so that Cancel lands while object 4 is being read.
         QX50Run run(memory, true);
-        CDlgLectureMemoire dialog(run.app.Session(), run.app.m_nObjectTests,
-                                  run.app.m_bObjectSelected, false);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
         dialog.OnReadAll();
         QString label;
         QTimer poll;
@@ -355,7 +335,7 @@ private slots:
         poll.start();
         run.user.answers = {keep ? QMessageBox::Yes : QMessageBox::No};
         run.user.onDialog = [](QDialog &) { return int(QDialog::Rejected); };
-        CQX50Document *document = NewDocument(run);
+        CQX50Document *document = NewDocument(run, dialog.Choice());
         const QRegularExpressionMatch shown =
             QRegularExpression(
                 QStringLiteral("^Object 4, test (\\d+) of 40\n(\\d+) tests read, (\\d+) left$"))

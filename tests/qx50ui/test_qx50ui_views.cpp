@@ -1,5 +1,6 @@
 // The single-channel window: tree and list texts, sorting, the clipboard commands, renaming,
 // comments, and documents opened, saved and exported through the program.
+#include "framework/clipboard_formats.h"
 #include "qx50ui_fixture.h"
 
 #include "common/codepage.h"
@@ -20,6 +21,18 @@
 #include <QRegularExpression>
 
 namespace {
+
+// What a document window needs of the program, without the program: no main window, and a
+// session nobody connects.
+struct StandAloneServices : CServices {
+    CInstrumentSession &Session() override { return session; }
+    CMainFrame *MainFrame() override { return nullptr; }
+    CDocManager &DocManager() override { return documents; }
+
+    TempSettings store;
+    CInstrumentSession session;
+    CDocManager documents{QStringLiteral("ZARN Applications"), QStringLiteral("Kelvane")};
+};
 
 // Object 1: five tests with measures and thresholds that sort differently; object 2: none.
 struct Window {
@@ -69,7 +82,8 @@ struct Window {
     }
 
     FakeUser user;
-    CQX50Document document;
+    StandAloneServices services;
+    CQX50Document document{services};
     CQX50Frame *frame;
 };
 
@@ -260,7 +274,7 @@ private slots:
         std::string block = QX50RecordsPayload({w.Object(0).GetTests()[0]});
         block[0] = 5;  // five records announced, one present
         auto *data = new QMimeData;
-        data->setData(QX50ClipboardMimeType(), QByteArray(block.data(), qsizetype(block.size())));
+        data->setData(ClipboardFormatQX50(), QByteArray(block.data(), qsizetype(block.size())));
         QApplication::clipboard()->setMimeData(data);
         w.List()->clearSelection();
         w.List()->Run(CQX50ListView::Paste);

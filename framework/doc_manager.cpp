@@ -1,16 +1,19 @@
-#include "app/doc_view/doc_manager.h"
+#include "framework/doc_manager.h"
 
-#include "app/doc_view/document.h"
-#include "app/doc_view/mdi_child_frame.h"
-#include "app/mainframe.h"
-#include "app/message_box.h"
-#include "app/modal.h"
+#include "framework/document.h"
+#include "framework/mainframe.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 
-CDocManager::CDocManager(QObject *parent) : QObject(parent), m_recent(4, this) {}
+CDocManager::CDocManager(const QString &company, const QString &application, QObject *parent)
+    : QObject(parent), m_recent(4, company, application, this)
+{
+}
 
 void CDocManager::AddDocTemplate(CDocTemplate *docTemplate)
 {

@@ -1,10 +1,6 @@
-// The one thread that owns the serial port.
-//
-// The link library is synchronous and not thread-safe, so every call into it runs here, one at a
-// time, on the session's own thread. The user interface waits for short calls under the wait
-// cursor while its event loop keeps painting (user input is held back so that no second command
-// starts meanwhile), and for long transfers on a progress dialog with Cancel. The library's own
-// error box and busy cursor are hooks that are carried over to the user-interface thread.
+// The one session with the instrument: every call of the link library runs on the session's own
+// thread, one at a time, while the user interface keeps running. The library's own error box and
+// busy cursor are hooks that are carried over to the user-interface thread.
 #pragma once
 
 #include <QObject>
@@ -13,6 +9,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QWidget;
 
@@ -37,16 +34,27 @@ public:
     };
 
     explicit CInstrumentSession(QObject *parent = nullptr);
+    // Waits for the call in progress, then closes the port on the session thread.
     ~CInstrumentSession() override;
 
-    // Runs fn on the session thread and returns its result; the caller's event loop keeps running.
+    // Runs fn on the session thread and returns its result once fn has returned, whatever ends
+    // the caller's event loops meanwhile (the program quitting, say); the caller's events keep
+    // being delivered, user input excepted.
     int32_t Call(const std::function<int32_t()> &fn);
     // The same with a progress dialog whose Cancel button sets the flag fn polls.
     int32_t CallWithProgress(QWidget *parent, const QString &label,
                              const std::function<int32_t(const Progress &)> &fn);
 
-    // The port state as of the end of the last call.
+    // Opens port (1 to 8) at baud, 8 data bits, no parity, one stop bit; device, when not
+    // empty, becomes the port's device first. The port is named in the texts of later errors.
+    int32_t Open(int port, int baud, const QString &device);
+
+    // The port state as of the end of the last call: no round trip to the session thread.
     bool IsOpen() const { return m_open.load(); }
+
+    // The library's text of a result code, with the device and the system's cause when the
+    // port failed and what the user can do about it.
+    QString ErrorText(int32_t code);
 
     // Where the library's error box appears (its parent window); may be null.
     void SetDialogParent(QWidget *parent) { m_dialogParent = parent; }
@@ -57,7 +65,10 @@ signals:
     void ProgressTextChanged(const QString &text);
 
 private:
-    void RunOnThread(const std::function<int32_t()> &fn, int32_t &result, QObject *waiter);
+    struct Completion;
+    // Queues fn on the session thread; the completion turns done on the user-interface
+    // thread, behind everything the call posted there (hooks included).
+    std::shared_ptr<Completion> Start(std::function<int32_t()> fn);
     void ShowLibraryError(const QString &caption, const QString &text);
     void SetBusy(bool on);
 
@@ -68,4 +79,5 @@ private:
     QObject *m_worker = nullptr;
     std::atomic<bool> m_open{false};
     QWidget *m_dialogParent = nullptr;
+    QString m_device;
 };

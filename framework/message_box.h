@@ -4,6 +4,8 @@
 // paths through the program's questions can be driven without a display.
 #pragma once
 
+#include "framework/strings.h"
+
 #include <QMessageBox>
 #include <QString>
 #include <functional>
@@ -25,10 +27,15 @@ void SetMessageBoxHandler(MessageBoxHandler handler);
 
 QMessageBox::StandardButton ShowMessage(QWidget *parent, const ShownMessage &message);
 QMessageBox::StandardButton
-MessageBoxId(QWidget *parent, int id, QMessageBox::Icon icon,
+MessageBoxId(QWidget *parent, UiString id, QMessageBox::Icon icon,
              QMessageBox::StandardButtons buttons = QMessageBox::Ok,
              QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
-// A text already formatted (library error texts, messages with "%s" filled in).
+QMessageBox::StandardButton
+MessageBoxId(QWidget *parent, StringId id, QMessageBox::Icon icon,
+             QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+             QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+// A text already formatted (library error texts, messages with "%s" filled in); id is the
+// number of the text it was made from, 0 for none.
 QMessageBox::StandardButton
 MessageBoxText(QWidget *parent, const QString &text, int id, QMessageBox::Icon icon,
                QMessageBox::StandardButtons buttons = QMessageBox::Ok,

@@ -1,10 +1,9 @@
-#include "app/doc_view/document.h"
+#include "framework/document.h"
 
-#include "app/doc_view/doc_template.h"
-#include "app/message_box.h"
-#include "app/modal.h"
+#include "framework/doc_template.h"
+#include "framework/file_dialogs.h"
+#include "framework/message_box.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 
 void CDocument::SetPathName(const QString &path)
@@ -38,17 +37,12 @@ bool CDocument::DoSave(QWidget *parent, const QString &path)
 {
     QString target = path;
     if (target.isEmpty()) {
-        const QString filter = m_template ? m_template->FileFilter() : QString();
-        QFileDialog dialog(parent, QStringLiteral("Save As"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(filter);
-        dialog.selectFile(m_title);
-        if (RunModal(dialog) == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            target = dialog.selectedFiles().constFirst();
+        const QString suffix = m_template ? m_template->FilterExt().remove(0, 1) : QString();
+        target = AskSaveFileName(parent, QStringLiteral("Save As"),
+                                 m_template ? m_template->FileFilter() : QString(), suffix,
+                                 m_path.isEmpty() ? m_title : m_path);
         if (target.isEmpty())
             return false;
-        if (m_template && QFileInfo(target).suffix().isEmpty())
-            target += m_template->FilterExt();
     }
     QString error;
     if (!OnSaveDocument(target, error)) {

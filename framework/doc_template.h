@@ -39,6 +39,9 @@ public:
     // Opens path into a new document and window; an empty path makes a new, untitled document.
     // Failures are shown to the user and give null.
     CDocument *OpenDocumentFile(const QString &path, CMainFrame &frame);
+    // A new, untitled document that fill makes (from what a dialog chose, say) in place of
+    // OnNewDocument; null when fill gives false, having told the user why.
+    CDocument *OpenNewDocument(CMainFrame &frame, const std::function<bool(CDocument &)> &fill);
     // Another window on an open document.
     CMDIChildFrame *CreateNewFrame(CDocument *document, CMainFrame &frame);
 
@@ -50,6 +53,7 @@ signals:
 
 private:
     QString Field(int index) const;
+    CDocument *Adopt(CDocument *document, CMainFrame &frame);
 
     int m_resourceId;
     QStringList m_fields;

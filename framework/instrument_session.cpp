@@ -1,12 +1,32 @@
-#include "app/instrument_session.h"
+#include "framework/instrument_session.h"
 
-#include "app/message_box.h"
+#include "framework/message_box.h"
 #include "qx50com.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
+
+struct CInstrumentSession::Completion {
+    int32_t result = 0;
+    // Turned on the user-interface thread only.
+    bool done = false;
+};
+
+namespace {
+
+// Delivers the caller's events until the call is complete. Not an event loop of its own: those
+// end at once when the program is asked to quit, and the call would still be running.
+void WaitFor(const bool &done, QEventLoop::ProcessEventsFlags flags)
+{
+    while (!done)
+        QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
+}
+
+}  // namespace
 
 CInstrumentSession::CInstrumentSession(QObject *parent) : QObject(parent)
 {
@@ -15,60 +35,107 @@ CInstrumentSession::CInstrumentSession(QObject *parent) : QObject(parent)
     m_worker->moveToThread(&m_thread);
     connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     m_thread.start();
-    m_open =
-        Call([this] {
-            QX50ComSetUiHooks(&CInstrumentSession::ErrorHook, &CInstrumentSession::BusyHook, this);
-            return QX50CommIsOpen();
-        }) == 1;
+    Call([this] {
+        QX50ComSetUiHooks(&CInstrumentSession::ErrorHook, &CInstrumentSession::BusyHook, this);
+        return 0;
+    });
 }
 
 CInstrumentSession::~CInstrumentSession()
 {
+    // Queued behind the call in progress, if any. The port is closed here, on its own thread,
+    // rather than by the library's static destructors on whatever thread ends the process; the
+    // hooks go first, as nobody is left to show what they carry.
     QMetaObject::invokeMethod(
-        m_worker, [] { QX50ComSetUiHooks(nullptr, nullptr, nullptr); },
+        m_worker,
+        [] {
+            QX50ComSetUiHooks(nullptr, nullptr, nullptr);
+            if (QX50CommIsOpen() == 1)
+                QX50CommClose();
+        },
         Qt::BlockingQueuedConnection);
     m_thread.quit();
     m_thread.wait();
 }
 
-void CInstrumentSession::RunOnThread(const std::function<int32_t()> &fn, int32_t &result,
-                                     QObject *waiter)
+std::shared_ptr<CInstrumentSession::Completion>
+CInstrumentSession::Start(std::function<int32_t()> fn)
 {
+    auto completion = std::make_shared<Completion>();
     QMetaObject::invokeMethod(
         m_worker,
-        [this, &fn, &result, waiter] {
-            result = fn();
+        [this, fn = std::move(fn), completion] {
+            const int32_t result = fn();
             const bool open = QX50CommIsOpen() == 1;
             const bool changed = m_open.exchange(open) != open;
-            // The waiter lives on the user-interface thread: the notification queues behind
-            // anything the call posted there, hooks included.
             QMetaObject::invokeMethod(
-                waiter,
-                [this, waiter, changed, open] {
+                this,
+                [this, completion, result, changed, open] {
                     if (changed)
                         emit PortStateChanged(open);
-                    waiter->setProperty("done", true);
-                    if (auto *loop = qobject_cast<QEventLoop *>(waiter))
-                        loop->quit();
-                    else if (auto *dialog = qobject_cast<QProgressDialog *>(waiter))
-                        dialog->reset();
+                    completion->result = result;
+                    completion->done = true;
                 },
                 Qt::QueuedConnection);
         },
         Qt::QueuedConnection);
+    return completion;
 }
 
 int32_t CInstrumentSession::Call(const std::function<int32_t()> &fn)
 {
     if (QThread::currentThread() == &m_thread)
         return fn();
-    int32_t result = 0;
-    QEventLoop loop;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RunOnThread(fn, result, &loop);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const std::shared_ptr<Completion> completion = Start(fn);
+    WaitFor(completion->done, QEventLoop::ExcludeUserInputEvents);
     QApplication::restoreOverrideCursor();
-    return result;
+    return completion->result;
+}
+
+int32_t CInstrumentSession::Open(int port, int baud, const QString &device)
+{
+    m_device = device;
+    const QByteArray path = device.toUtf8();
+    return Call([port, baud, path] {
+        if (!path.isEmpty())
+            QX50CommSetPortDevice(port, path.constData());
+        return QX50CommOpen(port, baud, 'n', 8, 1, 'n');
+    });
+}
+
+QString CInstrumentSession::ErrorText(int32_t code)
+{
+    QByteArray text(500, '\0');
+    QByteArray cause(256, '\0');
+    Call([&] {
+        if (QX50ComGetTextError(code, text.data(), static_cast<int32_t>(text.size()), 0) != 0)
+            text.clear();
+        QX50CommGetSystemError(cause.data(), static_cast<int32_t>(cause.size()));
+        return 0;
+    });
+    QString message = QString::fromUtf8(text.constData());
+    if (message.isEmpty())
+        message = QStringLiteral("Error %1").arg(code);
+    const QString why = QString::fromUtf8(cause.constData());
+    if (code != QX50_ERR_SYSTEM || why.isEmpty())
+        return message;
+    message += QStringLiteral("\n\n%1: %2").arg(m_device, why);
+    if (why == QString::fromLocal8Bit(std::strerror(EACCES)))
+        message += QStringLiteral(
+            "\n\nYour user account may not use this serial device. On most systems serial devices "
+            "belong to the group \"dialout\": join it with\n    sudo usermod -aG dialout $USER\n"
+            "then log out and in again.");
+    else if (why == QString::fromLocal8Bit(std::strerror(EBUSY)))
+        message +=
+            QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
+    else if (why == QString::fromLocal8Bit(std::strerror(ENOENT)))
+        message += QStringLiteral(
+            "\n\nThis device does not exist. Choose another device in the connection dialog.");
+    else if (why == QString::fromLocal8Bit(std::strerror(ENOTTY)))
+        message += QStringLiteral(
+            "\n\nThis is not a serial device. Choose another device in the connection dialog.");
+    return message;
 }
 
 void CInstrumentSession::Progress::Report(int done, int total) const
@@ -111,16 +178,13 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
         dialog.setLabelText(QApplication::translate("CInstrumentSession", "Cancelling..."));
     });
 
-    int32_t result = 0;
-    const std::function<int32_t()> call = [&fn, &progress] { return fn(progress); };
     dialog.show();
-    RunOnThread(call, result, &dialog);
+    const std::shared_ptr<Completion> completion = Start([&fn, &progress] { return fn(progress); });
     // The dialog's own modality keeps the rest of the program still; Cancel stays usable.
-    while (!dialog.property("done").toBool())
-        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    WaitFor(completion->done, QEventLoop::AllEvents);
     disconnect(update);
     disconnect(text);
-    return result;
+    return completion->result;
 }
 
 void CInstrumentSession::ShowLibraryError(const QString &caption, const QString &text)

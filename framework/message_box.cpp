@@ -1,6 +1,4 @@
-#include "app/message_box.h"
-
-#include "app/strings.h"
+#include "framework/message_box.h"
 
 namespace {
 
@@ -21,18 +19,26 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const ShownMessage &mes
 {
     if (Handler())
         return Handler()(message);
-    const QString caption = message.caption.isEmpty() ? AppString(IDS_APP_NAME) : message.caption;
+    const QString caption =
+        message.caption.isEmpty() ? AppString(UiString::AppName) : message.caption;
     QMessageBox box(message.icon, caption, message.text, message.buttons, parent);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QMessageBox::StandardButton MessageBoxId(QWidget *parent, int id, QMessageBox::Icon icon,
+QMessageBox::StandardButton MessageBoxId(QWidget *parent, UiString id, QMessageBox::Icon icon,
                                          QMessageBox::StandardButtons buttons,
                                          QMessageBox::StandardButton defaultButton)
 {
-    return ShowMessage(parent, {id, AppString(id), icon, buttons, QString(), defaultButton});
+    return MessageBoxText(parent, AppString(id), StringNumber(id), icon, buttons, defaultButton);
+}
+
+QMessageBox::StandardButton MessageBoxId(QWidget *parent, StringId id, QMessageBox::Icon icon,
+                                         QMessageBox::StandardButtons buttons,
+                                         QMessageBox::StandardButton defaultButton)
+{
+    return MessageBoxText(parent, AppString(id), StringNumber(id), icon, buttons, defaultButton);
 }
 
 QMessageBox::StandardButton MessageBoxText(QWidget *parent, const QString &text, int id,

@@ -1,6 +1,6 @@
-#include "app/modal.h"
+#include "framework/modal.h"
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 namespace {
 

@@ -1,6 +1,4 @@
-#include "app/doc_view/recent_file_list.h"
-
-#include "app/settings.h"
+#include "framework/recent_file_list.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -13,15 +11,21 @@ const QString kSection = QStringLiteral("Recent File List");
 
 }  // namespace
 
-CRecentFileList::CRecentFileList(int size, QObject *parent) : QObject(parent), m_size(size)
+CRecentFileList::CRecentFileList(int size, const QString &company, const QString &application,
+                                 QObject *parent)
+    : QObject(parent), m_size(size), m_company(company), m_application(application)
 {
     Load();
 }
 
+QSettings CRecentFileList::Store() const
+{
+    return QSettings(m_company, m_application);
+}
+
 void CRecentFileList::Load()
 {
-    QSettings store(QString::fromLatin1(settings::kCompany),
-                    QString::fromLatin1(settings::kApplication));
+    const QSettings store = Store();
     m_files.clear();
     for (int i = 1; i <= m_size; ++i) {
         const QString path = store.value(kSection + QStringLiteral("/File%1").arg(i)).toString();
@@ -32,8 +36,7 @@ void CRecentFileList::Load()
 
 void CRecentFileList::Save() const
 {
-    QSettings store(QString::fromLatin1(settings::kCompany),
-                    QString::fromLatin1(settings::kApplication));
+    QSettings store = Store();
     store.remove(kSection);
     for (int i = 0; i < m_files.size(); ++i)
         store.setValue(kSection + QStringLiteral("/File%1").arg(i + 1), m_files[i]);

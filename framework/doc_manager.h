@@ -6,15 +6,16 @@
 #include <memory>
 #include <vector>
 
-#include "app/doc_view/doc_template.h"
-#include "app/doc_view/recent_file_list.h"
+#include "framework/doc_template.h"
+#include "framework/recent_file_list.h"
 
 class CMainFrame;
 
 class CDocManager : public QObject {
     Q_OBJECT
 public:
-    explicit CDocManager(QObject *parent = nullptr);
+    // company and application name the settings that keep the recent files.
+    CDocManager(const QString &company, const QString &application, QObject *parent = nullptr);
 
     void AddDocTemplate(CDocTemplate *docTemplate);
     const std::vector<CDocTemplate *> &Templates() const { return m_templates; }

@@ -1,9 +1,9 @@
-#include "app/doc_view/doc_template.h"
+#include "framework/doc_template.h"
 
-#include "app/doc_view/document.h"
-#include "app/doc_view/mdi_child_frame.h"
-#include "app/mainframe.h"
-#include "app/message_box.h"
+#include "framework/document.h"
+#include "framework/mainframe.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/message_box.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -41,25 +41,38 @@ bool CDocTemplate::MatchesFile(const QString &path) const
 
 CDocument *CDocTemplate::OpenDocumentFile(const QString &path, CMainFrame &frame)
 {
+    if (path.isEmpty())
+        return OpenNewDocument(frame, [](CDocument &document) { return document.OnNewDocument(); });
     CDocument *document = m_makeDocument();
     document->setParent(this);
     document->SetDocTemplate(this);
-    if (path.isEmpty()) {
-        document->SetTitle(DocName() + QString::number(++m_untitledCount));
-        if (!document->OnNewDocument()) {
-            delete document;
-            return nullptr;
-        }
-    } else {
-        QString error;
-        if (!document->OnOpenDocument(path, error)) {
-            delete document;
-            MessageBoxText(&frame, error, 0, QMessageBox::Warning);
-            return nullptr;
-        }
-        document->SetPathName(path);
-        emit DocumentOpened(QFileInfo(path).absoluteFilePath());
+    QString error;
+    if (!document->OnOpenDocument(path, error)) {
+        delete document;
+        MessageBoxText(&frame, error, 0, QMessageBox::Warning);
+        return nullptr;
     }
+    document->SetPathName(path);
+    emit DocumentOpened(QFileInfo(path).absoluteFilePath());
+    return Adopt(document, frame);
+}
+
+CDocument *CDocTemplate::OpenNewDocument(CMainFrame &frame,
+                                         const std::function<bool(CDocument &)> &fill)
+{
+    CDocument *document = m_makeDocument();
+    document->setParent(this);
+    document->SetDocTemplate(this);
+    document->SetTitle(DocName() + QString::number(++m_untitledCount));
+    if (!fill(*document)) {
+        delete document;
+        return nullptr;
+    }
+    return Adopt(document, frame);
+}
+
+CDocument *CDocTemplate::Adopt(CDocument *document, CMainFrame &frame)
+{
     m_documents.push_back(document);
     connect(document, &QObject::destroyed, this, [this, document] {
         m_documents.erase(std::remove(m_documents.begin(), m_documents.end(), document),

@@ -6,12 +6,15 @@
 
 class QAction;
 class QMenu;
+class QSettings;
 
 class CRecentFileList : public QObject {
     Q_OBJECT
 public:
-    // Entries are kept under "Recent File List", keys "File1" to "File<size>".
-    explicit CRecentFileList(int size, QObject *parent = nullptr);
+    // Entries are kept in the settings of company/application under "Recent File List", keys
+    // "File1" to "File<size>".
+    CRecentFileList(int size, const QString &company, const QString &application,
+                    QObject *parent = nullptr);
 
     void Add(const QString &path);
     void Remove(const QString &path);
@@ -28,7 +31,11 @@ private:
     void Save() const;
     void UpdateMenu();
 
+    QSettings Store() const;
+
     int m_size;
+    QString m_company;
+    QString m_application;
     QStringList m_files;
     QMenu *m_menu = nullptr;
     QAction *m_anchor = nullptr;

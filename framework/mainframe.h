@@ -4,7 +4,7 @@
 #include <QMainWindow>
 #include <map>
 
-#include "app/instrument_type.h"
+#include "common/instrument_type.h"
 
 class QAction;
 class QMdiArea;

@@ -1,8 +1,8 @@
-#include "app/mainframe.h"
+#include "framework/mainframe.h"
 
-#include "app/commands.h"
-#include "app/doc_view/mdi_child_frame.h"
-#include "app/strings.h"
+#include "framework/commands.h"
+#include "framework/mdi_child_frame.h"
+#include "framework/strings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -305,7 +305,7 @@ void CMainFrame::OnSubWindowActivated()
 
 void CMainFrame::UpdateTitle()
 {
-    QString title = AppString(m_mode == kQX50 ? IDS_TITLE_QX50 : IDS_TITLE_QX6X);
+    QString title = m_mode == kQX50 ? AppString(IDS_QX50_TITLE) : AppString(UiString::QX6xTitle);
     if (QMdiSubWindow *active = m_mdi->activeSubWindow()) {
         // A maximised child puts its own title in brackets behind the frame's; given already
         // in that form (its "[*]" included), Qt leaves it as it is instead of adding it twice.

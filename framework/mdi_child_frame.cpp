@@ -1,6 +1,6 @@
-#include "app/doc_view/mdi_child_frame.h"
+#include "framework/mdi_child_frame.h"
 
-#include "app/doc_view/document.h"
+#include "framework/document.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -43,5 +43,7 @@ void CMDIChildFrame::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    m_document->deleteLater();
+    // The document outlives its window's widgets, which may still be asked about it while
+    // the window goes away.
+    connect(this, &QObject::destroyed, m_document, &QObject::deleteLater);
 }

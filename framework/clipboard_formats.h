@@ -1,0 +1,10 @@
+// The program's private clipboard formats, as MIME types: other instances of the program
+// recognise their data by these names.
+#pragma once
+
+#include <QString>
+
+inline QString ClipboardFormatQX50()
+{
+    return QStringLiteral("application/x-kelvane-cf-qx50");
+}

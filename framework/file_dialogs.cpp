@@ -1,0 +1,27 @@
+#include "framework/file_dialogs.h"
+
+#include "framework/modal.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+QString AskSaveFileName(QWidget *parent, const QString &title, const QString &filter,
+                        const QString &suffix, const QString &proposed)
+{
+    QFileDialog dialog(parent, title);
+    // Some desktops' own dialogs ask about replacing a file before the suffix is added: ours
+    // asks about the name that is written.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(filter);
+    dialog.setDefaultSuffix(suffix);
+    if (const QFileInfo file(proposed); file.isAbsolute()) {
+        dialog.setDirectory(file.absolutePath());
+        dialog.selectFile(file.fileName());
+    } else {
+        dialog.selectFile(proposed);
+    }
+    if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

@@ -1,0 +1,22 @@
+#include "framework/strings.h"
+
+#include "common/codepage.h"
+
+namespace {
+
+QString TextOf(int id)
+{
+    return QString::fromStdString(Cp1252ToUtf8(LoadString(id)));
+}
+
+}  // namespace
+
+QString AppString(UiString id)
+{
+    return TextOf(StringNumber(id));
+}
+
+QString AppString(StringId id)
+{
+    return TextOf(StringNumber(id));
+}

@@ -6,6 +6,7 @@
 #include "app_fixture.h"
 #include "framework/commands.h"
 #include "framework/doc_manager.h"
+#include "framework/doc_template.h"
 #include "framework/document.h"
 #include "framework/instrument_session.h"
 #include "framework/mainframe.h"
@@ -17,8 +18,12 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -114,6 +119,54 @@ private slots:
         app.MainFrame()->MdiArea()->closeAllSubWindows();
         QTRY_COMPARE(app.MainFrame()->CurrentToolbar(), 126);
         QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50"));
+    }
+
+    // "foo" typed in Save As where "foo.d50" exists: the question about replacing it comes
+    // before anything is written, and No leaves the file as it was.
+    void saveAsAsksBeforeReplacingTheFileItWrites()
+    {
+        Files files;
+        const QString existing = files.Write(QStringLiteral("foo.d50"), "old");
+        CDocTemplate docTemplate(
+            128, kQX50Template, [] { return new CTextDoc; }, [](CDocument *) { return nullptr; });
+        CTextDoc document;
+        document.SetDocTemplate(&docTemplate);
+        document.SetTitle(QStringLiteral("QX501"));
+        document.text = "new";
+        FakeUser user;
+        QString question;
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        user.onDialog = [&](QDialog &dialog) {
+            auto &save = dynamic_cast<QFileDialog &>(dialog);
+            save.setDirectory(files.dir.path());
+            save.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("foo"));
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->button(answer)->click();
+                }
+            });
+            poll.start(10);
+            static_cast<QDialog &>(save).accept();
+            return save.result();
+        };
+
+        QVERIFY(!document.DoSave(nullptr, QString()));
+        QVERIFY2(question.contains(QStringLiteral("foo.d50")), qPrintable(question));
+        QFile kept(existing);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("old"));
+        kept.close();
+
+        question.clear();
+        answer = QMessageBox::Yes;
+        QVERIFY(document.DoSave(nullptr, QString()));
+        QVERIFY(question.contains(QStringLiteral("foo.d50")));
+        QCOMPARE(document.GetPathName(), existing);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("new"));
     }
 
     void otherFilesAreRefused()

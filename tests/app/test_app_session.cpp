@@ -12,27 +12,94 @@
 #include <chrono>
 #include <thread>
 
+namespace {
+
+// True once flag is set; false after a minute, far beyond any machine's load.
+bool WaitUntil(const std::atomic<bool> &flag)
+{
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!flag && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return flag;
+}
+
+// Notes that the program was asked to quit.
+class QuitSeen : public QObject {
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Quit)
+            seen = true;
+        return false;
+    }
+    std::atomic<bool> seen{false};
+};
+
+}  // namespace
+
 class TestAppSession : public QObject {
     Q_OBJECT
 private slots:
+    // The call can only end once the user-interface thread has run an event of its own.
     void callsRunOnTheSessionThreadWhileTheUiRuns()
     {
         CInstrumentSession session;
         QThread *ranOn = nullptr;
-        int ticks = 0;
-        QTimer timer;
-        connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-        timer.start(10);
-        const int32_t result = session.Call([&ranOn] {
+        std::atomic<bool> uiRan{false};
+        QTimer::singleShot(0, [&uiRan] { uiRan = true; });
+        const int32_t result = session.Call([&] {
             ranOn = QThread::currentThread();
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            return 42;
+            return WaitUntil(uiRan) ? 42 : -1;
         });
         QCOMPARE(result, 42);
         QVERIFY(ranOn != QThread::currentThread());
-        QVERIFY2(ticks >= 5, qPrintable(QString::number(ticks)));
         // The wait cursor is gone once the call is back.
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // The window closed during a call (the program asked to quit) ends every event loop at
+    // once; the call's wait goes on until the call is done, and gives its result.
+    void quittingDuringACallWaitsForTheCall()
+    {
+        CInstrumentSession session;
+        QuitSeen quit;
+        qApp->installEventFilter(&quit);
+        int32_t result = -1;
+        bool doneWhenReturned = false;
+        std::atomic<bool> done{false};
+        QTimer::singleShot(0, [&] {
+            result = session.Call([&] {
+                QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+                const bool seen = WaitUntil(quit.seen);
+                done = true;
+                return seen ? 42 : -1;
+            });
+            doneWhenReturned = done;
+        });
+        QCoreApplication::exec();
+        qApp->removeEventFilter(&quit);
+        QCOMPARE(result, 42);
+        QVERIFY(doneWhenReturned);
+    }
+
+    // The port is closed on the session thread when the session goes, not left to the
+    // library's static destructors at the end of the process.
+    void theSessionClosesThePortWhenItGoes()
+    {
+        qxsim::Simulator sim(qxsim::Options{});
+        sim.start();
+        {
+            CInstrumentSession session;
+            const QByteArray device = QByteArray::fromStdString(sim.devicePath());
+            QCOMPARE(session.Call([&device] {
+                QX50CommSetPortDevice(3, device.constData());
+                return QX50CommOpen(3, 19200, 'n', 8, 1, 'n');
+            }),
+                     0);
+            QVERIFY(session.IsOpen());
+        }
+        QCOMPARE(QX50CommIsOpen(), 0);
+        QX50CommSetPortDevice(3, nullptr);
     }
 
     void oneCallAtATime()
@@ -79,33 +146,34 @@ private slots:
         session.Call([] { return QX50CommSetPortDevice(2, nullptr); });
     }
 
+    // Cancel is pressed once the dialog has shown progress; the call runs until it sees it.
     void longCallReportsProgressAndCanBeCancelled()
     {
         CInstrumentSession session;
         QWidget parent;
         int lastMaximum = -1;
-        QTimer::singleShot(100, [&] {
+        connect(&session, &CInstrumentSession::ProgressChanged, &parent, [&](int done, int) {
             auto *dialog = parent.findChild<QProgressDialog *>();
-            QVERIFY(dialog);
+            if (!dialog || done < 1 || dialog->wasCanceled())
+                return;
             lastMaximum = dialog->maximum();
-            QPushButton *cancel = dialog->findChild<QPushButton *>();
-            QVERIFY(cancel);
-            cancel->click();
+            dialog->findChild<QPushButton *>()->click();
         });
         int steps = 0;
         const int32_t result = session.CallWithProgress(
             &parent, QStringLiteral("Reading"),
             [&steps](const CInstrumentSession::Progress &progress) {
-                for (; steps < 1000; ++steps) {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+                for (; std::chrono::steady_clock::now() < deadline; ++steps) {
                     if (progress.IsCancelled())
                         return -1;
-                    progress.Report(steps, 1000);
-                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                    progress.Report(std::min(steps, 1), 1000);
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
                 }
                 return 0;
             });
         QCOMPARE(result, -1);
-        QVERIFY(steps > 0 && steps < 1000);
+        QVERIFY(steps > 1);
         QCOMPARE(lastMaximum, 1000);
     }
 };

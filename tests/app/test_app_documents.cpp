@@ -327,8 +327,8 @@ private slots:
         QVERIFY(connectedInDialog);
         QVERIFY(app.MainFrame()->Action(ID_READ_MEMORIES)->isEnabled());
         // Back to local operation after the dialog, then the new document.
-        QVERIFY(sim.waitForLines(1, std::chrono::milliseconds(100)));
-        QCOMPARE(sim.commands().back(), std::string("LOC"));
+        // LOC has no reply: the simulator carries it out when it gets there.
+        QTRY_VERIFY_WITH_TIMEOUT(!sim.commands().empty() && sim.commands().back() == "LOC", 60000);
         QCOMPARE(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
 
         app.MainFrame()->Action(ID_DELETE_MEMORIES)->trigger();

@@ -1,7 +1,7 @@
 #include "qx50/ui/dlg_compteur_etalonnage.h"
 
-#include "app/instrument_session.h"
-#include "app/message_box.h"
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
 #include "qx50com.h"
 
 #include <QFormLayout>
@@ -9,15 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-enum : int {
-    IDS_RESET_COUNTERS = 182,
-    IDS_SWITCH_LINK_ON = 227,
-};
-
-}  // namespace
 
 CDlgCompteurEtalonnage::CDlgCompteurEtalonnage(CInstrumentSession &session, QWidget *parent)
     : CInstrumentDialog(session, parent), m_reset(new QPushButton(tr("Reset")))
@@ -87,13 +78,13 @@ void CDlgCompteurEtalonnage::ReadCounters()
 void CDlgCompteurEtalonnage::OnReset()
 {
     // Yes erases the instrument's memories: Return must not answer it.
-    if (MessageBoxId(this, IDS_RESET_COUNTERS, QMessageBox::Question,
+    if (MessageBoxId(this, UiString::ResetCounters, QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     Call([] { return QX50Reinit(); });
     if (Closed())
         return;
-    if (MessageBoxId(this, IDS_SWITCH_LINK_ON, QMessageBox::Question,
+    if (MessageBoxId(this, UiString::SwitchLinkOn, QMessageBox::Question,
                      QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
         reject();
         return;

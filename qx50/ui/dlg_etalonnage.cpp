@@ -1,10 +1,10 @@
 #include "qx50/ui/dlg_etalonnage.h"
 
-#include "app/instrument_session.h"
-#include "app/message_box.h"
-#include "app/modal.h"
-#include "app/strings.h"
 #include "common/number_text.h"
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
+#include "framework/strings.h"
 #include "qx50/ui/dlg_compteur_etalonnage.h"
 #include "qx50com.h"
 
@@ -22,17 +22,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-enum : int {
-    IDS_ADJUSTMENT_COMMAND_FAILURE = 211,
-    IDS_ADJUSTMENT_FAILURE = 212,
-    IDS_RANGE_ADJUSTED = 213,
-    IDS_MEASUREMENT_ERROR = 214,
-    IDS_SAVE_POINT = 228,
-    IDS_PT100_FIRST_POINT = 229,
-    IDS_PT100_TWO_POINTS = 230,
-    IDS_PT100_FAILURE = 231,
-};
 
 constexpr int kSeriesLength = 5;
 constexpr int kTicksPerMeasurement = 10;
@@ -300,7 +289,7 @@ void CDlgEtalonnage::ResetSeries()
 void CDlgEtalonnage::OnRange(int index)
 {
     if (m_bUnsaved) {
-        if (MessageBoxId(this, IDS_SAVE_POINT, QMessageBox::Question,
+        if (MessageBoxId(this, UiString::SavePoint, QMessageBox::Question,
                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
             !SavePoint()) {
             // The refused point stays on its range, for the user to correct.
@@ -363,8 +352,8 @@ bool CDlgEtalonnage::TakeMeasurement()
     const QString reply = QString::fromUtf8(text);
     if (reply != QStringLiteral("NO_ERR")) {
         m_bMeasuring = false;
-        MessageBoxText(this, AppString(IDS_MEASUREMENT_ERROR).arg(reply), IDS_MEASUREMENT_ERROR,
-                       QMessageBox::Information);
+        MessageBoxText(this, AppString(UiString::MeasurementError).arg(reply),
+                       StringNumber(UiString::MeasurementError), QMessageBox::Information);
         return false;
     }
     m_fSum += value;
@@ -451,7 +440,7 @@ bool CDlgEtalonnage::SavePoint()
             return QX50SetEtalonnageCal(range, point.trueValue, point.measured, &pass);
         });
     } else if (!m_first) {
-        MessageBoxId(this, IDS_PT100_FIRST_POINT, QMessageBox::Information);
+        MessageBoxId(this, UiString::Pt100FirstPoint, QMessageBox::Information);
         m_bUnsaved = false;
         ResetPoint();
         m_first = point;
@@ -463,8 +452,8 @@ bool CDlgEtalonnage::SavePoint()
         const AdjustmentPoint first = *m_first;
         m_first.reset();
         points = {m_strFirstTrue, m_strFirstMeasured, trueText, measuredText};
-        if (MessageBoxText(this, FillPlaceholders(AppString(IDS_PT100_TWO_POINTS), points),
-                           IDS_PT100_TWO_POINTS, QMessageBox::Question,
+        if (MessageBoxText(this, FillPlaceholders(AppString(UiString::Pt100TwoPoints), points),
+                           StringNumber(UiString::Pt100TwoPoints), QMessageBox::Question,
                            QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
             m_bUnsaved = false;
             ResetPoint();
@@ -488,17 +477,17 @@ bool CDlgEtalonnage::SavePoint()
 void CDlgEtalonnage::ShowAdjustmentResult(int32_t code, int32_t pass, const QStringList &points)
 {
     if (code != 0) {
-        MessageBoxText(this, AppString(IDS_ADJUSTMENT_COMMAND_FAILURE).arg(LinkText(code)),
-                       IDS_ADJUSTMENT_COMMAND_FAILURE, QMessageBox::Warning);
+        MessageBoxText(this, AppString(UiString::AdjustmentCommandFailure).arg(LinkText(code)),
+                       StringNumber(UiString::AdjustmentCommandFailure), QMessageBox::Warning);
         return;
     }
     if (pass == 0) {
         if (points.size() == 2)
-            MessageBoxText(this, AppString(IDS_ADJUSTMENT_FAILURE).arg(points[0], points[1]),
-                           IDS_ADJUSTMENT_FAILURE, QMessageBox::Warning);
+            MessageBoxText(this, AppString(UiString::AdjustmentFailure).arg(points[0], points[1]),
+                           StringNumber(UiString::AdjustmentFailure), QMessageBox::Warning);
         else
-            MessageBoxText(this, FillPlaceholders(AppString(IDS_PT100_FAILURE), points),
-                           IDS_PT100_FAILURE, QMessageBox::Warning);
+            MessageBoxText(this, FillPlaceholders(AppString(UiString::Pt100Failure), points),
+                           StringNumber(UiString::Pt100Failure), QMessageBox::Warning);
         return;
     }
     const QDate today = QDate::currentDate();
@@ -510,8 +499,9 @@ void CDlgEtalonnage::ShowAdjustmentResult(int32_t code, int32_t pass, const QStr
     if (Closed())
         return;
     MessageBoxText(
-        this, AppString(IDS_RANGE_ADJUSTED).arg(QString::fromLatin1(AdjustmentRangeName(m_nRange))),
-        IDS_RANGE_ADJUSTED, QMessageBox::NoIcon);
+        this,
+        AppString(UiString::RangeAdjusted).arg(QString::fromLatin1(AdjustmentRangeName(m_nRange))),
+        StringNumber(UiString::RangeAdjusted), QMessageBox::NoIcon);
 }
 
 void CDlgEtalonnage::OnCalculation()
@@ -564,7 +554,7 @@ void CDlgEtalonnage::closeEvent(QCloseEvent *event)
 {
     m_timer->stop();
     if (m_bUnsaved &&
-        MessageBoxId(this, IDS_SAVE_POINT, QMessageBox::Question,
+        MessageBoxId(this, UiString::SavePoint, QMessageBox::Question,
                      QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes &&
         !SavePoint()) {
         // A refused point is not lost by closing: the dialog stays for it to be corrected.

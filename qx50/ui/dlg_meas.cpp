@@ -1,7 +1,7 @@
 #include "qx50/ui/dlg_meas.h"
 
-#include "app/instrument_session.h"
-#include "app/modal.h"
+#include "framework/instrument_session.h"
+#include "framework/modal.h"
 #include "qx50/programming.h"
 #include "qx50com.h"
 

@@ -1,9 +1,9 @@
 #include "qx50/ui/dlg_programmation.h"
 
-#include "app/instrument_session.h"
-#include "app/message_box.h"
-#include "app/modal.h"
 #include "common/number_text.h"
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
 #include "qx50com.h"
 
 #include <QCheckBox>
@@ -265,7 +265,7 @@ void CDlgProgrammation::UpdateGroups()
 void CDlgProgrammation::ShowRefusal(const ProgrammingRefusal &refusal)
 {
     if (refusal.id != 0)
-        MessageBoxId(this, refusal.id, QMessageBox::Warning);
+        MessageBoxId(this, static_cast<StringId>(refusal.id), QMessageBox::Warning);
     else
         MessageBoxText(this, FromStd(refusal.text), 0, QMessageBox::Warning);
     if (refusal.code != 0)

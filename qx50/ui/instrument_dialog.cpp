@@ -1,8 +1,7 @@
 #include "qx50/ui/instrument_dialog.h"
 
-#include "app/instrument_session.h"
-#include "app/kelvane.h"
-#include "app/message_box.h"
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,7 +62,7 @@ int32_t CInstrumentDialog::Call(const std::function<int32_t()> &fn)
 
 QString CInstrumentDialog::LinkText(int32_t code)
 {
-    return theApp()->LinkErrorText(code);
+    return m_session.ErrorText(code);
 }
 
 void CInstrumentDialog::ShowLinkError(int32_t code)

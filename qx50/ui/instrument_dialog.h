@@ -2,7 +2,7 @@
 // index of their chosen button, and a dialog whose instrument calls all go through the session.
 #pragma once
 
-#include "app/dialog.h"
+#include "framework/dialog.h"
 
 #include <QButtonGroup>
 #include <QStringList>

@@ -3,8 +3,8 @@
 #include "qx50ui_fixture.h"
 
 #include "../qx50/separator.h"
-#include "app/strings.h"
 #include "common/number_text.h"
+#include "framework/strings.h"
 #include "qx50/adjustment.h"
 #include "qx50/ui/dlg_compteur_etalonnage.h"
 #include "qx50/ui/dlg_etalonnage.h"
@@ -272,7 +272,7 @@ private slots:
                               "TAMBIANT ENTRY,23.5,CEL", "LOC"}));
         // The library's own box for the instrument error, then the text of the code.
         QVERIFY(!run.user.messages.empty());
-        QCOMPARE(run.user.messages.back().text, run.app.LinkErrorText(16));
+        QCOMPARE(run.user.messages.back().text, run.app.Session().ErrorText(16));
     }
 
     void refusedFieldsSendNothing_data()

@@ -1,0 +1,52 @@
+#include "qx6x/ui/configuration_transfer.h"
+
+#include "common/codepage.h"
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
+#include "qx6x/qx6x.h"
+#include "qx6x/qx6x_doc.h"
+#include "qx6x/qx6x_link.h"
+
+namespace {
+
+void ShowFailure(QWidget *parent, const std::string &text)
+{
+    MessageBoxText(parent, QString::fromUtf8(text), 0, QMessageBox::Warning);
+}
+
+}  // namespace
+
+int ReadProgramming(QWidget *parent, CInstrumentSession &session, InstrumentType type,
+                    CQX6xDoc &doc, CRep &folder)
+{
+    ConfigurationsRead read;
+    session.Call([&read, type] {
+        read = ReadInstrumentConfigurations(type);
+        return 0;
+    });
+    const int added = static_cast<int>(read.configurations.size());
+    for (auto &configuration : read.configurations)
+        folder.Add(std::move(configuration));
+    if (added > 0) {
+        doc.SetModifiedFlag();
+        doc.UpdateAllViews();
+    }
+    if (!read.failure.empty())
+        ShowFailure(parent, read.failure);
+    return added;
+}
+
+bool SendProgramming(QWidget *parent, CInstrumentSession &session, const CQX6x &configuration)
+{
+    const QString question = QStringLiteral("Send to the instrument configuration '%1' ?")
+                                 .arg(QString::fromStdString(Cp1252ToUtf8(configuration.name)));
+    if (MessageBoxText(parent, question, 0, QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    CQX6x sent(configuration);
+    CQX6xLink link(&sent);
+    if (session.Call([&link] { return link.SendConfiguration(); }) == 1)
+        return true;
+    ShowFailure(parent, link.FailureText());
+    return false;
+}

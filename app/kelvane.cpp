@@ -114,6 +114,11 @@ bool CKelvane::InitInstance(const QStringList &files)
 
     if (m_registrar)
         m_registrar(*this);
+    // The devices the user chose for the ports; the library keeps the rule that they come
+    // before QX50COM_PORT<n> and the system's own ports.
+    for (int port = 1; port <= 8; ++port)
+        if (const QString device = settings::ReadPortDevice(port); !device.isEmpty())
+            m_pSession->SetPortDevice(port, device);
     if (IsQX6xType(m_nInstrument))
         m_pSession->Call([] {
             QX50CommSetTargetQX6x();
@@ -253,18 +258,6 @@ void CKelvane::OnInstrumentSelection()
         RequestExit();
 }
 
-QString CKelvane::PortDevice(int port)
-{
-    const QByteArray environment =
-        qgetenv(QStringLiteral("QX50COM_PORT%1").arg(port).toLatin1().constData());
-    if (!environment.isEmpty())
-        return QString::fromLocal8Bit(environment);
-    const QString chosen = settings::ReadPortDevice(port);
-    if (!chosen.isEmpty())
-        return chosen;
-    return QStringLiteral("/dev/ttyS%1").arg(port - 1);
-}
-
 void CKelvane::ShowLinkError(int32_t code)
 {
     MessageBoxText(m_pMainFrame.get(), m_pSession->ErrorText(code), 0, QMessageBox::Warning);
@@ -283,7 +276,7 @@ int CKelvane::ConnectInstrument()
         dialog.m_strPort = QStringLiteral("COM%1").arg(port);
     std::array<QString, 8> shown;
     for (int n = 1; n <= 8; ++n)
-        shown[static_cast<size_t>(n - 1)] = PortDevice(n);
+        shown[static_cast<size_t>(n - 1)] = m_pSession->PortDevice(n);
     dialog.m_strDevices = shown;
     if (RunModal(dialog) != QDialog::Accepted)
         return -1;
@@ -295,18 +288,17 @@ int CKelvane::ConnectInstrument()
         port = chosen;
     settings::WriteInt(settings::kComm, settings::kBaudRate, baud);
     settings::WriteInt(settings::kComm, settings::kPort, port);
-    // Only a device the user changed is remembered: one given by the environment stays out of
-    // the settings.
+    // Only a device the user changed is remembered: one the environment gives stays out of the
+    // settings, and goes on following the environment.
     for (int n = 1; n <= 8; ++n) {
         const QString &device = dialog.m_strDevices[static_cast<size_t>(n - 1)];
-        if (device != shown[static_cast<size_t>(n - 1)])
-            settings::WritePortDevice(n, device);
+        if (device == shown[static_cast<size_t>(n - 1)])
+            continue;
+        settings::WritePortDevice(n, device);
+        m_pSession->SetPortDevice(n, device);
     }
 
-    const QString chosen =
-        port >= 1 && port <= 8 ? dialog.m_strDevices[static_cast<size_t>(port - 1)] : QString();
-    const QString device = chosen.isEmpty() ? PortDevice(port) : chosen;
-    const int32_t opened = m_pSession->Open(port, baud, device);
+    const int32_t opened = m_pSession->Open(port, baud);
     if (opened != 0) {
         QString text = m_pSession->ErrorText(opened);
         // A port or rate edited by hand into the settings leaves the dialog without a choice.
@@ -320,7 +312,7 @@ int CKelvane::ConnectInstrument()
             text += QStringLiteral("\n\n%1: check that the instrument is switched on and connected "
                                    "to this device, "
                                    "and that its line rate is the one chosen (%2 baud).")
-                        .arg(device)
+                        .arg(m_pSession->PortDevice(port))
                         .arg(baud);
         MessageBoxText(m_pMainFrame.get(), text, 0, QMessageBox::Warning);
         return -1;

@@ -88,9 +88,6 @@ private:
     bool OfferConnection();
     void RequestExit();
     void ProcessShellCommand(const QStringList &files);
-    // The device port n is mapped to: the environment's, else the one chosen earlier, else the
-    // system's first serial port for n = 1 and so on.
-    static QString PortDevice(int port);
 
     std::unique_ptr<CInstrumentSession> m_pSession;
     CDocManager *m_pDocManager;

@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Kelvane: reads, keeps and prints the measurements of ZARN micro-ohmmeters.\n"
-        "QX50COM_PORT1 .. QX50COM_PORT8 in the environment name the serial device of a port."));
+        "QX50COM_PORT1 .. QX50COM_PORT8 in the environment name the serial device of a port "
+        "for which no device was chosen in the connection dialog."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("file"),

@@ -8,7 +8,6 @@
 #include <QProgressDialog>
 #include <QWidget>
 #include <cerrno>
-#include <cstring>
 
 struct CInstrumentSession::Completion {
     int32_t result = 0;
@@ -93,14 +92,31 @@ int32_t CInstrumentSession::Call(const std::function<int32_t()> &fn)
     return completion->result;
 }
 
-int32_t CInstrumentSession::Open(int port, int baud, const QString &device)
+int32_t CInstrumentSession::Open(int port, int baud)
 {
-    m_device = device;
+    m_port = port;
+    return Call([port, baud] { return QX50CommOpen(port, baud, 'n', 8, 1, 'n'); });
+}
+
+QString CInstrumentSession::PortDevice(int port)
+{
+    QByteArray path(256, '\0');
+    const int32_t length = Call([port, &path] {
+        int32_t needed = QX50CommGetPortDevice(port, path.data(), int32_t(path.size()));
+        if (needed >= int32_t(path.size())) {
+            path.resize(needed + 1);
+            needed = QX50CommGetPortDevice(port, path.data(), int32_t(path.size()));
+        }
+        return needed;
+    });
+    return length < 0 ? QString() : QString::fromUtf8(path.constData());
+}
+
+void CInstrumentSession::SetPortDevice(int port, const QString &device)
+{
     const QByteArray path = device.toUtf8();
-    return Call([port, baud, path] {
-        if (!path.isEmpty())
-            QX50CommSetPortDevice(port, path.constData());
-        return QX50CommOpen(port, baud, 'n', 8, 1, 'n');
+    Call([port, path] {
+        return QX50CommSetPortDevice(port, path.isEmpty() ? nullptr : path.constData());
     });
 }
 
@@ -108,10 +124,12 @@ QString CInstrumentSession::ErrorText(int32_t code)
 {
     QByteArray text(500, '\0');
     QByteArray cause(256, '\0');
+    int32_t number = 0;
     Call([&] {
         if (QX50ComGetTextError(code, text.data(), static_cast<int32_t>(text.size()), 0) != 0)
             text.clear();
         QX50CommGetSystemError(cause.data(), static_cast<int32_t>(cause.size()));
+        number = QX50CommGetSystemErrno();
         return 0;
     });
     QString message = QString::fromUtf8(text.constData());
@@ -120,21 +138,29 @@ QString CInstrumentSession::ErrorText(int32_t code)
     const QString why = QString::fromUtf8(cause.constData());
     if (code != QX50_ERR_SYSTEM || why.isEmpty())
         return message;
-    message += QStringLiteral("\n\n%1: %2").arg(m_device, why);
-    if (why == QString::fromLocal8Bit(std::strerror(EACCES)))
+    message += QStringLiteral("\n\n%1: %2")
+                   .arg(m_port >= 1 && m_port <= 8 ? PortDevice(m_port) : QString(), why);
+    switch (number) {
+    case EACCES:
         message += QStringLiteral(
             "\n\nYour user account may not use this serial device. On most systems serial devices "
             "belong to the group \"dialout\": join it with\n    sudo usermod -aG dialout $USER\n"
             "then log out and in again.");
-    else if (why == QString::fromLocal8Bit(std::strerror(EBUSY)))
+        break;
+    case EBUSY:
         message +=
             QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
-    else if (why == QString::fromLocal8Bit(std::strerror(ENOENT)))
+        break;
+    case ENOENT:
         message += QStringLiteral(
             "\n\nThis device does not exist. Choose another device in the connection dialog.");
-    else if (why == QString::fromLocal8Bit(std::strerror(ENOTTY)))
+        break;
+    case ENOTTY:
         message += QStringLiteral(
             "\n\nThis is not a serial device. Choose another device in the connection dialog.");
+        break;
+    default: break;
+    }
     return message;
 }
 

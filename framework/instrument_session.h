@@ -45,9 +45,14 @@ public:
     int32_t CallWithProgress(QWidget *parent, const QString &label,
                              const std::function<int32_t(const Progress &)> &fn);
 
-    // Opens port (1 to 8) at baud, 8 data bits, no parity, one stop bit; device, when not
-    // empty, becomes the port's device first. The port is named in the texts of later errors.
-    int32_t Open(int port, int baud, const QString &device);
+    // Opens port (1 to 8) at baud, 8 data bits, no parity, one stop bit. Its device is named
+    // in the texts of later errors.
+    int32_t Open(int port, int baud);
+    // The device the library opens for port (1 to 8): the user's choice, else QX50COM_PORT<n>,
+    // else /dev/ttyS<n-1>.
+    QString PortDevice(int port);
+    // The user's choice of device for port; empty gives the port back to the default.
+    void SetPortDevice(int port, const QString &device);
 
     // The port state as of the end of the last call: no round trip to the session thread.
     bool IsOpen() const { return m_open.load(); }
@@ -79,5 +84,5 @@ private:
     QObject *m_worker = nullptr;
     std::atomic<bool> m_open{false};
     QWidget *m_dialogParent = nullptr;
-    QString m_device;
+    int m_port = 0;
 };

@@ -353,6 +353,36 @@ private slots:
             QVERIFY(!run.store.Store().contains(QStringLiteral("Comm/Device%1").arg(n)));
     }
 
+    // One rule, the library's: the device the user chose for a port comes before
+    // QX50COM_PORT<n>. The dialog shows the device that is opened, and it is opened.
+    void theUsersDeviceComesBeforeTheEnvironment()
+    {
+        auto sim = StartSimulator("QX50");
+        const QString device = QString::fromStdString(sim->devicePath());
+        TempSettings store;
+        store.Set(QStringLiteral("Preferences/Instrument"), 0);
+        store.Set(QStringLiteral("Preferences/AskUser"), 0);
+        store.Set(QStringLiteral("Comm/Device1"), device);
+        qputenv("QX50COM_PORT1", "/nonexistent/ttyQX");
+        FakeUser user;
+        CKelvane app;
+        app.InitInstance({});
+        QString deviceShown;
+        user.onDialog = [&](QDialog &dialog) {
+            deviceShown = dynamic_cast<CDlgConnexion &>(dialog).DeviceCombo()->currentText();
+            return Accept(dialog);
+        };
+        const int connected = app.ConnectInstrument();
+        app.Session().Call([] {
+            QX50CommClose();
+            return QX50CommSetPortDevice(1, nullptr);
+        });
+        qunsetenv("QX50COM_PORT1");
+        QCOMPARE(deviceShown, device);
+        QCOMPARE(connected, 0);
+        QVERIFY(user.messages.empty());
+    }
+
     void instrumentErrorBoxComesFromTheUiThread()
     {
         auto sim = StartSimulator("QX50");

@@ -26,7 +26,8 @@ private slots:
         m_sim = std::make_unique<qxsim::Simulator>(options);
         m_sim->start();
         m_session = std::make_unique<CInstrumentSession>();
-        QCOMPARE(m_session->Open(1, 19200, QString::fromStdString(m_sim->devicePath())), 0);
+        m_session->SetPortDevice(1, QString::fromStdString(m_sim->devicePath()));
+        QCOMPARE(m_session->Open(1, 19200), 0);
         m_session->Call([] {
             QX50CommSetTargetQX6x();
             return 0;

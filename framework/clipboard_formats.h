@@ -8,3 +8,8 @@ inline QString ClipboardFormatQX50()
 {
     return QStringLiteral("application/x-kelvane-cf-qx50");
 }
+
+inline QString ClipboardFormatQX6x()
+{
+    return QStringLiteral("application/x-kelvane-cf-cqx6x");
+}

@@ -1,0 +1,71 @@
+#include "qx6x/ui/qx6x_document.h"
+
+#include "common/codepage.h"
+#include "qx6x/obj_qx6x.h"
+
+#include <memory>
+
+CQX6xDocument::CQX6xDocument(QObject *parent) : CDocument(parent)
+{
+    // The document's own operations (and those of the burst and configuration reads) mark the
+    // core document; the window's title and the save prompts follow it from here.
+    m_observer = m_doc.AddObserver([this] {
+        if (m_doc.IsModified())
+            SetModifiedFlag(true);
+    });
+}
+
+CQX6xDocument::~CQX6xDocument()
+{
+    m_doc.RemoveObserver(m_observer);
+}
+
+bool CQX6xDocument::OnOpenDocument(const QString &path, QString &error)
+{
+    std::string why;
+    if (!m_doc.Load(path.toStdString(), why)) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    return true;
+}
+
+bool CQX6xDocument::OnSaveDocument(const QString &path, QString &error)
+{
+    std::string why;
+    if (!m_doc.Save(path.toStdString(), why)) {
+        error = QString::fromStdString(why);
+        return false;
+    }
+    return true;
+}
+
+void CQX6xDocument::Changed()
+{
+    m_doc.SetModifiedFlag();
+    m_doc.UpdateAllViews();
+}
+
+void CQX6xDocument::RenameElement(CObjQX6x *element, const QString &text)
+{
+    if (!element || text.isEmpty())
+        return;
+    std::string name = Utf8ToCp1252(text.toStdString());
+    if (name == element->name)
+        return;
+    element->name = std::move(name);
+    Changed();
+}
+
+bool CQX6xDocument::RemoveElements(const std::vector<CObjQX6x *> &elements)
+{
+    std::vector<std::unique_ptr<CObjQX6x>> removed;
+    for (CObjQX6x *element : elements)
+        if (CRep *parent = m_doc.ParentOf(element))
+            if (auto taken = parent->Remove(element))
+                removed.push_back(std::move(taken));
+    if (removed.empty())
+        return false;
+    Changed();
+    return true;
+}

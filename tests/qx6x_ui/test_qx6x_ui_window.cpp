@@ -1,0 +1,429 @@
+// The family window: tree and list, the enabling of its commands, editing, and the faults
+// it must not have (cutting the root, stale items, renames and pastes into itself).
+#include "qx6x_ui_fixture.h"
+
+#include "framework/clipboard_formats.h"
+#include "framework/commands.h"
+#include "framework/doc_manager.h"
+#include "qx6x/burst.h"
+#include "qx6x/qx6x.h"
+#include "qx6x/rep.h"
+#include "qx6x/ui/config_sheet.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QSplitter>
+#include <QTabWidget>
+
+using F = CQX6xFrame;
+using Layout = CQX6xListView::Layout;
+
+namespace {
+
+QStringList Column(const QTreeWidget *list, int column)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(column);
+    return texts;
+}
+
+QStringList ChildNames(const QTreeWidgetItem *item)
+{
+    QStringList names;
+    for (int i = 0; i < item->childCount(); ++i)
+        names << item->child(i)->text(0);
+    return names;
+}
+
+void SelectRows(CQX6xListView *list, std::initializer_list<int> rows)
+{
+    list->clearSelection();
+    for (int row : rows)
+        list->topLevelItem(row)->setSelected(true);
+}
+
+std::unique_ptr<CBurst> SmallBurst()
+{
+    auto burst = std::make_unique<CBurst>();
+    burst->name = "B_01";
+    burst->measType = 2;
+    burst->measDelay = 0.5;
+    burst->SetMeasurements({0.012345, 2.5}, {2, 1}, {4, 1});
+    return burst;
+}
+
+}  // namespace
+
+class QX6xWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newDocumentShowsRootAndEnablesByTable();
+    void listLayoutsFollowTheTree();
+    void editingNamesAndMarksModified();
+    void deleteAsksByKindAndForSeveralRows();
+    void cutOfTheRootIsRefusedAndLeavesNoStaleItem();
+    void pasteIntoItselfIsACopy();
+    void doubleClicksOpenSheetPagesAndSelect();
+    void contextMenusHoldTheirEntries();
+    void savesAndReopensTheDocument();
+};
+
+void QX6xWindowTest::newDocumentShowsRootAndEnablesByTable()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    QVERIFY(frame);
+    QCOMPARE(frame->Tree()->topLevelItem(0)->text(0), QStringLiteral("Folders Root"));
+    QCOMPARE(frame->Splitter()->count(), 2);
+    QCOMPARE(run.app.MainFrame()->CurrentToolbar(), 129);
+    QVERIFY(!frame->windowTitle().endsWith(QStringLiteral(" *")));
+
+    // Root selected, port closed.
+    QVERIFY(frame->Tree()->IsRootSelected());
+    struct Row {
+        int id;
+        bool enabled;
+    };
+    const Row rootClosed[] = {
+        {F::ID_RENAME, true},
+        {ID_EDIT_CUT, false},
+        {ID_EDIT_COPY, true},
+        {F::ID_EDIT_DELETE, false},
+        {F::ID_NEW_FOLDER, true},
+        {F::ID_NEW_CONFIGURATION, true},
+        {F::ID_EDIT_CONFIGURATION, false},
+        {F::ID_SEND_PROGRAMMING, false},
+        {F::ID_READ_PROGRAMMING, false},
+        {F::ID_GRAPH_VIEW, false},
+    };
+    for (const Row &row : rootClosed)
+        QVERIFY2(frame->IsEnabled(row.id, F::Source::Tree) == row.enabled,
+                 qPrintable(QString::number(row.id)));
+    // Commands of sides this build does not join are not offered.
+    QVERIFY(!frame->IsOffered(F::ID_READ_BURSTS));
+
+    // With the port open, a six-memory type may send from anywhere; a single-memory type only
+    // with a configuration selected.
+    QCOMPARE(run.Connect(), 0);
+    QVERIFY(frame->IsEnabled(F::ID_SEND_PROGRAMMING, F::Source::Tree));
+    QVERIFY(frame->IsEnabled(F::ID_READ_PROGRAMMING, F::Source::Tree));
+    run.app.m_nInstrument = kQX61;
+    QVERIFY(!frame->IsEnabled(F::ID_SEND_PROGRAMMING, F::Source::Tree));
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    SelectRows(frame->List(), {0});
+    QVERIFY(frame->IsEnabled(F::ID_SEND_PROGRAMMING, F::Source::List));
+    QVERIFY(frame->IsEnabled(F::ID_EDIT_CONFIGURATION, F::Source::List));
+    QVERIFY(!frame->IsEnabled(F::ID_EDIT_CONFIGURATION, F::Source::Tree));
+    frame->Tree()->SelectElement(frame->Document()->Doc().Root().GetAt(0));
+    QVERIFY(frame->IsEnabled(F::ID_EDIT_CONFIGURATION, F::Source::Tree));
+    QVERIFY(frame->IsEnabled(ID_EDIT_CUT, F::Source::Tree));
+    QVERIFY(frame->IsEnabled(F::ID_EDIT_DELETE, F::Source::Tree));
+    // Copy in the list only while it shows a folder's elements.
+    QCOMPARE(frame->List()->CurrentLayout(), Layout::ConfigurationParameters);
+    QVERIFY(!frame->IsEnabled(ID_EDIT_COPY, F::Source::List));
+
+    // Paste follows the clipboard; the graph follows the bursts of the current folder.
+    QApplication::clipboard()->clear();
+    QVERIFY(!frame->IsEnabled(ID_EDIT_PASTE, F::Source::Tree));
+    frame->Run(ID_EDIT_COPY, F::Source::Tree);
+    QVERIFY(frame->IsEnabled(ID_EDIT_PASTE, F::Source::Tree));
+    QVERIFY(QApplication::clipboard()->text().startsWith(QStringLiteral("Configuration\tCnf1")));
+}
+
+void QX6xWindowTest::listLayoutsFollowTheTree()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CQX6xDocument *document = frame->Document();
+    CRep &root = document->Doc().Root();
+    document->Doc().NewFolder(root);
+    document->Doc().NewConfiguration(root);
+    root.Add(SmallBurst());
+    document->Changed();
+
+    // The root: four columns, one row per element in the folder's order.
+    CQX6xListView *list = frame->List();
+    QCOMPARE(list->CurrentLayout(), Layout::FolderContents);
+    QCOMPARE(list->columnCount(), 4);
+    QCOMPARE(Column(list, 0), QStringList({"New folder", "Cnf1", "B_01"}));
+    QCOMPARE(Column(list, 1), QStringList({"Folder", "Configuration", "Burst"}));
+    QVERIFY(!list->topLevelItem(1)->text(2).isEmpty());
+    QVERIFY(list->topLevelItem(1)->text(3).startsWith(QStringLiteral("Current :  100 uA")));
+    QCOMPARE(root.CountBursts(), 1);
+    Screenshot(frame, QStringLiteral("window-folders"));
+
+    // Sorting by name, then back the other way.
+    list->header()->sectionClicked(0);
+    QCOMPARE(Column(list, 0), QStringList({"B_01", "Cnf1", "New folder"}));
+    list->header()->sectionClicked(0);
+    QCOMPARE(Column(list, 0), QStringList({"New folder", "Cnf1", "B_01"}));
+
+    // A configuration: its parameters, with the special function on a QX62.
+    frame->Tree()->SelectElement(root.GetAt(1));
+    QCOMPARE(list->CurrentLayout(), Layout::ConfigurationParameters);
+    QCOMPARE(list->columnCount(), 2);
+    QCOMPARE(list->columnWidth(0), 200);
+    const QStringList labels = Column(list, 0);
+    QCOMPARE(labels.size(), 16);
+    QCOMPARE(labels.front(), QStringLiteral("Name:"));
+    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Cnf1"));
+    QCOMPARE(labels[1], QStringLiteral("Current:"));
+    QCOMPARE(labels[14], QStringLiteral("Rt Memory:"));
+    QCOMPARE(labels[15], QStringLiteral("Special function:"));
+    Screenshot(frame, QStringLiteral("window-configuration"));
+    run.app.m_nInstrument = kQX63;
+    document->Doc().UpdateAllViews();
+    QCOMPARE(list->topLevelItemCount(), 15);
+
+    // A burst: its header, then each measurement with its time.
+    frame->Tree()->SelectElement(root.GetAt(2));
+    QCOMPARE(list->CurrentLayout(), Layout::BurstMeasurements);
+    const QStringList burstLabels = Column(list, 0);
+    QCOMPARE(burstLabels.mid(0, 6), QStringList({"Name:", "", "Measurements Cycle:", "Current:",
+                                                 "Measurements type:", "Ambiant Température:"}));
+    QCOMPARE(burstLabels[burstLabels.size() - 3], QStringLiteral("Measurements List:"));
+    QCOMPARE(burstLabels.back(), QStringLiteral("     0.5 s"));
+    QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 2)->text(1),
+             QStringLiteral(" 12.3450 mOhm"));
+    Screenshot(frame, QStringLiteral("window-burst"));
+
+    // The current folder: the selection's nearest folder, the root when nothing is selected.
+    QCOMPARE(frame->CurrentFolder(), &root);
+    frame->Tree()->setCurrentItem(nullptr);
+    QCOMPARE(list->CurrentLayout(), Layout::FolderContents);
+    QCOMPARE(list->topLevelItemCount(), 3);
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    QCOMPARE(root.GetCount(), std::size_t(4));
+}
+
+void QX6xWindowTest::editingNamesAndMarksModified()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CQX6xDocument *document = frame->Document();
+    CRep &root = document->Doc().Root();
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    QCOMPARE(ChildNames(frame->Tree()->topLevelItem(0)),
+             QStringList({"Cnf1", "Cnf2", "New folder", "New folder-1"}));
+    QVERIFY(document->IsModified());
+    QVERIFY(frame->windowTitle().endsWith(QStringLiteral(" *")));
+
+    // A rename marks the document modified, and names need not be unique.
+    document->SetModifiedFlag(false);
+    document->Doc().SetModifiedFlag(false);
+    QVERIFY(!frame->windowTitle().endsWith(QStringLiteral(" *")));
+    QTreeWidgetItem *cnf2 = frame->Tree()->topLevelItem(0)->child(1);
+    frame->Tree()->setFocus();
+    frame->Tree()->setCurrentItem(cnf2);
+    frame->Run(F::ID_RENAME, F::Source::Tree);
+    auto *editor = frame->Tree()->findChild<QLineEdit *>();
+    QVERIFY(editor);
+    editor->setText(QStringLiteral("Cnf1"));
+    QTest::keyClick(editor, Qt::Key_Return);
+    QTRY_COMPARE(root.GetAt(1)->name, std::string("Cnf1"));
+    QCOMPARE(cnf2->text(0), QStringLiteral("Cnf1"));
+    QVERIFY(document->IsModified());
+    QVERIFY(frame->windowTitle().endsWith(QStringLiteral(" *")));
+
+    // New elements go into the selected folder, whose item shows them.
+    frame->Tree()->SelectElement(root.GetAt(2));
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::List);
+    QCOMPARE(ChildNames(frame->Tree()->topLevelItem(0)->child(2)), QStringList({"Cnf1"}));
+    QCOMPARE(Column(frame->List(), 0), QStringList({"Cnf1"}));
+}
+
+void QX6xWindowTest::deleteAsksByKindAndForSeveralRows()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CRep &root = frame->Document()->Doc().Root();
+    for (int i = 0; i < 3; ++i)
+        frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+
+    // No keeps everything; the question names the kind and the element, No by default.
+    SelectRows(frame->List(), {3});
+    frame->Run(F::ID_EDIT_DELETE, F::Source::List);
+    QCOMPARE(run.user.messages.back().text,
+             QStringLiteral("Please confirm that you want to delete folder \"New folder\""));
+    QCOMPARE(run.user.messages.back().defaultButton, QMessageBox::No);
+    QCOMPARE(root.GetCount(), std::size_t(4));
+
+    SelectRows(frame->List(), {0, 2});
+    run.user.answers = {QMessageBox::Yes};
+    frame->Run(F::ID_EDIT_DELETE, F::Source::List);
+    QCOMPARE(run.user.messages.back().text,
+             QStringLiteral("Please confirm that you want to delete these 2 elements"));
+    QCOMPARE(Column(frame->List(), 0), QStringList({"Cnf2", "New folder"}));
+    QCOMPARE(ChildNames(frame->Tree()->topLevelItem(0)), QStringList({"Cnf2", "New folder"}));
+
+    // From the tree: the selected element, by its kind.
+    frame->Tree()->SelectElement(root.GetAt(0));
+    run.user.answers = {QMessageBox::Yes};
+    frame->Run(F::ID_EDIT_DELETE, F::Source::Tree);
+    QCOMPARE(run.user.messages.back().text,
+             QStringLiteral("Please confirm that you want to delete configuration \"Cnf2\""));
+    QCOMPARE(ChildNames(frame->Tree()->topLevelItem(0)), QStringList({"New folder"}));
+    // The selection moved to the folder, where a new configuration now goes.
+    QCOMPARE(frame->CurrentFolder(), root.GetAt(0));
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    QCOMPARE(static_cast<CRep *>(root.GetAt(0))->GetAt(0)->name, std::string("Cnf1"));
+}
+
+void QX6xWindowTest::cutOfTheRootIsRefusedAndLeavesNoStaleItem()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CQX6xDocument *document = frame->Document();
+    CRep &root = document->Doc().Root();
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    auto *folder = static_cast<CRep *>(root.GetAt(0));
+    frame->Tree()->SelectElement(folder);
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    frame->Tree()->SelectElement(folder->GetAt(0));
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+
+    // The root can be neither cut nor deleted, from the tree or from an empty list selection.
+    frame->Tree()->SelectElement(&root);
+    QVERIFY(!frame->IsEnabled(ID_EDIT_CUT, F::Source::Tree));
+    frame->List()->clearSelection();
+    QVERIFY(!frame->IsEnabled(ID_EDIT_CUT, F::Source::List));
+    frame->Run(ID_EDIT_CUT, F::Source::Tree);
+    QCOMPARE(root.GetCount(), std::size_t(1));
+
+    // Cutting the folder above the selected configuration: the tree and list keep nothing of
+    // it (sanitizers would catch a read of what went).
+    frame->Tree()->SelectElement(folder);
+    frame->Run(ID_EDIT_CUT, F::Source::Tree);
+    QCOMPARE(root.GetCount(), std::size_t(0));
+    QCOMPARE(frame->Tree()->topLevelItem(0)->childCount(), 0);
+    QCOMPARE(frame->Tree()->SelectedElement(), static_cast<CObjQX6x *>(&root));
+    QCOMPARE(frame->List()->topLevelItemCount(), 0);
+    QVERIFY(document->IsModified());
+
+    // What was cut comes back from the clipboard with its whole content.
+    frame->Run(ID_EDIT_PASTE, F::Source::Tree);
+    QCOMPARE(root.GetCount(), std::size_t(1));
+    QTreeWidgetItem *pasted = frame->Tree()->topLevelItem(0)->child(0);
+    QCOMPARE(pasted->text(0), QStringLiteral("New folder"));
+    QCOMPARE(ChildNames(pasted), QStringList({"New folder"}));
+    QCOMPARE(ChildNames(pasted->child(0)), QStringList({"Cnf1"}));
+}
+
+void QX6xWindowTest::pasteIntoItselfIsACopy()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CRep &root = frame->Document()->Doc().Root();
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    auto *folder = static_cast<CRep *>(root.GetAt(0));
+    frame->Tree()->SelectElement(folder);
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+
+    // The folder pasted into itself holds a copy of what it held, once.
+    frame->Run(ID_EDIT_COPY, F::Source::Tree);
+    frame->Run(ID_EDIT_PASTE, F::Source::Tree);
+    QCOMPARE(folder->GetCount(), std::size_t(2));
+    auto *copy = dynamic_cast<CRep *>(folder->GetAt(1));
+    QVERIFY(copy);
+    QCOMPARE(copy->GetCount(), std::size_t(1));
+    QCOMPARE(ChildNames(frame->Tree()->ItemOf(folder)), QStringList({"Cnf1", "New folder"}));
+    QCOMPARE(ChildNames(frame->Tree()->ItemOf(copy)), QStringList({"Cnf1"}));
+
+    // A copy pasted into the same folder ends in "-1"; a damaged payload changes nothing.
+    frame->Tree()->SelectElement(folder->GetAt(0));
+    frame->Run(ID_EDIT_COPY, F::Source::Tree);
+    frame->Run(ID_EDIT_PASTE, F::Source::Tree);
+    QCOMPARE(folder->GetAt(2)->name, std::string("Cnf1-1"));
+    auto *damaged = new QMimeData;
+    damaged->setData(ClipboardFormatQX6x(), QByteArray("\x05\0\0\0\xff\xff", 6));
+    QApplication::clipboard()->setMimeData(damaged);
+    frame->Run(ID_EDIT_PASTE, F::Source::Tree);
+    QCOMPARE(folder->GetCount(), std::size_t(3));
+    QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
+}
+
+void QX6xWindowTest::doubleClicksOpenSheetPagesAndSelect()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CRep &root = frame->Document()->Doc().Root();
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+
+    // In a folder's list a double click selects the element in the tree.
+    CQX6xListView *list = frame->List();
+    emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+    QCOMPARE(frame->Tree()->SelectedElement(), root.GetAt(1));
+
+    // In a configuration's list each row opens its page of the sheet.
+    std::vector<int> pages;
+    run.user.onDialog = [&pages](QDialog &dialog) {
+        if (auto *sheet = qobject_cast<CConfigQX6X *>(&dialog))
+            pages.push_back(sheet->Tabs()->currentIndex());
+        return int(QDialog::Rejected);
+    };
+    for (int row = 1; row < list->topLevelItemCount(); ++row)
+        emit list->itemDoubleClicked(list->topLevelItem(row), 1);
+    QCOMPARE(pages, (std::vector<int>{0, 0, 1, 1, 2, 2, 4, 4, 4, 4, 3, 3, 3, 3, 4}));
+    // Cancelled sheets change nothing.
+    QCOMPARE(frame->Document()->Doc().Root().GetAt(1)->GetSummary(), CQX6x().GetSummary());
+}
+
+void QX6xWindowTest::contextMenusHoldTheirEntries()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    QMenu tree, list;
+    frame->FillContextMenu(tree, F::Source::Tree);
+    frame->FillContextMenu(list, F::Source::List);
+    QStringList treeTexts, listTexts;
+    for (QAction *a : tree.actions())
+        if (!a->isSeparator())
+            treeTexts << a->text();
+    for (QAction *a : list.actions())
+        if (!a->isSeparator())
+            listTexts << a->text();
+    QCOMPARE(treeTexts.front(), QStringLiteral("Rename..."));
+    QVERIFY(!listTexts.contains(QStringLiteral("Rename...")));
+    QCOMPARE(treeTexts.size(), listTexts.size() + 1);
+    QVERIFY(treeTexts.contains(QStringLiteral("Send programming to the instrument...")));
+    for (QAction *a : tree.actions())
+        if (a->text() == QStringLiteral("&Cut"))
+            QVERIFY(!a->isEnabled());  // the root is selected
+}
+
+void QX6xWindowTest::savesAndReopensTheDocument()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("family.qx6"));
+    {
+        QX6xRun run;
+        CQX6xFrame *frame = run.Frame();
+        frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+        frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+        QVERIFY(frame->Document()->DoSave(frame, path));
+        QVERIFY(!frame->Document()->IsModified());
+        QVERIFY(!frame->windowTitle().endsWith(QStringLiteral(" *")));
+        QCOMPARE(frame->windowTitle(), QStringLiteral("family.qx6"));
+    }
+    QX6xRun run;
+    run.app.DocManager().OpenDocumentFile(path, *run.app.MainFrame());
+    CQX6xFrame *opened = nullptr;
+    for (QMdiSubWindow *w : run.app.MainFrame()->MdiArea()->subWindowList())
+        if (auto *f = qobject_cast<CQX6xFrame *>(w); f && f->windowTitle() == "family.qx6")
+            opened = f;
+    QVERIFY(opened);
+    QCOMPARE(ChildNames(opened->Tree()->topLevelItem(0)), QStringList({"New folder", "Cnf1"}));
+}
+
+QTEST_MAIN(QX6xWindowTest)
+#include "test_qx6x_ui_window.moc"

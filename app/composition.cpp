@@ -1,6 +1,9 @@
 #include "app/composition.h"
 
 #include "app/kelvane.h"
+#include "qx50/ui/dlg_etalonnage.h"
+#include "qx50/ui/dlg_meas.h"
+#include "qx50/ui/dlg_programmation.h"
 #include "qx50/ui/qx50_registration.h"
 #include "qx6x/ui/qx6x_registration.h"
 
@@ -24,5 +27,10 @@ void ComposeProgram(CKelvane &app)
     qx50.newFromMemory = [&app](const MemoryChoice &choice) {
         NewQX50DocumentFromMemory(app, choice);
     };
+    qx50.programming = [&app](QWidget *parent) { RunProgrammingDialog(app.Session(), parent); };
+    qx50.adjustment = [&app](QWidget *parent, bool maker) {
+        return RunAdjustmentDialog(app.Session(), parent, maker);
+    };
+    qx50.measurement = [&app](QWidget *parent) { RunMeasurementDialog(app.Session(), parent); };
     app.SetQX50Dialogs(qx50);
 }

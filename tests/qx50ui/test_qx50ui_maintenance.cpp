@@ -3,7 +3,9 @@
 #include "qx50ui_fixture.h"
 
 #include "../qx50/separator.h"
+#include "app/dlg_identification.h"
 #include "common/number_text.h"
+#include "framework/commands.h"
 #include "framework/strings.h"
 #include "qx50/adjustment.h"
 #include "qx50/ui/dlg_compteur_etalonnage.h"
@@ -756,6 +758,57 @@ private slots:
             dialog.OnTimer();
         QVERIFY(dialog.Closed());
         QCOMPARE(Text(dialog, "measurement"), QStringLiteral("12.345,mOhm"));
+    }
+
+    void menuCommandsOpenTheDialogsWhileConnected()
+    {
+        QX50Run run({});
+        QCOMPARE(run.opened, 0);
+        CMainFrame &main = *run.app.MainFrame();
+        for (int id : {ID_PROGRAM_QX50, ID_ADJUSTMENT}) {
+            QVERIFY(main.Action(id)->isVisible());
+            QVERIFY(main.Action(id)->isEnabled());
+        }
+        run.user.dialogs.clear();
+        main.Action(ID_PROGRAM_QX50)->trigger();
+        QCOMPARE(run.user.dialogs, std::vector<QString>{"CDlgProgrammation"});
+
+        QString code;
+        std::vector<bool> makers;
+        run.user.onDialog = [&](QDialog &d) {
+            if (auto *prompt = qobject_cast<CDlgIdentification *>(&d)) {
+                prompt->CodeEdit()->setText(code);
+                return Accept(d);
+            }
+            if (auto *adjustment = qobject_cast<CDlgEtalonnage *>(&d)) {
+                makers.push_back(Control<QWidget>(d, "calculation")->isVisibleTo(&d));
+                adjustment->OnQuitAndControl();
+                return adjustment->result();
+            }
+            return int(QDialog::Rejected);
+        };
+        // Code no. 1 opens the user's dialog, code no. 2 the maker's; "Quit and control" goes on
+        // to the live readings, and the instrument ends in local operation.
+        for (const char *typed : {"8024", "3691"}) {
+            code = QString::fromLatin1(typed);
+            run.user.dialogs.clear();
+            main.Action(ID_ADJUSTMENT)->trigger();
+            QCOMPARE(run.user.dialogs,
+                     std::vector<QString>({"CDlgIdentification", "CDlgEtalonnage", "CDlgMeas"}));
+            QCOMPARE(Lines(run).constLast(), QStringLiteral("LOC"));
+        }
+        QCOMPARE(makers, std::vector<bool>({false, true}));
+        QVERIFY(run.user.messages.empty());
+
+        code = QStringLiteral("1234");
+        run.user.dialogs.clear();
+        main.Action(ID_ADJUSTMENT)->trigger();
+        QCOMPARE(run.user.dialogs, std::vector<QString>{"CDlgIdentification"});
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{180});
+
+        run.app.Session().Call([] { return QX50CommClose(); });
+        for (int id : {ID_PROGRAM_QX50, ID_ADJUSTMENT})
+            QVERIFY(!main.Action(id)->isEnabled());
     }
 };
 

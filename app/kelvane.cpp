@@ -26,7 +26,6 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QTimer>
-#include <clocale>
 
 namespace {
 
@@ -71,10 +70,6 @@ CKelvane::CKelvane(QObject *parent)
       m_pDocManager(new CDocManager(QString::fromLatin1(settings::kCompany),
                                     QString::fromLatin1(settings::kApplication), this))
 {
-    // The toolkit has set the C library's locale from the environment; numbers written into
-    // files, commands and exports keep the point, so printf-style formatting stays in "C".
-    // Only texts shown to the user follow the user's separator, through g_strDecimalSep.
-    std::setlocale(LC_NUMERIC, "C");
 }
 
 CKelvane::~CKelvane()

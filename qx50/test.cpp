@@ -1,12 +1,12 @@
 #include "qx50/test.h"
 
 #include "common/archive.h"
+#include "common/format_text.h"
 #include "common/number_text.h"
 #include "common/string_table.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -210,15 +210,12 @@ std::string CTest::temperatureText(std::int32_t value) const
 {
     if (!IsCompensated())
         return " ";
-    char buffer[64];
     const float degrees = static_cast<float>(value) * 0.01f;
-    std::snprintf(buffer, sizeof buffer,
-                  (TemperatureFlags() & kFahrenheit) ? "%3.1f \xB0"
-                                                       "F"
-                                                     : "%3.1f \xB0"
-                                                       "C",
-                  static_cast<double>(degrees));
-    return withSeparator(buffer);
+    return withSeparator(FormatText((TemperatureFlags() & kFahrenheit) ? "%3.1f \xB0"
+                                                                         "F"
+                                                                       : "%3.1f \xB0"
+                                                                         "C",
+                                    static_cast<double>(degrees)));
 }
 
 std::string CTest::TrefText() const
@@ -252,11 +249,9 @@ std::string CTest::AlphaText() const
 {
     if (!IsCompensated())
         return " ";
-    char buffer[64];
     // Unlike the temperatures, the coefficient is scaled in double precision: a float
     // would lose the hundredths of any value above a few hundred thousand.
-    std::snprintf(buffer, sizeof buffer, "%3.2f e-3", Alpha() * 0.01);
-    return withSeparator(buffer);
+    return withSeparator(FormatText("%3.2f e-3", Alpha() * 0.01));
 }
 
 int CTest::AlarmState() const

@@ -1,8 +1,8 @@
 #include "qx6x/burst.h"
 
 #include "common/archive.h"
+#include "common/format_text.h"
 #include "common/number_text.h"
-#include "qx6x/format_text.h"
 #include "qx6x/value_texts.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "qx6x/qx6x.h"
 
 #include "common/archive.h"
-#include "qx6x/format_text.h"
+#include "common/format_text.h"
 #include "qx6x/value_texts.h"
 
 #include <cstring>

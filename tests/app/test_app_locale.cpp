@@ -1,5 +1,5 @@
-// The user's decimal separator comes from the locale of the session, while the C library's
-// number formatting stays with the point.
+// The user's decimal separator comes from the locale of the session, and the program leaves the
+// process locale as the toolkit set it: the number texts do not depend on it.
 #include "app/kelvane.h"
 #include "app_fixture.h"
 #include "common/number_text.h"
@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <clocale>
 #include <cstdlib>
+#include <string>
 
 class TestAppLocale : public QObject {
     Q_OBJECT
@@ -16,15 +17,13 @@ private slots:
         TempSettings store;
         store.Set(QStringLiteral("Preferences/AskUser"), 0);
         FakeUser user;
-        std::setlocale(LC_NUMERIC, "C.utf8");
+        const std::string before = std::setlocale(LC_NUMERIC, nullptr);
         CKelvane app;
-        QCOMPARE(QString::fromLatin1(std::setlocale(LC_NUMERIC, nullptr)), QStringLiteral("C"));
         QVERIFY(app.InitInstance({}));
         QCOMPARE(g_strDecimalSep, std::string(","));
         QCOMPARE(GetDecimalSeparator(), ',');
-        char text[16];
-        std::snprintf(text, sizeof text, "%.2f", 1.25);
-        QCOMPARE(QString::fromLatin1(text), QStringLiteral("1.25"));
+        QCOMPARE(std::string(std::setlocale(LC_NUMERIC, nullptr)), before);
+        QCOMPARE(FormatWidth8(0.5, false), std::string("0,5     "));
     }
 };
 

@@ -2,6 +2,8 @@
 #include "qx50/test.h"
 #include "separator.h"
 
+#include "../support/comma_locale.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,6 +115,19 @@ TEST(TestTexts, CodesAndTheirErrors)
     EXPECT_EQ(measured(4, 0).UnitText(), "mOhm");
     EXPECT_EQ(measured(0, 0).UnitText(), "Err");
     EXPECT_FALSE(measured(0, 0).IsOhmRange());
+}
+
+// The program runs in the user's locale: a decimal comma there must not leak into texts that
+// put the user's separator in themselves.
+TEST(TestTexts, TemperaturesFollowTheSeparatorNotTheProcessLocale)
+{
+    CommaLocale comma;
+    if (!comma.active())
+        GTEST_SKIP() << "no locale with a decimal comma is available";
+    ScopedSeparator sep('.');
+    EXPECT_EQ(compensated(0).TrefText(), "20.0 \xB0"
+                                         "C");
+    EXPECT_EQ(compensated(0).AlphaText(), "3.93 e-3");
 }
 
 TEST(TestTexts, TemperaturesAndAlpha)

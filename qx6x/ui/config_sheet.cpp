@@ -84,7 +84,9 @@ QStringList UnitNames(int n)
 bool ReadNumber(QLineEdit *edit, const QString &what, double min, double max, double &out,
                 QString &error, QWidget *&field)
 {
-    const double value = TextToDouble(edit->text().trimmed().toStdString());
+    // An emptied field is no number either, not the zero the parser makes of it.
+    const std::string text = edit->text().trimmed().toStdString();
+    const double value = text.empty() ? NotANumber() : TextToDouble(text);
     const bool number = value != NotANumber() && std::isfinite(value);
     if (number && value >= min && value <= max) {
         out = value;

@@ -4,8 +4,12 @@
 #include "qx50/ui/dlg_etalonnage.h"
 #include "qx50/ui/dlg_meas.h"
 #include "qx50/ui/dlg_programmation.h"
+#include "qx50/ui/qx50_printing.h"
 #include "qx50/ui/qx50_registration.h"
 #include "qx6x/ui/qx6x_registration.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
 
 void ComposeProgram(CKelvane &app)
 {
@@ -33,4 +37,21 @@ void ComposeProgram(CKelvane &app)
     };
     qx50.measurement = [&app](QWidget *parent) { RunMeasurementDialog(app.Session(), parent); };
     app.SetQX50Dialogs(qx50);
+}
+
+int PrintDocumentsAndExit(const QStringList &files)
+{
+    int status = 0;
+    for (const QString &file : files) {
+        QString error;
+        if (QFileInfo(file).suffix().compare(QStringLiteral("d50"), Qt::CaseInsensitive) != 0)
+            error = QObject::tr("%1 is not a QX50 document: only .d50 documents print from the "
+                                "command line. Open it and print it from its window.")
+                        .arg(file);
+        else if (PrintFileOnDefaultPrinter(file, error))
+            continue;
+        QMessageBox::warning(nullptr, QObject::tr("Kelvane"), error);
+        status = 1;
+    }
+    return status;
 }

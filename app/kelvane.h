@@ -72,7 +72,7 @@ public:
     CMainFrame *MainFrame() override { return m_pMainFrame.get(); }
     CDocManager &DocManager() override { return *m_pDocManager; }
     CInstrumentSession &Session() override { return *m_pSession; }
-    QPrinter &Printer();
+    QPrinter &Printer() override;
 
     void ShowLinkError(int32_t code);
 

@@ -22,10 +22,17 @@ int main(int argc, char *argv[])
         "for which no device was chosen in the connection dialog."));
     parser.addHelpOption();
     parser.addVersionOption();
+    const QCommandLineOption print(
+        QStringLiteral("print"),
+        QStringLiteral("Print the documents on the default printer, then exit."));
+    parser.addOption(print);
     parser.addPositionalArgument(QStringLiteral("file"),
                                  QStringLiteral("Documents to open (.d50, .qx6)."),
                                  QStringLiteral("[file...]"));
     parser.process(application);
+
+    if (parser.isSet(print))
+        return PrintDocumentsAndExit(parser.positionalArguments());
 
     CKelvane app;
     ComposeProgram(app);

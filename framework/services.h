@@ -8,6 +8,7 @@
 class CDocManager;
 class CInstrumentSession;
 class CMainFrame;
+class QPrinter;
 
 class CServices {
 public:
@@ -18,4 +19,6 @@ public:
     // The main window; null before it has been made (the templates are registered first).
     virtual CMainFrame *MainFrame() = 0;
     virtual CDocManager &DocManager() = 0;
+    // The printer of the run, as "Print Setup..." left it; every window prints on it.
+    virtual QPrinter &Printer() = 0;
 };

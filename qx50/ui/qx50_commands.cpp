@@ -18,6 +18,8 @@ namespace {
 
 const int kFileCommands[] = {CQX50Commands::ID_FILE_CLOSE, ID_FILE_SAVE,
                              CQX50Commands::ID_FILE_SAVE_AS, CQX50Commands::ID_FILE_EXPORT};
+// Already in the main window's File menu; carried out by the list view, also from the tree.
+const int kPrintCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW};
 const int kEditCommands[] = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
                              CQX50Commands::ID_EDIT_DELETE, CQX50Commands::ID_EDIT_COMMENT};
 
@@ -48,6 +50,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
     for (int id : kFileCommands)
         m_actions[id] = mainFrame.Action(id);
     for (int id : kEditCommands)
+        m_actions[id] = mainFrame.Action(id);
+    for (int id : kPrintCommands)
         m_actions[id] = mainFrame.Action(id);
     const std::pair<int, QString> texts[] = {
         {ID_FILE_CLOSE, tr("&Close")},        {ID_FILE_SAVE_AS, tr("Save &As...")},
@@ -113,7 +117,9 @@ bool CQX50Commands::IsEnabled(int id) const
     switch (id) {
     case ID_FILE_CLOSE:
     case ID_FILE_SAVE:
-    case ID_FILE_SAVE_AS: return true;
+    case ID_FILE_SAVE_AS:
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW: return true;
     case ID_FILE_EXPORT: return !frame->Document()->Doc().GetObjects().empty();
     case ID_EDIT_COMMENT: return frame->List()->IsEnabled(CQX50ListView::Comment);
     default:
@@ -133,6 +139,8 @@ void CQX50Commands::Run(int id)
     case ID_FILE_SAVE: document->DoFileSave(frame); break;
     case ID_FILE_SAVE_AS: document->DoSave(frame, QString()); break;
     case ID_FILE_EXPORT: document->OnFileExport(frame); break;
+    case ID_FILE_PRINT: frame->List()->OnFilePrint(); break;
+    case ID_FILE_PRINT_PREVIEW: frame->List()->OnFilePrintPreview(); break;
     case ID_EDIT_COMMENT: frame->List()->Run(CQX50ListView::Comment); break;
     default:
         if (frame->Tree()->hasFocus())

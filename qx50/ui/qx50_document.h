@@ -14,6 +14,7 @@ public:
     explicit CQX50Document(CServices &services, QObject *parent = nullptr);
     ~CQX50Document() override;
 
+    CServices &Services() const { return m_services; }
     CQX50Doc &Doc() { return m_doc; }
     const CQX50Doc &Doc() const { return m_doc; }
 

@@ -4,6 +4,7 @@
 #include "common/string_table.h"
 #include "framework/message_box.h"
 #include "framework/modal.h"
+#include "framework/services.h"
 #include "framework/strings.h"
 #include "qx50/list_columns.h"
 #include "qx50/ui/alarm_icons.h"
@@ -85,6 +86,23 @@ CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidg
     connect(this, &QTreeWidget::itemActivated, this, [this] { Run(Comment); });
     connect(m_tree, &CQX50TreeView::ObjectSelected, this, [this] { Refill(); });
     Refill();
+}
+
+void CQX50ListView::OnFilePrintPreview()
+{
+    if (m_document)
+        m_printing.Preview(window(), m_document->Services().Printer(), printTarget());
+}
+
+void CQX50ListView::OnFilePrint()
+{
+    if (m_document)
+        m_printing.Print(window(), m_document->Services().Printer(), printTarget());
+}
+
+CQX50PrintTarget CQX50ListView::printTarget() const
+{
+    return {&m_document->Doc(), m_document->GetTitle(), m_object};
 }
 
 void CQX50ListView::Refill()

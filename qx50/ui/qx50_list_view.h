@@ -2,6 +2,7 @@
 // commands (copy, cut, delete, paste, comment) and sorting by column.
 #pragma once
 
+#include "qx50/ui/qx50_printing.h"
 #include "qx50/ui/test_sort.h"
 
 #include <QPointer>
@@ -27,6 +28,11 @@ public:
     void SortByColumn(int column);
     const TestSort &Sort() const { return m_sort; }
 
+    // "Print Pre&view" and "&Print...": the tree's commands come here too.
+    void OnFilePrintPreview();
+    void OnFilePrint();
+    CQX50Printing &Printing() { return m_printing; }
+
     bool IsEnabled(Command command) const;
     void Run(Command command);
     QMenu *ContextMenu();
@@ -39,11 +45,13 @@ protected:
 
 private:
     void FillRows(const std::vector<std::size_t> &order);
+    CQX50PrintTarget printTarget() const;
     void OnComment();
 
     QPointer<CQX50Document> m_document;
     CQX50TreeView *m_tree;
     std::optional<std::size_t> m_object;
     TestSort m_sort;
+    CQX50Printing m_printing;
     bool m_cutting = false;
 };

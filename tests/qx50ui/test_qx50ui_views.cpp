@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
 #include <QRegularExpression>
 
 namespace {
@@ -28,8 +29,10 @@ struct StandAloneServices : CServices {
     CInstrumentSession &Session() override { return session; }
     CMainFrame *MainFrame() override { return nullptr; }
     CDocManager &DocManager() override { return documents; }
+    QPrinter &Printer() override { return printer; }
 
     TempSettings store;
+    QPrinter printer;
     CInstrumentSession session;
     CDocManager documents{QStringLiteral("ZARN Applications"), QStringLiteral("Kelvane")};
 };

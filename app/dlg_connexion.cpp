@@ -1,35 +1,91 @@
 #include "app/dlg_connexion.h"
 
+#include "common/serial_devices.h"
+
+#include <QAbstractItemView>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSerialPortInfo>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <set>
 
 namespace {
 
-QString DeviceLabel(const QSerialPortInfo &info)
+QString &AdapterFolder()
 {
-    QString label = info.systemLocation();
-    QString about = info.description();
-    if (!info.manufacturer().isEmpty() && !about.contains(info.manufacturer()))
-        about = about.isEmpty() ? info.manufacturer()
-                                : about + QStringLiteral(", ") + info.manufacturer();
-    if (!about.isEmpty())
-        label += QStringLiteral("  (") + about + u')';
-    return label;
+    static QString folder = QString::fromLatin1(kSerialById);
+    return folder;
+}
+
+// "FT232R USB UART, FTDI, serial no. A9K3P2Q1 (ttyUSB0)": what the user recognises, and the
+// device of the day to tell two alike apart. The stable path stored is the item's tip.
+QString DeviceLabel(const std::string &device, const QString &description, const QString &maker,
+                    const QString &serial)
+{
+    QStringList about;
+    if (!description.isEmpty())
+        about << description;
+    if (!maker.isEmpty() && !description.contains(maker))
+        about << maker;
+    if (!serial.isEmpty())
+        about << QStringLiteral("serial no. ") + serial;
+    QString node = QString::fromStdString(device);
+    if (node.startsWith(QLatin1String("/dev/")))
+        node.remove(0, 5);
+    return about.isEmpty() ? node
+                           : about.join(QStringLiteral(", ")) + QStringLiteral(" (") + node + u')';
 }
 
 }  // namespace
 
+void CDlgConnexion::SetAdapterFolder(const QString &folder)
+{
+    AdapterFolder() = folder;
+}
+
+QString CDlgConnexion::FindDevice(const QString &stored)
+{
+    return QString::fromStdString(
+        FindSerialDevice(stored.toStdString(), AdapterFolder().toStdString()));
+}
+
+std::vector<CDlgConnexion::Device> CDlgConnexion::SystemDevices()
+{
+    const std::string folder = AdapterFolder().toStdString();
+    std::vector<Device> devices;
+    std::set<std::string> listed;
+    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts()) {
+        const std::string location = info.systemLocation().toStdString();
+        const std::string stable = StableSerialPath(location, folder);
+        listed.insert(stable);
+        devices.push_back(
+            {DeviceLabel(location, info.description(), info.manufacturer(), info.serialNumber()),
+             QString::fromStdString(stable)});
+    }
+    // Adapters that the system's port list leaves out still have their stable name.
+    for (const SerialAdapter &adapter : ListSerialAdapters(folder)) {
+        if (listed.count(adapter.stablePath) == 0)
+            devices.push_back(
+                {DeviceLabel(adapter.device, {}, {}, QString::fromStdString(adapter.serialNumber)),
+                 QString::fromStdString(adapter.stablePath)});
+    }
+    return devices;
+}
+
 CDlgConnexion::CDlgConnexion(QWidget *parent)
     : CDialog(parent), m_port(new QComboBox), m_device(new QComboBox),
-      m_speeds(new QButtonGroup(this))
+      m_refresh(new QPushButton(QStringLiteral("&Refresh"))), m_speeds(new QButtonGroup(this)),
+      m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this))
 {
     setWindowTitle(QStringLiteral("Connect"));
     m_port->setEditable(true);
@@ -44,14 +100,31 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
     m_device->setInsertPolicy(QComboBox::NoInsert);
     m_device->setMinimumContentsLength(32);
     m_device->setToolTip(QStringLiteral("The serial device behind this port"));
-    for (const QSerialPortInfo &info : QSerialPortInfo::availablePorts())
-        m_device->addItem(DeviceLabel(info), info.systemLocation());
+    // The popup shows whole labels, however narrow the field.
+    m_device->view()->setTextElideMode(Qt::ElideNone);
     // Only a hint of the form: an empty field is not that device.
     m_device->lineEdit()->setPlaceholderText(QStringLiteral("device path, e.g. /dev/ttyUSB0"));
+    RefreshDevices();
+
+    m_refresh->setToolTip(QStringLiteral("List the serial devices again"));
+    // Return in the device field confirms the dialog, as it always did.
+    m_refresh->setAutoDefault(false);
+    connect(m_refresh, &QPushButton::clicked, this, &CDlgConnexion::RefreshDevices);
+    auto *deviceRow = new QHBoxLayout;
+    deviceRow->addWidget(m_device, 1);
+    deviceRow->addWidget(m_refresh);
+
+    // Adapters plugged in or pulled out show up by themselves. udev makes the stable names a
+    // moment after the device itself, so the list waits for things to settle.
+    m_settle->setSingleShot(true);
+    m_settle->setInterval(300);
+    connect(m_settle, &QTimer::timeout, this, &CDlgConnexion::RefreshDevices);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, m_settle,
+            qOverload<>(&QTimer::start));
 
     auto *form = new QFormLayout;
     form->addRow(QStringLiteral("Serial port:"), m_port);
-    form->addRow(QStringLiteral("Device:"), m_device);
+    form->addRow(QStringLiteral("Device:"), deviceRow);
 
     auto *speedBox = new QGroupBox(QStringLiteral("Communication speed : (Bauds)"));
     auto *speedRow = new QHBoxLayout(speedBox);
@@ -84,10 +157,55 @@ int CDlgConnexion::PortFromText(const QString &text)
 QString CDlgConnexion::DeviceText() const
 {
     const QString text = m_device->currentText().trimmed();
-    // A listed device stands for its path; anything else is a path the user typed.
+    // A listed device stands for its path; anything else is a path the user typed, kept by its
+    // stable name when it has one.
     const int index = m_device->findText(text);
     const QString listed = index >= 0 ? m_device->itemData(index).toString() : QString();
-    return listed.isEmpty() ? text : listed;
+    if (!listed.isEmpty() || text.isEmpty())
+        return listed.isEmpty() ? text : listed;
+    return QString::fromStdString(
+        StableSerialPath(text.toStdString(), AdapterFolder().toStdString()));
+}
+
+void CDlgConnexion::RefreshDevices()
+{
+    WatchDeviceFolders();
+    const std::vector<Device> devices = SystemDevices();
+    // Most changes in /dev are not serial devices: a list that stays the same is left alone,
+    // with whatever the user is typing in it.
+    bool same = static_cast<int>(devices.size()) == m_device->count();
+    for (int i = 0; same && i < m_device->count(); ++i)
+        same = m_device->itemText(i) == devices[static_cast<size_t>(i)].label &&
+               m_device->itemData(i).toString() == devices[static_cast<size_t>(i)].path;
+    if (same)
+        return;
+    const QString current = DeviceText();
+    m_device->clear();
+    for (const Device &device : devices) {
+        m_device->addItem(device.label, device.path);
+        m_device->setItemData(m_device->count() - 1, device.path, Qt::ToolTipRole);
+    }
+    m_device->view()->setMinimumWidth(m_device->view()->sizeHintForColumn(0));
+    ShowDevice(current);
+}
+
+// The stable names' folder exists only while an adapter is plugged in: its parent is watched
+// for it to come and go, /dev for devices without a stable name.
+void CDlgConnexion::WatchDeviceFolders()
+{
+    const QFileInfo folder(AdapterFolder());
+    for (const QString &path : {folder.filePath(), folder.path(), QStringLiteral("/dev")})
+        if (QFileInfo(path).isDir() && !m_watcher->directories().contains(path))
+            m_watcher->addPath(path);
+}
+
+void CDlgConnexion::ShowDevice(const QString &path)
+{
+    const int index = m_device->findData(path);
+    if (index >= 0)
+        m_device->setCurrentIndex(index);
+    else
+        m_device->setEditText(path);
 }
 
 void CDlgConnexion::ShowDeviceOf(const QString &portText)
@@ -96,13 +214,7 @@ void CDlgConnexion::ShowDeviceOf(const QString &portText)
         m_strDevices[static_cast<size_t>(m_devicePort - 1)] = DeviceText();
     m_devicePort = PortFromText(portText);
     m_device->setEnabled(m_devicePort != 0);
-    const QString path =
-        m_devicePort ? m_strDevices[static_cast<size_t>(m_devicePort - 1)] : QString();
-    const int index = m_device->findData(path);
-    if (index >= 0)
-        m_device->setCurrentIndex(index);
-    else
-        m_device->setEditText(path);
+    ShowDevice(m_devicePort ? m_strDevices[static_cast<size_t>(m_devicePort - 1)] : QString());
 }
 
 void CDlgConnexion::UpdateData(bool save)

@@ -293,6 +293,14 @@ int CKelvane::ConnectInstrument()
         m_pSession->SetPortDevice(n, device);
     }
 
+    // An adapter whose stable name changed (another driver, another udev) is found again by its
+    // serial number.
+    if (port >= 1 && port <= 8) {
+        const QString device = m_pSession->PortDevice(port);
+        const QString found = CDlgConnexion::FindDevice(device);
+        if (found != device)
+            m_pSession->SetPortDevice(port, found);
+    }
     const int32_t opened = m_pSession->Open(port, baud);
     if (opened != 0) {
         QString text = m_pSession->ErrorText(opened);

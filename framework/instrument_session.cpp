@@ -65,6 +65,12 @@ CInstrumentSession::Start(std::function<int32_t()> fn)
         m_worker,
         [this, fn = std::move(fn), completion] {
             const int32_t result = fn();
+            // Nothing more reaches a device that went away (its adapter pulled out): the port is
+            // closed at once, so that the program shows itself disconnected and the same port
+            // opens again once the device is back.
+            const int32_t cause = QX50CommGetSystemErrno();
+            if (QX50CommIsOpen() == 1 && (cause == EIO || cause == ENXIO || cause == ENODEV))
+                QX50CommClose();
             const bool open = QX50CommIsOpen() == 1;
             const bool changed = m_open.exchange(open) != open;
             QMetaObject::invokeMethod(
@@ -125,11 +131,14 @@ QString CInstrumentSession::ErrorText(int32_t code)
     QByteArray text(500, '\0');
     QByteArray cause(256, '\0');
     int32_t number = 0;
+    QByteArray holder(64, '\0');
+    int32_t holderPid = 0;
     Call([&] {
         if (QX50ComGetTextError(code, text.data(), static_cast<int32_t>(text.size()), 0) != 0)
             text.clear();
         QX50CommGetSystemError(cause.data(), static_cast<int32_t>(cause.size()));
         number = QX50CommGetSystemErrno();
+        holderPid = QX50CommGetPortHolder(holder.data(), static_cast<int32_t>(holder.size()));
         return 0;
     });
     QString message = QString::fromUtf8(text.constData());
@@ -149,7 +158,19 @@ QString CInstrumentSession::ErrorText(int32_t code)
         break;
     case EBUSY:
         message +=
-            QStringLiteral("\n\nAnother program is using this device. Close it and connect again.");
+            holderPid > 0
+                ? QStringLiteral("\n\nThe program \"%1\" (process %2) is using this device. "
+                                 "Close it and connect again.")
+                      .arg(QString::fromUtf8(holder.constData()))
+                      .arg(holderPid)
+                : QStringLiteral(
+                      "\n\nAnother program is using this device. Close it and connect again.");
+        break;
+    case EIO:
+    case ENXIO:
+    case ENODEV:
+        message += QStringLiteral("\n\nThe device went away: its cable or USB adapter was "
+                                  "unplugged. Plug it in again and connect.");
         break;
     case ENOENT:
         message += QStringLiteral(

@@ -4,6 +4,7 @@
 #include "app/dlg_connexion.h"
 #include "app/kelvane.h"
 #include "app_fixture.h"
+#include "common/serial_devices.h"
 #include "framework/commands.h"
 #include "framework/instrument_session.h"
 #include "framework/mainframe.h"
@@ -15,7 +16,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -216,7 +219,7 @@ private slots:
         QTest::newRow("missing") << "missing" << QString::fromLocal8Bit(strerror(ENOENT))
                                  << "does not exist";
         QTest::newRow("busy") << "busy" << QString::fromLocal8Bit(strerror(EBUSY))
-                              << "Another program";
+                              << "is using this device";
         QTest::newRow("forbidden")
             << "forbidden" << QString::fromLocal8Bit(strerror(EACCES)) << "\"dialout\"";
         QTest::newRow("not serial")
@@ -381,6 +384,164 @@ private slots:
         QCOMPARE(deviceShown, device);
         QCOMPARE(connected, 0);
         QVERIFY(user.messages.empty());
+    }
+
+    void adaptersListedByStableNameAndWhenTheyComeAndGo()
+    {
+        QTemporaryDir udev;
+        const QString byId = udev.filePath(QStringLiteral("by-id"));
+        QVERIFY(QDir().mkpath(byId));
+        CDlgConnexion::SetAdapterFolder(byId);
+        auto sim = StartSimulator("QX50");
+        auto other = StartSimulator("QX50");
+        const QString stable = byId + QStringLiteral("/usb-ZARN_QX50_Cable_ZA0042-if00-port0");
+        const QString plugged = byId + QStringLiteral("/usb-ZARN_QX50_Cable_ZB0007-if00-port0");
+        QVERIFY(QFile::link(QString::fromStdString(sim->devicePath()), stable));
+        Run run(0, QString());
+        qunsetenv("QX50COM_PORT1");
+
+        QString label, tip, shownAfterPlug, shownAfterUnplug;
+        run.user.onDialog = [&](QDialog &dialog) {
+            auto &connexion = dynamic_cast<CDlgConnexion &>(dialog);
+            connexion.PortCombo()->setEditText(QStringLiteral("COM1"));
+            QComboBox *devices = connexion.DeviceCombo();
+            const int index = devices->findData(stable);
+            label = index >= 0 ? devices->itemText(index) : QString();
+            tip = index >= 0 ? devices->itemData(index, Qt::ToolTipRole).toString() : QString();
+            // Plugged in while the dialog is open: it shows up by itself.
+            QFile::link(QString::fromStdString(other->devicePath()), plugged);
+            if (QTest::qWaitFor([&] { return devices->findData(plugged) >= 0; }, 10000))
+                shownAfterPlug = plugged;
+            QFile::remove(plugged);
+            connexion.RefreshButton()->click();
+            shownAfterUnplug = devices->findData(plugged) >= 0 ? plugged : QString();
+            devices->setCurrentIndex(devices->findData(stable));
+            Screenshot(&dialog, QStringLiteral("connect-dialog"));
+            return Accept(dialog);
+        };
+        const int connected = run.app.ConnectInstrument();
+        CDlgConnexion::SetAdapterFolder(QString::fromLatin1(kSerialById));
+        // The choice lives on in the library for the rest of the process: the next tests
+        // start from the default.
+        run.app.Session().Call([] {
+            QX50CommClose();
+            return QX50CommSetPortDevice(1, nullptr);
+        });
+        QCOMPARE(connected, 0);
+        QCOMPARE(label, QStringLiteral("serial no. ZA0042 (%1)")
+                            .arg(QString::fromStdString(sim->devicePath()).mid(5)));
+        QCOMPARE(tip, stable);
+        QCOMPARE(shownAfterPlug, plugged);
+        QCOMPARE(shownAfterUnplug, QString());
+        // The stable name is what is kept, not the device number of the day.
+        QCOMPARE(run.store.Get(QStringLiteral("Comm/Device1")).toString(), stable);
+    }
+
+    void unpluggedAdapterDisconnectsAndReconnectsOnTheSamePort()
+    {
+        QTemporaryDir udev;
+        const QString stable =
+            udev.filePath(QStringLiteral("usb-ZARN_QX50_Cable_ZA0042-if00-port0"));
+        CDlgConnexion::SetAdapterFolder(udev.path());
+        auto sim = StartSimulator("QX50");
+        QVERIFY(QFile::link(QString::fromStdString(sim->devicePath()), stable));
+        Run run(0, stable);
+        CMainFrame *frame = run.app.MainFrame();
+        frame->Action(ID_CONNECT)->trigger();
+        QVERIFY(run.Open());
+
+        QSignalSpy states(&run.app.Session(), &CInstrumentSession::PortStateChanged);
+        sim->vanish();
+        QCOMPARE(run.app.Session().Call([] { return QX50Output("MEAS?"); }),
+                 int32_t{QX50_ERR_SYSTEM});
+        QVERIFY(!run.Open());
+        QCOMPARE(states.count(), 1);
+        QCOMPARE(states.front().front().toBool(), false);
+        // The instrument's commands go with the connection (those of the QX50 windows as well,
+        // which this program has not registered).
+        QVERIFY(frame->Action(ID_CONNECT)->isEnabled());
+        QVERIFY(!frame->Action(ID_DISCONNECT)->isEnabled());
+        const QString text = run.app.Session().ErrorText(QX50_ERR_SYSTEM);
+        QVERIFY2(text.contains(QStringLiteral("Plug it in again and connect")), qPrintable(text));
+
+        // Plugged in again, the adapter gets another device number behind the same stable name;
+        // the same port opens it.
+        auto replugged = StartSimulator("QX50");
+        QVERIFY(QFile::remove(stable));
+        QVERIFY(QFile::link(QString::fromStdString(replugged->devicePath()), stable));
+        frame->Action(ID_CONNECT)->trigger();
+        QVERIFY(run.Open());
+        QVERIFY(run.user.messages.empty());
+        const auto openedPort = [&run] {
+            QString name;
+            run.app.Session().Call([&name] {
+                name = QString::fromLatin1(QX50CommGetPort());
+                return 0;
+            });
+            return name;
+        };
+        QCOMPARE(openedPort(), QStringLiteral("COM1"));
+        QVERIFY(frame->Action(ID_DISCONNECT)->isEnabled());
+        QVERIFY(!frame->Action(ID_CONNECT)->isEnabled());
+
+        // Back under a stable name that reads differently (the maker's text from another
+        // driver): the serial number finds it for the same port.
+        replugged->vanish();
+        QCOMPARE(run.app.Session().Call([] { return QX50Output("MEAS?"); }),
+                 int32_t{QX50_ERR_SYSTEM});
+        QVERIFY(!run.Open());
+        auto renamed = StartSimulator("QX50");
+        QVERIFY(QFile::remove(stable));
+        const QString renamedPath =
+            udev.filePath(QStringLiteral("usb-ZARN_Instruments_Cable_ZA0042-if00-port0"));
+        QVERIFY(QFile::link(QString::fromStdString(renamed->devicePath()), renamedPath));
+        frame->Action(ID_CONNECT)->trigger();
+        CDlgConnexion::SetAdapterFolder(QString::fromLatin1(kSerialById));
+        const bool open = run.Open();
+        const QString port = openedPort();
+        const QString device = run.app.Session().PortDevice(1);
+        run.app.Session().Call([] {
+            QX50CommClose();
+            return QX50CommSetPortDevice(1, nullptr);
+        });
+        QVERIFY(open);
+        QCOMPARE(device, renamedPath);
+        QCOMPARE(port, QStringLiteral("COM1"));
+        QVERIFY(run.user.messages.empty());
+    }
+
+    void busyDeviceNamesTheProgramHoldingIt()
+    {
+        if (access("/var/lock", W_OK | X_OK) != 0)
+            QSKIP("/var/lock cannot be written here");
+        auto sim = StartSimulator("QX50");
+        const QString device = QString::fromStdString(sim->devicePath());
+        QProcess holder;
+        holder.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        QVERIFY(holder.waitForStarted());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                QFile comm(QStringLiteral("/proc/%1/comm").arg(holder.processId()));
+                return comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "sleep";
+            },
+            10000));
+        // As other serial programs lock the slave of a pseudo-terminal: "LCK..pts_N".
+        QFile lock(QStringLiteral("/var/lock/LCK..") + device.mid(5).replace(u'/', u'_'));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QStringLiteral("%1\n").arg(holder.processId(), 10).toLatin1());
+        lock.close();
+        Run run(0, device);
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        const qint64 pid = holder.processId();
+        lock.remove();
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(run.user.MessageIds(), std::vector<int>{0});
+        const QString text = run.user.messages.front().text;
+        QVERIFY2(text.contains(QStringLiteral("The program \"sleep\" (process %1) is using this "
+                                              "device")
+                                   .arg(pid)),
+                 qPrintable(text));
     }
 
     void instrumentErrorBoxComesFromTheUiThread()

@@ -6,6 +6,7 @@
 #include "qx6x/ui/qx6x_commands_table.h"
 #include "qx6x/ui/qx6x_document.h"
 #include "qx6x/ui/qx6x_frame.h"
+#include "qx6x/ui/qx6x_tree_view.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,6 +23,7 @@ using F = CQX6xFrame;
 
 const int kFileCommands[] = {CQX6xCommands::ID_FILE_CLOSE, ID_FILE_SAVE,
                              CQX6xCommands::ID_FILE_SAVE_AS};
+const int kPrintCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW};
 const int kEditCommands[] = {
     ID_EDIT_CUT,  ID_EDIT_COPY,     ID_EDIT_PASTE,           F::ID_EDIT_DELETE,       0,
     F::ID_RENAME, F::ID_NEW_FOLDER, F::ID_NEW_CONFIGURATION, F::ID_EDIT_CONFIGURATION};
@@ -86,6 +88,8 @@ CQX6xCommands::CQX6xCommands(CMainFrame &mainFrame)
             mainFrame.Action(id)->setText(text);
     for (int id : kFileCommands)
         Command(mainFrame, id);
+    for (int id : kPrintCommands)
+        Command(mainFrame, id);
     mainFrame.Action(ID_FILE_SAVE_AS)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     Command(mainFrame, F::ID_EDIT_DELETE)->setShortcut(QKeySequence::Delete);
     Command(mainFrame, F::ID_RENAME)->setShortcut(QKeySequence(Qt::Key_F2));
@@ -101,6 +105,9 @@ CQX6xCommands::CQX6xCommands(CMainFrame &mainFrame)
     for (int id : kFileCommands)
         file->insertAction(before, mainFrame.Action(id));
     file->insertSeparator(before);
+    // Print: before the print set-up.
+    for (int id : kPrintCommands)
+        file->insertAction(mainFrame.Action(ID_FILE_PRINT_SETUP), mainFrame.Action(id));
 
     for (int id : kEditCommands) {
         if (id == 0)
@@ -169,6 +176,9 @@ bool CQX6xCommands::IsEnabled(int id) const
     case ID_FILE_CLOSE:
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS: return true;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_PREVIEW:
+        return frame->Context().services && frame->Tree()->SelectedElement() != nullptr;
     default: return frame->IsEnabled(id, frame->FocusSource());
     }
 }
@@ -182,6 +192,8 @@ void CQX6xCommands::Run(int id)
     case ID_FILE_CLOSE: frame->close(); break;
     case ID_FILE_SAVE: frame->Document()->DoFileSave(frame); break;
     case ID_FILE_SAVE_AS: frame->Document()->DoSave(frame, QString()); break;
+    case ID_FILE_PRINT: frame->Print(false); break;
+    case ID_FILE_PRINT_PREVIEW: frame->Print(true); break;
     default: frame->Run(id, frame->FocusSource()); break;
     }
     UpdateCommandUI();

@@ -7,6 +7,7 @@
 #include "framework/message_box.h"
 #include "framework/modal.h"
 #include "framework/services.h"
+#include "print/description_print.h"
 #include "qx6x/burst.h"
 #include "qx6x/clipboard.h"
 #include "qx6x/qx6x.h"
@@ -24,6 +25,9 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QSplitter>
 #include <algorithm>
 
@@ -297,6 +301,33 @@ void CQX6xFrame::ReadProgramming()
 {
     ::ReadProgramming(this, m_context->services->Session(), m_context->instrument(),
                       m_document->Doc(), *CurrentFolder());
+}
+
+void CQX6xFrame::Print(bool preview)
+{
+    const CObjQX6x *element = m_tree->SelectedElement();
+    if (!element || !m_context->services)
+        return;
+    CDescriptionPrintJob job(m_document->GetTitle().toStdString(),
+                             Cp1252ToUtf8(CurrentFolder()->name),
+                             Cp1252ToUtf8(element->GetDescription(m_context->instrument())));
+    QPrinter &printer = m_context->services->Printer();
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, this);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter *device) {
+            PreparePages(*device, job);
+            PrintPages(*device, job);
+        });
+        RunModal(dialog);
+        return;
+    }
+    QPrintDialog dialog(&printer, this);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    PreparePages(printer, job);
+    if (PrintPages(printer, job) < 0)
+        MessageBoxText(this, tr("The printer could not be used. Check it, then print again."), 0,
+                       QMessageBox::Warning);
 }
 
 void CQX6xFrame::ShowContextMenu(Source source, const QPoint &globalPos)

@@ -51,6 +51,9 @@ public:
     bool IsEnabled(int id, Source source) const;
     void Run(int id, Source source);
 
+    // Prints the description of the selected element, or shows it in the print preview.
+    void Print(bool preview);
+
     // The entries of the view's context menu, enabled as the commands are.
     void FillContextMenu(QMenu &menu, Source source);
 

@@ -30,7 +30,8 @@ inline void Screenshot(QWidget *widget, const QString &name)
 
 struct QX6xRun {
     // instrument: the type selected in the program (2 is QX62); model: the simulator's.
-    explicit QX6xRun(InstrumentType instrument = kQX62, const std::string &model = "QX62")
+    explicit QX6xRun(InstrumentType instrument = kQX62, const std::string &model = "QX62",
+                     const QStringList &files = {})
     {
         qxsim::Options options;
         options.model = model;
@@ -39,7 +40,7 @@ struct QX6xRun {
         store.Set(QStringLiteral("Preferences/Instrument"), instrument);
         store.Set(QStringLiteral("Preferences/AskUser"), 0);
         ComposeProgram(app);
-        app.InitInstance({});
+        app.InitInstance(files);
     }
     ~QX6xRun()
     {

@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
 #include <QSplitter>
 #include <QTabWidget>
 
@@ -71,6 +73,7 @@ private slots:
     void doubleClicksOpenSheetPagesAndSelect();
     void contextMenusHoldTheirEntries();
     void savesAndReopensTheDocument();
+    void printsTheSelectedDescription();
 };
 
 void QX6xWindowTest::newDocumentShowsRootAndEnablesByTable()
@@ -156,6 +159,7 @@ void QX6xWindowTest::listLayoutsFollowTheTree()
     QVERIFY(list->topLevelItem(1)->text(3).startsWith(QStringLiteral("Current :  100 uA")));
     QCOMPARE(root.CountBursts(), 1);
     Screenshot(frame, QStringLiteral("window-folders"));
+    Screenshot(run.app.MainFrame(), QStringLiteral("main-window"));
 
     // Sorting by name, then back the other way.
     list->header()->sectionClicked(0);
@@ -415,14 +419,33 @@ void QX6xWindowTest::savesAndReopensTheDocument()
         QVERIFY(!frame->windowTitle().endsWith(QStringLiteral(" *")));
         QCOMPARE(frame->windowTitle(), QStringLiteral("family.qx6"));
     }
-    QX6xRun run;
-    run.app.DocManager().OpenDocumentFile(path, *run.app.MainFrame());
-    CQX6xFrame *opened = nullptr;
-    for (QMdiSubWindow *w : run.app.MainFrame()->MdiArea()->subWindowList())
-        if (auto *f = qobject_cast<CQX6xFrame *>(w); f && f->windowTitle() == "family.qx6")
-            opened = f;
+    // Named on the command line, the file opens in place of a new document.
+    QX6xRun run(kQX62, "QX62", {path});
+    CQX6xFrame *opened = run.Frame();
     QVERIFY(opened);
+    QCOMPARE(opened->windowTitle(), QStringLiteral("family.qx6"));
     QCOMPARE(ChildNames(opened->Tree()->topLevelItem(0)), QStringList({"New folder", "Cnf1"}));
+    QCOMPARE(run.app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+}
+
+void QX6xWindowTest::printsTheSelectedDescription()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    frame->Tree()->SelectElement(frame->Document()->Doc().Root().GetAt(0));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("printed.pdf"));
+    run.app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    run.app.Printer().setOutputFileName(pdf);
+    run.user.onDialog = [](QDialog &) { return int(QDialog::Accepted); };
+    frame->Print(false);
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished());
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(QStringLiteral("Measurements cycle:")), qPrintable(printed));
+    QVERIFY(printed.contains(QStringLiteral("QX6x1 - Folders Root - Page 1/1")));
 }
 
 QTEST_MAIN(QX6xWindowTest)

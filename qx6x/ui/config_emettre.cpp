@@ -6,7 +6,6 @@
 #include "qx6x/qx6x.h"
 #include "qx6x/rep.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -70,9 +69,7 @@ int SendProgrammingToSlots(QWidget *parent, CInstrumentSession &session,
             continue;
         CQX6x sent(*memories[std::size_t(k)]);
         CQX6xLink link(&sent);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
         const int ok = session.Call([&link, k] { return link.SaveToSlot(k); });
-        QApplication::restoreOverrideCursor();
         if (ok == 1)
             ++stored;
         else

@@ -34,7 +34,7 @@ private:
 };
 
 // Sends each slot's configuration and saves it into memory slot + 1, slot by slot on the
-// instrument session under the wait cursor. A slot that fails is shown in a warning box and
+// instrument session (under its wait cursor). A slot that fails is shown in a warning box and
 // the next one is still sent. Returns how many slots were stored.
 int SendProgrammingToSlots(QWidget *parent, CInstrumentSession &session,
                            const CConfigEmettreQX62_QX64::SlotArray &memories);

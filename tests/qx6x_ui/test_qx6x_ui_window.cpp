@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 
 using F = CQX6xFrame;
 using Layout = CQX6xListView::Layout;
@@ -74,6 +75,7 @@ private slots:
     void contextMenusHoldTheirEntries();
     void savesAndReopensTheDocument();
     void printsTheSelectedDescription();
+    void deleteAndF2FromTheKeyboard();
 };
 
 void QX6xWindowTest::newDocumentShowsRootAndEnablesByTable()
@@ -403,6 +405,39 @@ void QX6xWindowTest::contextMenusHoldTheirEntries()
     for (QAction *a : tree.actions())
         if (a->text() == QStringLiteral("&Cut"))
             QVERIFY(!a->isEnabled());  // the root is selected
+
+    // A right click selects the item under the mouse and opens the menu there; from the
+    // keyboard the menu opens near the view's top-left corner.
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    CQX6xTreeView *view = frame->Tree();
+    QTreeWidgetItem *folder = view->topLevelItem(0)->child(0);
+    QPoint shownAt;
+    QStringList shown;
+    auto closeMenu = [&] {
+        QTimer::singleShot(0, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                shownAt = menu->pos();
+                shown.clear();
+                for (QAction *a : menu->actions())
+                    if (!a->isSeparator() && a->isEnabled())
+                        shown << a->text();
+                menu->close();
+            }
+        });
+    };
+    const QPoint inside = view->visualItemRect(folder).center();
+    closeMenu();
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, inside,
+                            view->viewport()->mapToGlobal(inside));
+    QApplication::sendEvent(view->viewport(), &mouse);
+    QCOMPARE(view->currentItem(), folder);
+    QVERIFY(shown.contains(QStringLiteral("&Cut")));
+    QCOMPARE(shownAt, view->viewport()->mapToGlobal(inside));
+    closeMenu();
+    QContextMenuEvent keyboard(QContextMenuEvent::Keyboard, QPoint(0, 0),
+                               view->mapToGlobal(QPoint(0, 0)));
+    QApplication::sendEvent(view, &keyboard);
+    QCOMPARE(shownAt, view->mapToGlobal(QPoint(5, 5)));
 }
 
 void QX6xWindowTest::savesAndReopensTheDocument()
@@ -446,6 +481,34 @@ void QX6xWindowTest::printsTheSelectedDescription()
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains(QStringLiteral("Measurements cycle:")), qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("QX6x1 - Folders Root - Page 1/1")));
+}
+
+void QX6xWindowTest::deleteAndF2FromTheKeyboard()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
+    frame->Run(F::ID_NEW_FOLDER, F::Source::Tree);
+    run.app.MainFrame()->show();
+    run.app.MainFrame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.app.MainFrame()));
+
+    // Del in the list acts on its selected rows.
+    CQX6xListView *list = frame->List();
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(1));
+    SelectRows(list, {1});
+    QTest::keyClick(list, Qt::Key_Delete);
+    QVERIFY(!run.user.messages.empty());
+    QCOMPARE(run.user.messages.back().text,
+             QStringLiteral("Please confirm that you want to delete folder \"New folder\""));
+
+    // F2 in the tree edits the selected element's name.
+    CQX6xTreeView *tree = frame->Tree();
+    tree->setFocus();
+    tree->SelectElement(frame->Document()->Doc().Root().GetAt(0));
+    QTest::keyClick(tree, Qt::Key_F2);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
 }
 
 QTEST_MAIN(QX6xWindowTest)

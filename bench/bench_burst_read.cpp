@@ -1,28 +1,36 @@
-// A burst memory of 30 bursts of 1,000 measurements read by the driver from the simulated
-// family instrument at 19200 baud, every byte taking its time on the line. The wire time of
-// the bytes that went both ways is the floor; the ratio says what the driver, the library
-// and the two ends add to it, and the driver's CPU time says how much of the machine the
-// read takes while it waits on the line.
+// A burst memory of 30 bursts of 1,000 measurements read at 19200 baud from the paced
+// simulator twice: by the driver alone on the session thread (the floor the program can
+// reach), then through the program's read path (session thread, progress dialog with Cancel).
+// Both are reported against the wire time of the bytes that went both ways, with the
+// driver's own CPU time. A heartbeat timer on the user-interface thread measures the longest
+// time it did not answer during each read: the driver's read gives the machine's own.
+#include "framework/instrument_session.h"
+#include "qx50com.h"
+#include "qx6x/burst.h"
+#include "qx6x/burst_reading.h"
+#include "qx6x/ui/burst_transfer.h"
+#include "qxsim/simulator.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <numeric>
 #include <string>
 #include <vector>
 
-#include "qx50com.h"
-#include "qx6x/burst.h"
-#include "qx6x/burst_reading.h"
-#include "qxsim/simulator.h"
-
 namespace {
 
-constexpr int baud = 19200;
-constexpr double limit = 1.05;
-constexpr int bursts = 30;
-constexpr int measurements = 1000;
+constexpr int kBaud = 19200;
+constexpr double kLimit = 1.05;       // time taken / wire time
+constexpr qint64 kStallLimitMs = 50;  // longest user-interface silence
+constexpr int kMeasurements = 1000;
 
-double threadCpuSeconds()
+double ThreadCpuSeconds()
 {
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
@@ -30,12 +38,12 @@ double threadCpuSeconds()
 }
 
 // Measurements around 12 mOhm with four decimals, as a 10 mA burst holds them.
-nlohmann::json fullMemory()
+nlohmann::json FullMemory(int bursts)
 {
     nlohmann::json memory = nlohmann::json::array();
     for (int b = 0; b < bursts; ++b) {
         std::vector<std::string> values;
-        for (int i = 0; i < measurements; ++i) {
+        for (int i = 0; i < kMeasurements; ++i) {
             char text[32];
             std::snprintf(text, sizeof text, "%.4f MOHM", 12.0 + 0.0001 * ((i * 37 + b) % 5000));
             values.push_back(text);
@@ -45,50 +53,128 @@ nlohmann::json fullMemory()
     return {{"bursts", memory}};
 }
 
+struct Run {
+    double seconds = 0;
+    double wire = 0;
+    double cpu = 0;  // on the session thread
+    std::size_t bytes = 0;
+    qint64 silence = 0;
+    bool ok = false;
+};
+
+void Report(const char *what, const Run &run)
+{
+    const double ratio = run.seconds / run.wire;
+    std::printf("%s\n  time taken  %8.3f s\n  wire time   %8.3f s  (%zu bytes both ways x 10 bits "
+                "/ %d)\n  ratio       %8.4f  (limit %.2f: %s)\n  driver CPU  %8.3f s on the "
+                "session thread (%.2f %% of the wire time)\n  longest user-interface silence "
+                "%lld ms\n",
+                what, run.seconds, run.wire, run.bytes, kBaud, ratio, kLimit,
+                ratio <= kLimit ? "met" : "EXCEEDED", run.cpu, 100.0 * run.cpu / run.wire,
+                static_cast<long long>(run.silence));
+}
+
 }  // namespace
 
-int main()
+int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const int bursts = argc > 1 ? std::atoi(argv[1]) : 30;
+    if (bursts < 1 || bursts > 1000) {
+        std::fprintf(stderr, "usage: bench_burst_read [BURSTS 1..1000]\n");
+        return 2;
+    }
     qxsim::Options options;
     options.model = "QX62";
     options.pace = true;
-    options.fixture = fullMemory();
+    options.fixture = FullMemory(bursts);
     qxsim::Simulator sim(options);
     sim.start();
-    QX50CommSetPortDevice(1, sim.devicePath().c_str());
-    if (const int32_t rc = QX50CommOpen(1, baud, 'n', 8, 1, 'n'); rc != 0) {
+
+    CInstrumentSession session;
+    if (const int32_t rc = session.Open(1, kBaud, QString::fromStdString(sim.devicePath()));
+        rc != 0) {
         std::fprintf(stderr, "bench_burst_read: cannot open the simulator (%d)\n", rc);
         return 1;
     }
-    QX50CommSetTargetQX6x();
-
-    std::vector<int> all(bursts);
+    session.Call([] {
+        QX50CommSetTargetQX6x();
+        return 0;
+    });
+    std::vector<int> all(static_cast<std::size_t>(bursts));
     std::iota(all.begin(), all.end(), 0);
-    sim.clearReceived();
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = threadCpuSeconds();
-    const BurstsRead read = ReadBursts(kQX62, all);
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const double cpu = threadCpuSeconds() - cpuStart;
-    const std::size_t bytes = sim.received().size() + sim.sent().size();
-    QX50CommClose();
+    const std::vector<std::int64_t> counts(all.size(), kMeasurements);
 
-    if (!read.Complete() || read.bursts.size() != bursts ||
-        read.bursts.back()->Count() != measurements) {
-        std::fprintf(stderr, "bench_burst_read: the read failed: %s\n", read.failure.c_str());
+    // The program's windows are up before any read, so fonts and styles are loaded by then.
+    {
+        QProgressDialog warmUp(QStringLiteral("Reading"), QStringLiteral("Cancel"), 0, 1);
+        warmUp.show();
+        QApplication::processEvents();
+    }
+    QElapsedTimer beat;
+    qint64 longestSilence = 0;
+    QTimer heartbeat;
+    heartbeat.setInterval(5);
+    QObject::connect(&heartbeat, &QTimer::timeout,
+                     [&] { longestSilence = std::max(longestSilence, beat.restart()); });
+    beat.start();
+    heartbeat.start();
+
+    auto measure = [&](const std::function<BurstsRead()> &read) {
+        Run run;
+        sim.clearReceived();
+        double cpuStart = 0;
+        session.Call([&cpuStart] {
+            cpuStart = ThreadCpuSeconds();
+            return 0;
+        });
+        longestSilence = 0;
+        beat.restart();
+        const auto start = std::chrono::steady_clock::now();
+        const BurstsRead result = read();
+        run.seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        run.silence = longestSilence;
+        session.Call([&run, cpuStart] {
+            run.cpu = ThreadCpuSeconds() - cpuStart;
+            return 0;
+        });
+        run.bytes = sim.received().size() + sim.sent().size();
+        run.wire = static_cast<double>(run.bytes) * 10.0 / kBaud;
+        run.ok = result.Complete() && result.bursts.size() == all.size() &&
+                 result.bursts.back()->Count() == kMeasurements;
+        return run;
+    };
+    const Run driver = measure([&] {
+        BurstsRead read;
+        session.Call([&] {
+            read = ReadBursts(kQX62, all);
+            return 0;
+        });
+        return read;
+    });
+    const Run program =
+        measure([&] { return ReadBurstsWithProgress(nullptr, session, kQX62, all, counts); });
+    heartbeat.stop();
+    session.Call([] { return QX50CommClose(); });
+    if (!driver.ok || !program.ok) {
+        std::fprintf(stderr, "bench_burst_read: a read failed\n");
         return 1;
     }
-    const double wire = static_cast<double>(bytes) * 10.0 / baud;
-    const double ratio = seconds / wire;
-    std::printf("burst memory read (QX62, %d bursts of %d measurements)\n", bursts, measurements);
-    std::printf("  time taken  %8.3f s\n  wire time   %8.3f s  (%zu bytes both ways x 10 bits / "
-                "%d)\n",
-                seconds, wire, bytes, baud);
-    std::printf("  ratio       %8.3f  (limit %.2f: %s)\n", ratio, limit,
-                ratio <= limit ? "met" : "EXCEEDED");
-    std::printf("  driver CPU  %8.3f s  on the calling thread, library included (%.2f %% of the "
-                "wire time)\n",
-                cpu, 100.0 * cpu / wire);
-    return 0;
+
+    std::printf("%d bursts of %d measurements, QX62 at %d baud\n", bursts, kMeasurements, kBaud);
+    Report("driver alone on the session thread", driver);
+    Report("program's read path (session thread, progress dialog, Cancel polled)", program);
+    std::printf("program's share over the driver: %+.4f of the wire time\n",
+                (program.seconds - driver.seconds) / program.wire);
+    // A loaded machine keeps the heartbeat waiting even while the program only waits for the
+    // line; the read must add no silence of its own beyond that.
+    const bool ok = program.seconds / program.wire <= kLimit &&
+                    program.silence <= std::max(kStallLimitMs, driver.silence);
+    std::printf("user-interface silence: %lld ms during the program's read, %lld ms during the "
+                "driver's (limit %lld ms, or the machine's own)\n%s\n",
+                static_cast<long long>(program.silence), static_cast<long long>(driver.silence),
+                static_cast<long long>(kStallLimitMs), ok ? "PASS" : "FAIL");
+    return ok ? 0 : 1;
 }

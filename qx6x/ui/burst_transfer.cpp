@@ -1,0 +1,197 @@
+#include "qx6x/ui/burst_transfer.h"
+
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
+#include "qx6x/burst.h"
+#include "qx6x/qx6x_doc.h"
+#include "qx6x/ui/dlg_sel_bursts.h"
+
+#include <QApplication>
+#include <chrono>
+#include <numeric>
+
+namespace {
+
+// The progress bar counts thousandths of the measurements to read, so that a memory of
+// any size fits its range.
+constexpr int kProgressSteps = 1000;
+// Telling the dialog about every few lines would keep the user-interface thread busier than
+// the reading needs.
+constexpr std::chrono::milliseconds kReportEvery{50};
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+void ShowFailure(QWidget *parent, const std::string &text)
+{
+    MessageBoxText(parent, QString::fromUtf8(text), 0, QMessageBox::Warning);
+}
+
+void EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vector<int> &indexes)
+{
+    BurstsErased erased;
+    {
+        WaitCursor wait;
+        session.Call([&] {
+            erased = EraseBursts(indexes);
+            return 0;
+        });
+    }
+    if (!erased.failure.empty())
+        ShowFailure(parent, erased.failure);
+}
+
+// Saves the document holding the bursts just read: at once when it has a file and the
+// bursts are to be erased, otherwise when the user agrees. True once it is saved.
+bool SaveRead(QWidget *parent, const DocumentSaving &saving, bool erasing)
+{
+    if (erasing && saving.hasFile)
+        return saving.save();
+    if (MessageBoxText(parent, QString::fromUtf8(kSaveTheDocument), 0, QMessageBox::Question,
+                       QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        return false;
+    return saving.save();
+}
+
+}  // namespace
+
+BurstsRead ReadBurstsWithProgress(QWidget *parent, CInstrumentSession &session, InstrumentType type,
+                                  const std::vector<int> &indexes,
+                                  const std::vector<std::int64_t> &counts)
+{
+    const std::int64_t total =
+        std::max<std::int64_t>(1, std::accumulate(counts.begin(), counts.end(), std::int64_t{0}));
+    BurstsRead read;
+    session.CallWithProgress(
+        parent, QApplication::translate("CQX6xDoc", "Reading the bursts..."),
+        [&](const CInstrumentSession::Progress &progress) {
+            auto last = std::chrono::steady_clock::now() - kReportEvery;
+            int shownBurst = 0;
+            std::int64_t before = 0;  // measurements of the bursts read before this one
+            read = ReadBursts(
+                type, indexes,
+                [&](const BurstReadProgress &at) {
+                    if (at.burst != shownBurst && shownBurst != 0)
+                        before += counts.at(static_cast<std::size_t>(shownBurst - 1));
+                    const auto now = std::chrono::steady_clock::now();
+                    if (at.burst == shownBurst && now - last < kReportEvery &&
+                        at.measurements != at.count)
+                        return;
+                    shownBurst = at.burst;
+                    last = now;
+                    progress.Report(
+                        static_cast<int>((before + at.measurements) * kProgressSteps / total),
+                        kProgressSteps,
+                        QApplication::translate("CQX6xDoc",
+                                                "Reading burst %1 of %2 (Burst %3)\n%4 of %5 "
+                                                "measurements read")
+                            .arg(at.burst)
+                            .arg(at.bursts)
+                            .arg(at.index)
+                            .arg(at.measurements)
+                            .arg(at.count));
+                },
+                [&progress] { return progress.IsCancelled(); });
+            return 0;
+        });
+    return read;
+}
+
+void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
+                          CQX6xDoc &doc, CRep &folder, const DocumentSaving &saving)
+{
+    if (!session.IsOpen())
+        return;
+    BurstCatalogue catalogue;
+    std::string failure;
+    {
+        WaitCursor wait;
+        session.Call([&] {
+            CBurstMemory memory(type);
+            memory.ListCatalogue(catalogue);
+            failure = memory.FailureText();
+            return 0;
+        });
+    }
+    if (!failure.empty())
+        ShowFailure(parent, failure);
+    if (catalogue.size() == 0) {
+        MessageBoxText(parent, QString::fromUtf8(kBurstsMemoryEmpty), 0, QMessageBox::Information);
+        return;
+    }
+
+    CDlgSelBursts dialog(catalogue, parent);
+    if (RunModal(dialog) != QDialog::Accepted)
+        return;
+    const std::vector<int> selection(dialog.m_selection.begin(), dialog.m_selection.end());
+    if (selection.empty())
+        return;
+    if (dialog.m_action == CDlgSelBursts::EraseOnly) {
+        EraseSelection(parent, session, selection);
+        return;
+    }
+
+    std::vector<std::int64_t> counts;
+    for (const int index : selection)
+        counts.push_back(std::stoll(catalogue.counts.at(static_cast<std::size_t>(index))));
+    BurstsRead read = ReadBurstsWithProgress(parent, session, type, selection, counts);
+    const bool anyRead = !read.bursts.empty();
+    for (auto &burst : read.bursts)
+        folder.Add(std::move(burst));
+    if (anyRead)
+        doc.SetModifiedFlag();
+    doc.UpdateAllViews();
+    if (!read.failure.empty())
+        ShowFailure(parent, read.failure);
+
+    const bool erasing = dialog.m_action == CDlgSelBursts::ReadAndErase;
+    if (erasing && read.cancelled)
+        MessageBoxText(parent,
+                       QApplication::translate("CQX6xDoc",
+                                               "The reading was cancelled: no burst has been "
+                                               "erased from the instrument memory."),
+                       0, QMessageBox::Information);
+    if (!anyRead)
+        return;
+    const bool saved = SaveRead(parent, saving, erasing && read.Complete());
+    if (!erasing || !read.Complete())
+        return;
+    if (!saved) {
+        MessageBoxText(parent,
+                       QApplication::translate(
+                           "CQX6xDoc",
+                           "The document holding the bursts read is not saved, so no burst has "
+                           "been erased from the instrument memory.\nSave the document, then "
+                           "erase the bursts."),
+                       0, QMessageBox::Warning);
+        return;
+    }
+    EraseSelection(parent, session, selection);
+}
+
+void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session)
+{
+    if (!session.IsOpen())
+        return;
+    if (MessageBoxText(parent, QString::fromUtf8(kEraseMemoryWarning), 0, QMessageBox::Warning,
+                       QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+        return;
+    std::string failure;
+    {
+        WaitCursor wait;
+        session.Call([&failure] {
+            CBurstMemory memory(kUndefined);
+            memory.EraseMemory();
+            failure = memory.FailureText();
+            return 0;
+        });
+    }
+    if (!failure.empty())
+        ShowFailure(parent, failure);
+}

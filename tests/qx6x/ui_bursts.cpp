@@ -1,0 +1,321 @@
+// The burst commands of the family windows, offscreen, through the instrument session with
+// the simulator as the instrument: the selection dialog, reading into a folder, and erasing
+// only what a saved document holds.
+#include "framework/instrument_session.h"
+#include "framework/message_box.h"
+#include "framework/modal.h"
+#include "qx50com.h"
+#include "qx6x/burst.h"
+#include "qx6x/qx6x_doc.h"
+#include "qx6x/ui/burst_transfer.h"
+#include "qx6x/ui/dlg_sel_bursts.h"
+#include "qxsim/simulator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QDeadlineTimer>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest/QtTest>
+#include <deque>
+#include <memory>
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+const char *const kThreeBursts = R"({"bursts": [
+    {"values": ["12.3450 MOHM", "12.3460 MOHM"]},
+    {"values": ["5 OHM"], "current": "A1", "rRef": "2.5 OHM"},
+    {"values": ["1.5 KOHM", "1.6 KOHM", "1.7 KOHM"]}]})";
+
+BurstCatalogue ThreeEntries()
+{
+    return {{"2", "1", "3"},
+            {"10 mA, Rref = 100 mOhm", "1 A, Rref = 2.5  Ohm", "10 mA, Rref = 100 mOhm"}};
+}
+
+}  // namespace
+
+class TestBurstTransfer : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { start(kThreeBursts); }
+
+    void cleanup()
+    {
+        SetMessageBoxHandler({});
+        SetModalDriver({});
+        m_session.reset();
+        m_sim.reset();
+        QX50CommSetPortDevice(1, nullptr);
+    }
+
+    void theDialogListsEveryBurstCheckedAndGivesTheCheckedRowsInOrder()
+    {
+        CDlgSelBursts dialog(ThreeEntries());
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("Salves mémorisées dans l'instrument"));
+        QTreeWidget *list = dialog.List();
+        QCOMPARE(list->headerItem()->text(1), QStringLiteral("Mesurements count"));
+        QCOMPARE(list->headerItem()->text(2), QStringLiteral("Measurement current"));
+        QCOMPARE(list->topLevelItemCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(list->topLevelItem(i)->checkState(0), Qt::Checked);
+            QCOMPARE(list->topLevelItem(i)->text(0), QStringLiteral("Burst %1").arg(i));
+            QCOMPARE(list->topLevelItem(i)->data(0, Qt::UserRole).toInt(), i);
+        }
+        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("1 A, Rref = 2.5  Ohm"));
+        QCOMPARE(dialog.Actions()->checkedId(), 0);
+        QCOMPARE(dialog.Actions()->button(2)->text(),
+                 QString::fromUtf8("Effacer les salves sélectionnées sans les lire"));
+
+        list->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
+        dialog.Actions()->button(2)->click();
+        dialog.accept();
+        QCOMPARE(dialog.m_action, 2);
+        QCOMPARE(dialog.m_selection, (std::vector<std::uint16_t>{0, 2}));
+    }
+
+    void anEmptyOrUnreadableMemoryOpensNoDialog()
+    {
+        start("null");
+        CQX6xDoc doc;
+        read(doc);
+        QCOMPARE(m_dialogs, 0);
+        QCOMPARE(texts(), QStringList{"The Bursts Memory is empty!"});
+
+        m_messages.clear();
+        m_sim->addFault(qxsim::fault::silence("MEMORY?"));
+        read(doc);
+        QCOMPARE(m_dialogs, 0);
+        // Unanswered while the error query answers: the request counts as refused.
+        QCOMPARE(texts().size(), 2);
+        QVERIFY(texts()[0].startsWith("The following command has been rejected by the "
+                                      "instrument:\nCommand: MEMORY?\n"));
+        QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(texts()[1], QStringLiteral("The Bursts Memory is empty!"));
+    }
+
+    void readingFillsTheFolderByTheNamingRuleAndOffersToSave()
+    {
+        CQX6xDoc doc;
+        CRep *folder = doc.NewFolder(doc.Root());
+        auto existing = std::make_unique<CBurst>();
+        existing->name = "Burst 2";
+        folder->Add(std::move(existing));
+        doc.SetModifiedFlag(false);
+        int updates = 0;
+        doc.AddObserver([&updates] { ++updates; });
+        m_action = CDlgSelBursts::ReadOnly;
+        read(doc, folder);
+        QCOMPARE(folder->GetCount(), std::size_t{4});
+        QCOMPARE(folder->GetAt(1)->name, std::string("Burst 0"));
+        QCOMPARE(folder->GetAt(3)->name, std::string("Burst 2-1"));
+        QCOMPARE(dynamic_cast<const CBurst &>(*folder->GetAt(3)).Count(), 3);
+        QVERIFY(doc.IsModified());
+        QVERIFY(updates > 0);
+        QCOMPARE(texts(), QStringList{"Save the document ?"});
+        QCOMPARE(m_saves, 0);
+        QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("3"));
+    }
+
+    void readAndEraseErasesOnlyOnceTheDocumentIsSaved()
+    {
+        m_action = CDlgSelBursts::ReadAndErase;
+        {
+            // Declined: nothing erased, and the user is told why.
+            CQX6xDoc doc;
+            m_answers = {QMessageBox::No};
+            read(doc);
+            QCOMPARE(doc.Root().GetCount(), std::size_t{3});
+            QCOMPARE(texts().size(), 2);
+            QVERIFY(texts()[1].startsWith("The document holding the bursts read is not saved"));
+            QCOMPARE(erases(), Lines{});
+        }
+        {
+            // Agreed, but the save fails.
+            CQX6xDoc doc;
+            m_messages.clear();
+            m_answers = {QMessageBox::Yes};
+            m_saveSucceeds = false;
+            read(doc);
+            QCOMPARE(m_saves, 1);
+            QCOMPARE(erases(), Lines{});
+            QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("3"));
+        }
+        {
+            // A document with a file is saved at once, then the bursts go, highest first.
+            CQX6xDoc doc;
+            m_messages.clear();
+            m_saveSucceeds = true;
+            read(doc, nullptr, true);
+            QCOMPARE(m_saves, 2);
+            QVERIFY(m_messages.empty());
+            QCOMPARE(m_erasedBeforeSave, false);
+            QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
+            QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("0"));
+        }
+    }
+
+    void aFailedReadKeepsTheBurstsReadAndErasesNothing()
+    {
+        nlohmann::json wrong = nlohmann::json::parse(kThreeBursts);
+        wrong["bursts"][1]["label"] = "B_05";
+        start(wrong.dump().c_str());
+        m_action = CDlgSelBursts::ReadAndErase;
+        m_answers = {QMessageBox::Ok, QMessageBox::Yes};
+        CQX6xDoc doc;
+        read(doc);
+        QCOMPARE(doc.Root().GetCount(), std::size_t{1});
+        QCOMPARE(texts().size(), 2);
+        QVERIFY(texts()[0].startsWith("Dont understand the instrument answer.\nRequest: "
+                                      "OUT_BURST? 1\n"));
+        QCOMPARE(texts()[1], QStringLiteral("Save the document ?"));
+        QCOMPARE(m_saves, 1);
+        QCOMPARE(erases(), Lines{});
+    }
+
+    void eraseOnlyReadsNothingAndAsksNothing()
+    {
+        m_action = CDlgSelBursts::EraseOnly;
+        CQX6xDoc doc;
+        read(doc);
+        QCOMPARE(doc.Root().GetCount(), std::size_t{0});
+        QVERIFY(m_messages.empty());
+        QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
+        QVERIFY(std::none_of(m_sim->commands().begin(), m_sim->commands().end(),
+                             [](const std::string &l) { return l.rfind("OUT_BURST?", 0) == 0; }));
+    }
+
+    void cancelKeepsTheBurstsReadAndErasesNothing()
+    {
+        // The first burst takes a second to come, long enough to press Cancel during it.
+        m_sim->addFault(qxsim::fault::delay("OUT_BURST? 0", std::chrono::milliseconds(1000)));
+        m_action = CDlgSelBursts::ReadAndErase;
+        m_answers = {QMessageBox::Yes};
+        QTimer press;
+        QObject::connect(&press, &QTimer::timeout, [] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && w->isVisible())
+                    if (auto *cancel = progress->findChild<QPushButton *>())
+                        cancel->click();
+        });
+        press.start(10);
+        CQX6xDoc doc;
+        read(doc);
+        press.stop();
+        QCOMPARE(doc.Root().GetCount(), std::size_t{1});
+        QVERIFY(texts().contains(QStringLiteral(
+            "The reading was cancelled: no burst has been erased from the instrument memory.")));
+        QCOMPARE(erases(), Lines{});
+    }
+
+    void eraseMemoryWarnsWithNoAsDefault()
+    {
+        EraseInstrumentMemory(nullptr, *m_session);
+        QCOMPARE(m_messages.size(), std::size_t{1});
+        QCOMPARE(m_messages[0].text,
+                 QStringLiteral("Warning:\nAll the recorded bursts will be erased!\n\nDo you "
+                                "want to continue?"));
+        QCOMPARE(m_messages[0].icon, QMessageBox::Warning);
+        QCOMPARE(m_messages[0].defaultButton, QMessageBox::No);
+        QCOMPARE(erases(), Lines{});
+
+        m_answers = {QMessageBox::Yes};
+        EraseInstrumentMemory(nullptr, *m_session);
+        QCOMPARE(erases(1), Lines{"DEL_MEMORY"});
+        QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("0"));
+    }
+
+private:
+    void start(const char *fixture)
+    {
+        cleanup();
+        qxsim::Options options;
+        options.model = "QX62";
+        options.fixture = nlohmann::json::parse(fixture);
+        m_sim = std::make_unique<qxsim::Simulator>(options);
+        m_sim->start();
+        m_session = std::make_unique<CInstrumentSession>();
+        QCOMPARE(m_session->Open(1, 19200, QString::fromStdString(m_sim->devicePath())), 0);
+        m_session->Call([] {
+            QX50CommSetTargetQX6x();
+            return 0;
+        });
+        m_sim->clearReceived();
+        m_messages.clear();
+        m_answers.clear();
+        m_dialogs = 0;
+        m_saves = 0;
+        m_saveSucceeds = true;
+        m_erasedBeforeSave = false;
+        SetMessageBoxHandler([this](const ShownMessage &message) {
+            m_messages.push_back(message);
+            const QMessageBox::StandardButton answer =
+                m_answers.empty() ? QMessageBox::No : m_answers.front();
+            if (!m_answers.empty())
+                m_answers.pop_front();
+            return answer;
+        });
+        SetModalDriver([this](QDialog &dialog) {
+            ++m_dialogs;
+            auto &select = dynamic_cast<CDlgSelBursts &>(dialog);
+            select.Actions()->button(m_action)->click();
+            dialog.accept();
+            return int(QDialog::Accepted);
+        });
+    }
+
+    void read(CQX6xDoc &doc, CRep *folder = nullptr, bool hasFile = false)
+    {
+        DocumentSaving saving;
+        saving.hasFile = hasFile;
+        saving.save = [this] {
+            ++m_saves;
+            m_erasedBeforeSave = m_erasedBeforeSave || !erases().empty();
+            return m_saveSucceeds;
+        };
+        ReadInstrumentMemory(nullptr, *m_session, kQX62, doc, folder ? *folder : doc.Root(),
+                             saving);
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const ShownMessage &m : m_messages)
+            all << m.text;
+        return all;
+    }
+
+    // The erase commands the instrument has carried out, once `expected` of them have come.
+    Lines erases(std::size_t expected = 0) const
+    {
+        Lines found;
+        for (QDeadlineTimer until(10000); !until.hasExpired(); QTest::qWait(20)) {
+            found.clear();
+            for (const std::string &line : m_sim->commands())
+                if (line.rfind("DEL_", 0) == 0)
+                    found.push_back(line);
+            if (found.size() >= expected)
+                break;
+        }
+        return found;
+    }
+
+    std::unique_ptr<qxsim::Simulator> m_sim;
+    std::unique_ptr<CInstrumentSession> m_session;
+    std::vector<ShownMessage> m_messages;
+    std::deque<QMessageBox::StandardButton> m_answers;
+    int m_action = CDlgSelBursts::ReadOnly;
+    int m_dialogs = 0;
+    int m_saves = 0;
+    bool m_saveSucceeds = true;
+    bool m_erasedBeforeSave = false;
+};
+
+QTEST_MAIN(TestBurstTransfer)
+#include "ui_bursts.moc"

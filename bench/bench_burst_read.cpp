@@ -10,11 +10,9 @@
 #include "qx6x/burst_reading.h"
 #include "qx6x/ui/burst_transfer.h"
 #include "qxsim/simulator.h"
+#include "ui_heartbeat.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProgressDialog>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -93,8 +91,8 @@ int main(int argc, char **argv)
     sim.start();
 
     CInstrumentSession session;
-    if (const int32_t rc = session.Open(1, kBaud, QString::fromStdString(sim.devicePath()));
-        rc != 0) {
+    session.SetPortDevice(1, QString::fromStdString(sim.devicePath()));
+    if (const int32_t rc = session.Open(1, kBaud); rc != 0) {
         std::fprintf(stderr, "bench_burst_read: cannot open the simulator (%d)\n", rc);
         return 1;
     }
@@ -106,20 +104,8 @@ int main(int argc, char **argv)
     std::iota(all.begin(), all.end(), 0);
     const std::vector<std::int64_t> counts(all.size(), kMeasurements);
 
-    // The program's windows are up before any read, so fonts and styles are loaded by then.
-    {
-        QProgressDialog warmUp(QStringLiteral("Reading"), QStringLiteral("Cancel"), 0, 1);
-        warmUp.show();
-        QApplication::processEvents();
-    }
-    QElapsedTimer beat;
-    qint64 longestSilence = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(5);
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&] { longestSilence = std::max(longestSilence, beat.restart()); });
-    beat.start();
-    heartbeat.start();
+    // The heartbeat runs through both reads, so that both share the same background load.
+    UiHeartbeat heartbeat;
 
     auto measure = [&](const std::function<BurstsRead()> &read) {
         Run run;
@@ -129,13 +115,12 @@ int main(int argc, char **argv)
             cpuStart = ThreadCpuSeconds();
             return 0;
         });
-        longestSilence = 0;
-        beat.restart();
+        heartbeat.Restart();
         const auto start = std::chrono::steady_clock::now();
         const BurstsRead result = read();
         run.seconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        run.silence = longestSilence;
+        run.silence = heartbeat.LongestMs();
         session.Call([&run, cpuStart] {
             run.cpu = ThreadCpuSeconds() - cpuStart;
             return 0;
@@ -156,7 +141,7 @@ int main(int argc, char **argv)
     });
     const Run program =
         measure([&] { return ReadBurstsWithProgress(nullptr, session, kQX62, all, counts); });
-    heartbeat.stop();
+    heartbeat.Stop();
     session.Call([] { return QX50CommClose(); });
     if (!driver.ok || !program.ok) {
         std::fprintf(stderr, "bench_burst_read: a read failed\n");

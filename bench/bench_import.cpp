@@ -9,11 +9,9 @@
 #include "qx50/ui/memory_import_dialog.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
+#include "ui_heartbeat.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QProgressDialog>
-#include <QTimer>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -64,23 +62,8 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The program's windows are up before any read, so fonts and styles are loaded by then;
-    // a first progress dialog shown here keeps that one-time cost out of the measured silence.
-    {
-        QProgressDialog warmUp(QStringLiteral("Reading"), QStringLiteral("Cancel"), 0, 1);
-        warmUp.show();
-        QApplication::processEvents();
-    }
-
     // The heartbeat runs through both reads, so that both share the same background load.
-    QElapsedTimer beat;
-    qint64 longestSilence = 0;
-    QTimer heartbeat;
-    heartbeat.setInterval(5);
-    QObject::connect(&heartbeat, &QTimer::timeout,
-                     [&] { longestSilence = std::max(longestSilence, beat.restart()); });
-    beat.start();
-    heartbeat.start();
+    UiHeartbeat heartbeat;
 
     // The library alone, on the session thread, the way a plain loop over the objects reads.
     sim.clearReceived();
@@ -110,13 +93,13 @@ int main(int argc, char **argv)
         selected[n] = 1;
     }
     // What the machine's own load does to the heartbeat while the program is only waiting.
-    const qint64 librarySilence = longestSilence;
+    const qint64 librarySilence = heartbeat.LongestMs();
     sim.clearReceived();
     start = std::chrono::steady_clock::now();
-    longestSilence = 0;
-    beat.restart();
+    heartbeat.Restart();
     const MemoryImport import = ReadMemoryWithProgress(session, nullptr, listed, selected);
-    heartbeat.stop();
+    heartbeat.Stop();
+    const qint64 longestSilence = heartbeat.LongestMs();
     const double program = Seconds(std::chrono::steady_clock::now() - start);
     const double programWire = WireSeconds(sim);
     session.Call([] { return QX50CommClose(); });

@@ -1,15 +1,13 @@
 // The burst commands of the family windows, offscreen, through the instrument session with
 // the simulator as the instrument: the selection dialog, reading into a folder, and erasing
 // only what a saved document holds.
-#include "framework/instrument_session.h"
-#include "framework/message_box.h"
 #include "framework/modal.h"
-#include "qx50com.h"
 #include "qx6x/burst.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/ui/burst_transfer.h"
 #include "qx6x/ui/dlg_sel_bursts.h"
 #include "qxsim/simulator.h"
+#include "ui_session_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,7 +38,7 @@ BurstCatalogue ThreeEntries()
 
 }  // namespace
 
-class TestBurstTransfer : public QObject {
+class TestBurstTransfer : public QObject, protected FamilySessionFixture {
     Q_OBJECT
 
 private slots:
@@ -48,11 +46,10 @@ private slots:
 
     void cleanup()
     {
-        SetMessageBoxHandler({});
         SetModalDriver({});
-        m_session.reset();
-        m_sim.reset();
-        QX50CommSetPortDevice(1, nullptr);
+        StopSession();
+        // No box came while the wait cursor was on.
+        QVERIFY(!m_cursorDuringBox);
     }
 
     void theDialogListsEveryBurstCheckedAndGivesTheCheckedRowsInOrder()
@@ -234,33 +231,11 @@ private slots:
 private:
     void start(const char *fixture)
     {
-        cleanup();
-        qxsim::Options options;
-        options.model = "QX62";
-        options.fixture = nlohmann::json::parse(fixture);
-        m_sim = std::make_unique<qxsim::Simulator>(options);
-        m_sim->start();
-        m_session = std::make_unique<CInstrumentSession>();
-        QCOMPARE(m_session->Open(1, 19200, QString::fromStdString(m_sim->devicePath())), 0);
-        m_session->Call([] {
-            QX50CommSetTargetQX6x();
-            return 0;
-        });
-        m_sim->clearReceived();
-        m_messages.clear();
-        m_answers.clear();
+        StartSession("QX62", fixture);
         m_dialogs = 0;
         m_saves = 0;
         m_saveSucceeds = true;
         m_erasedBeforeSave = false;
-        SetMessageBoxHandler([this](const ShownMessage &message) {
-            m_messages.push_back(message);
-            const QMessageBox::StandardButton answer =
-                m_answers.empty() ? QMessageBox::No : m_answers.front();
-            if (!m_answers.empty())
-                m_answers.pop_front();
-            return answer;
-        });
         SetModalDriver([this](QDialog &dialog) {
             ++m_dialogs;
             auto &select = dynamic_cast<CDlgSelBursts &>(dialog);
@@ -306,10 +281,6 @@ private:
         return found;
     }
 
-    std::unique_ptr<qxsim::Simulator> m_sim;
-    std::unique_ptr<CInstrumentSession> m_session;
-    std::vector<ShownMessage> m_messages;
-    std::deque<QMessageBox::StandardButton> m_answers;
     int m_action = CDlgSelBursts::ReadOnly;
     int m_dialogs = 0;
     int m_saves = 0;

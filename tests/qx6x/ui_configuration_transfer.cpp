@@ -1,59 +1,27 @@
 // Reading and sending configurations from the family windows, offscreen, through the
 // instrument session with the simulator as the instrument.
-#include "framework/instrument_session.h"
-#include "framework/message_box.h"
-#include "qx50com.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/ui/configuration_transfer.h"
 #include "qxsim/simulator.h"
+#include "ui_session_fixture.h"
 
 #include <QApplication>
 #include <QtTest/QtTest>
 #include <deque>
 #include <memory>
 
-class TestConfigurationTransfer : public QObject {
+class TestConfigurationTransfer : public QObject, protected FamilySessionFixture {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        qxsim::Options options;
-        options.model = "QX62";
-        options.fixture = nlohmann::json::parse(R"({"memories": [["CYCLE 1, 0.5, 1.0"],
-            ["CYCLE 2, 0.5, 1.0"], ["CYCLE 3, 0.5, 1.0"]]})");
-        m_sim = std::make_unique<qxsim::Simulator>(options);
-        m_sim->start();
-        m_session = std::make_unique<CInstrumentSession>();
-        m_session->SetPortDevice(1, QString::fromStdString(m_sim->devicePath()));
-        QCOMPARE(m_session->Open(1, 19200), 0);
-        m_session->Call([] {
-            QX50CommSetTargetQX6x();
-            return 0;
-        });
-        m_sim->clearReceived();
-        m_messages.clear();
-        m_answers.clear();
-        SetMessageBoxHandler([this](const ShownMessage &message) {
-            // The driver's work is over, and the wait cursor with it, before any box.
-            m_cursorDuringBox = QApplication::overrideCursor() != nullptr;
-            m_messages.push_back(message);
-            const QMessageBox::StandardButton answer =
-                m_answers.empty() ? QMessageBox::No : m_answers.front();
-            if (!m_answers.empty())
-                m_answers.pop_front();
-            return answer;
-        });
+        StartSession("QX62", R"({"memories": [["CYCLE 1, 0.5, 1.0"], ["CYCLE 2, 0.5, 1.0"],
+            ["CYCLE 3, 0.5, 1.0"]]})");
     }
 
-    void cleanup()
-    {
-        SetMessageBoxHandler({});
-        m_session.reset();
-        m_sim.reset();
-        QX50CommSetPortDevice(1, nullptr);
-    }
+    void cleanup() { StopSession(); }
 
     void readKeepsTheMemoriesBeforeAFailureAndShowsIt()
     {
@@ -113,13 +81,6 @@ private slots:
                  QStringLiteral("QX61 and QX62 don't have 10uA current range.\nThis configuration "
                                 "can't be sent to the instrument.\n"));
     }
-
-private:
-    std::unique_ptr<qxsim::Simulator> m_sim;
-    std::unique_ptr<CInstrumentSession> m_session;
-    std::vector<ShownMessage> m_messages;
-    std::deque<QMessageBox::StandardButton> m_answers;
-    bool m_cursorDuringBox = false;
 };
 
 QTEST_MAIN(TestConfigurationTransfer)

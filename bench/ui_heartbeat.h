@@ -1,0 +1,42 @@
+// How long the user-interface thread goes without answering: a 5 ms timer notes the longest
+// gap between two of its ticks. The program's windows are up before any transfer, so a first
+// progress dialog is shown here and the one-time cost of loading fonts and styles stays out
+// of what is measured.
+#pragma once
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProgressDialog>
+#include <QTimer>
+#include <algorithm>
+
+class UiHeartbeat {
+public:
+    UiHeartbeat()
+    {
+        {
+            QProgressDialog warmUp(QStringLiteral("Reading"), QStringLiteral("Cancel"), 0, 1);
+            warmUp.show();
+            QApplication::processEvents();
+        }
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout,
+                         [this] { m_longest = std::max(m_longest, m_beat.restart()); });
+        m_beat.start();
+        m_timer.start();
+    }
+
+    // Forgets the longest gap so far.
+    void Restart()
+    {
+        m_longest = 0;
+        m_beat.restart();
+    }
+    void Stop() { m_timer.stop(); }
+    qint64 LongestMs() const { return m_longest; }
+
+private:
+    QElapsedTimer m_beat;
+    QTimer m_timer;
+    qint64 m_longest = 0;
+};

@@ -6,6 +6,7 @@
 #include "qx50/ui/dlg_programmation.h"
 #include "qx50/ui/qx50_printing.h"
 #include "qx50/ui/qx50_registration.h"
+#include "qx6x/ui/burst_transfer.h"
 #include "qx6x/ui/qx6x_registration.h"
 
 #include <QFileInfo>
@@ -20,6 +21,13 @@ void ComposeProgram(CKelvane &app)
             CQX6xContext family;
             family.services = &kelvane;
             family.instrument = [&kelvane] { return kelvane.m_nInstrument; };
+            family.readBursts = [&kelvane](QWidget *parent, CQX6xDocument &document, CRep &folder) {
+                ReadInstrumentMemory(parent, kelvane.Session(), kelvane.m_nInstrument, document,
+                                     folder);
+            };
+            family.eraseBursts = [&kelvane](QWidget *parent) {
+                EraseInstrumentMemory(parent, kelvane.Session());
+            };
             RegisterQX6xDocumentTemplate(family);
         }
     });

@@ -6,6 +6,7 @@
 #include "qx6x/burst.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/ui/dlg_sel_bursts.h"
+#include "qx6x/ui/qx6x_document.h"
 
 #include <QApplication>
 #include <chrono>
@@ -173,6 +174,15 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
         return;
     }
     EraseSelection(parent, session, selection);
+}
+
+void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
+                          CQX6xDocument &document, CRep &folder)
+{
+    DocumentSaving saving;
+    saving.save = [parent, &document] { return document.DoFileSave(parent); };
+    saving.hasFile = !document.GetPathName().isEmpty();
+    ReadInstrumentMemory(parent, session, type, document.Doc(), folder, saving);
 }
 
 void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session)

@@ -12,6 +12,7 @@
 
 class CInstrumentSession;
 class CQX6xDoc;
+class CQX6xDocument;
 class CRep;
 class QWidget;
 
@@ -30,6 +31,10 @@ struct DocumentSaving {
 // to save it. Declining, a failed save, a failed read or Cancel erases nothing.
 void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
                           CQX6xDoc &doc, CRep &folder, const DocumentSaving &saving);
+
+// The same on a family window's document, whose Save command saves it.
+void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
+                          CQX6xDocument &document, CRep &folder);
 
 // "Erase memory...": after the warning (No by default), the whole burst memory.
 void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session);

@@ -6,6 +6,7 @@
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/ui/burst_transfer.h"
 #include "qx6x/ui/dlg_sel_bursts.h"
+#include "qx6x/ui/qx6x_document.h"
 #include "qxsim/simulator.h"
 #include "ui_session_fixture.h"
 
@@ -15,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest/QtTest>
@@ -156,6 +158,32 @@ private slots:
             QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
             QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("0"));
         }
+    }
+
+    void aWindowsDocumentWithAFileIsSavedBeforeTheBurstsAreErased()
+    {
+        m_action = CDlgSelBursts::ReadAndErase;
+        QTemporaryDir folder;
+        {
+            // A file that cannot be written: its error is shown and nothing is erased.
+            CQX6xDocument document;
+            document.SetPathName(folder.filePath("missing/bursts.qx6"));
+            ReadInstrumentMemory(nullptr, *m_session, kQX62, document, document.Doc().Root());
+            QVERIFY(document.IsModified());
+            QCOMPARE(erases(), Lines{});
+            QVERIFY(texts().last().startsWith("The document holding the bursts read is not saved"));
+        }
+        CQX6xDocument document;
+        const QString path = folder.filePath("bursts.qx6");
+        document.SetPathName(path);
+        ReadInstrumentMemory(nullptr, *m_session, kQX62, document, document.Doc().Root());
+        QVERIFY(!document.IsModified());
+        QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
+        CQX6xDoc saved;
+        std::string error;
+        QVERIFY2(saved.Load(path.toStdString(), error), error.c_str());
+        QCOMPARE(saved.Root().GetCount(), std::size_t{3});
+        QCOMPARE(saved.Root().GetAt(2)->name, std::string("Burst 2"));
     }
 
     void aFailedReadKeepsTheBurstsReadAndErasesNothing()

@@ -109,12 +109,18 @@ void QX6xWindowTest::newDocumentShowsRootAndEnablesByTable()
     for (const Row &row : rootClosed)
         QVERIFY2(frame->IsEnabled(row.id, F::Source::Tree) == row.enabled,
                  qPrintable(QString::number(row.id)));
-    // Commands of sides this build does not join are not offered.
-    QVERIFY(!frame->IsOffered(F::ID_READ_BURSTS));
+    // The burst commands wait for the port; commands of sides this build does not join are not
+    // offered.
+    QVERIFY(frame->IsOffered(F::ID_READ_BURSTS));
+    QVERIFY(!frame->IsEnabled(F::ID_READ_BURSTS, F::Source::Tree));
+    QVERIFY(!frame->IsEnabled(F::ID_ERASE_BURSTS, F::Source::List));
+    QVERIFY(!frame->IsOffered(F::ID_GRAPH_VIEW));
 
     // With the port open, a six-memory type may send from anywhere; a single-memory type only
     // with a configuration selected.
     QCOMPARE(run.Connect(), 0);
+    QVERIFY(frame->IsEnabled(F::ID_READ_BURSTS, F::Source::Tree));
+    QVERIFY(frame->IsEnabled(F::ID_ERASE_BURSTS, F::Source::List));
     QVERIFY(frame->IsEnabled(F::ID_SEND_PROGRAMMING, F::Source::Tree));
     QVERIFY(frame->IsEnabled(F::ID_READ_PROGRAMMING, F::Source::Tree));
     run.app.m_nInstrument = kQX61;

@@ -6,8 +6,11 @@
 #include "framework/modal.h"
 
 #include <QDialog>
+#include <QDir>
+#include <QPixmap>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <QtTest/QtTest>
 #include <deque>
 #include <functional>
@@ -70,6 +73,16 @@ public:
     std::vector<QString> dialogs;
     std::function<int(QDialog &)> onDialog;
 };
+
+// Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
+inline void Screenshot(QWidget *widget, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+}
 
 // Accepts a dialog the way its OK button does, after the test has set its controls.
 inline int Accept(QDialog &dialog)

@@ -34,16 +34,6 @@ std::unique_ptr<qxsim::Simulator> StartSimulator(const std::string &model)
     return sim;
 }
 
-// Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
-void Screenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
 // Starts the program for the given kind without the selection dialog, port 1 on device.
 struct Run {
     Run(int instrument, const QString &device)

@@ -59,16 +59,6 @@ inline std::vector<CTest> ExpectedTests(const qxsim::Memory &memory, int object)
     return objects.front().GetTests();
 }
 
-// Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
-inline void Screenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
 struct QX50Run {
     explicit QX50Run(const qxsim::Memory &memory, bool pace = false)
     {

@@ -18,16 +18,6 @@
 #include <QMdiArea>
 #include <memory>
 
-// Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
-inline void Screenshot(QWidget *widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS");
-    if (folder.isEmpty())
-        return;
-    QDir().mkpath(folder);
-    widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
 struct QX6xRun {
     // instrument: the type selected in the program (2 is QX62); model: the simulator's.
     explicit QX6xRun(InstrumentType instrument = kQX62, const std::string &model = "QX62",

@@ -121,6 +121,10 @@ constexpr std::array kStrings{
                                           "QX63 or QX64 micrometer.\n"},
     std::pair<int, std::string_view>{
         301, "The software edition of the connected instrument cannot be read.\n"},
+    std::pair<int, std::string_view>{353, "N\xB0\tBurst\tUnit\tScale.\t"},
+    std::pair<int, std::string_view>{354, "Cursor 1"},
+    std::pair<int, std::string_view>{355, "Cursor 2"},
+    std::pair<int, std::string_view>{356, "Delta"},
     std::pair<int, std::string_view>{363, "This new instrument type will be effective after "
                                           "application restart\nDo you want to exit now ?"},
     std::pair<int, std::string_view>{

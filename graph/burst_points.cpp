@@ -1,0 +1,44 @@
+#include "graph/burst_points.h"
+
+#include "qx6x/burst.h"
+
+#include <cmath>
+
+BurstPoints PlotPoints(const CBurst &burst)
+{
+    BurstPoints points;
+    const auto count = static_cast<std::size_t>(std::max(burst.Count(), 0));
+    if (!std::isfinite(burst.measDelay) || burst.measDelay <= 0) {
+        points.noTimeBase = count > 0;
+        points.skipped = count;
+        return points;
+    }
+    points.keys.reserve(static_cast<qsizetype>(count));
+    points.values.reserve(static_cast<qsizetype>(count));
+    for (std::size_t k = 0; k < count; ++k) {
+        const double time = burst.TimeAt(k);
+        const double value = burst.DisplayValueAt(k);
+        if (!std::isfinite(time) || !std::isfinite(value)) {
+            ++points.skipped;
+            continue;
+        }
+        points.keys.push_back(time);
+        points.values.push_back(value);
+    }
+    return points;
+}
+
+QString SkippedText(const QString &name, const BurstPoints &points)
+{
+    if (points.noTimeBase)
+        return QStringLiteral("%1 is not plotted: its delay between measurements is not a "
+                              "positive number of seconds.")
+            .arg(name);
+    if (points.skipped == 1)
+        return QStringLiteral("%1: 1 measurement that is not a number is not plotted.").arg(name);
+    if (points.skipped > 1)
+        return QStringLiteral("%1: %2 measurements that are not numbers are not plotted.")
+            .arg(name)
+            .arg(points.skipped);
+    return {};
+}

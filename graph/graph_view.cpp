@@ -59,6 +59,17 @@ void Warn(QWidget *parent, const QString &text)
     MessageBoxText(parent, text, 0, QMessageBox::Warning);
 }
 
+// Fits a vertical scale to its shown curves, with a little room above and below so that no
+// curve runs along the chart's frame.
+void FitVertical(QCPAxis *axis)
+{
+    axis->rescale(true);
+    const QCPRange range = axis->range();
+    const QCPRange padded(range.lower - range.size() / 20, range.upper + range.size() / 20);
+    if (QCPRange::validRange(padded))
+        axis->setRange(padded);
+}
+
 class WaitCursor {
 public:
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -417,6 +428,9 @@ void CGraphView::OnUpdate()
         QCPGraph *plot = m_chart->addGraph(m_chart->xAxis, m_chart->yAxis);
         plot->setName(name);
         plot->setPen(QPen(PlotColour(static_cast<std::size_t>(row)), 1));
+        // Crisp lines keep the colours of the list exactly, also on copies and printouts.
+        plot->setAntialiased(false);
+        plot->setAntialiasedScatters(false);
         plot->setData(points.keys, points.values, true);
         m_plots.push_back(plot);
     }
@@ -495,7 +509,7 @@ void CGraphView::Refresh()
               static_cast<QWidget *>(controls.max), static_cast<QWidget *>(controls.minMax)})
             widget->setEnabled(onScale[s]);
         if (onScale[s] && controls.automatic)
-            controls.axis->rescale(true);
+            FitVertical(controls.axis);
         controls.autoScale->setEnabled(onScale[s] && !controls.automatic);
         ShowAxisRange(s + 1);
     }
@@ -646,7 +660,7 @@ void CGraphView::GlobalView()
     m_settingRanges = true;
     m_chart->xAxis->rescale(true);
     for (ScaleControls &controls : m_scale)
-        controls.axis->rescale(true);
+        FitVertical(controls.axis);
     m_settingRanges = false;
     for (int s = 1; s <= 2; ++s)
         ShowAxisRange(s);
@@ -663,7 +677,7 @@ void CGraphView::AutoY(int scale)
 {
     m_scale[scale - 1].automatic = true;
     m_settingRanges = true;
-    m_scale[scale - 1].axis->rescale(true);
+    FitVertical(m_scale[scale - 1].axis);
     m_settingRanges = false;
     Refresh();
 }

@@ -30,14 +30,19 @@ inline std::unique_ptr<CBurst> MakeBurst(const std::string &name, int count, dou
     return burst;
 }
 
-// Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
-inline void Screenshot(QWidget *widget, const QString &name)
+// Keeps a picture to look at when KELVANE_SCREENSHOTS names a folder.
+inline void Screenshot(const QImage &image, const QString &name)
 {
     const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS");
     if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
+    image.save(folder + u'/' + name + QStringLiteral(".png"));
+}
+
+inline void Screenshot(QWidget *widget, const QString &name)
+{
+    Screenshot(widget->grab().toImage(), name);
 }
 
 // Records every message box instead of showing it, and answers Ok.

@@ -1,0 +1,229 @@
+// What leaves the graph window: the clipboard entry, the printed pages, the saved pictures, and
+// the pictures `kelvane --plot` writes without a window.
+#include "graph/graph_image.h"
+#include "graph/graph_print.h"
+#include "graph/plot_colours.h"
+#include "graph_fixture.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
+#include <QMimeData>
+#include <QPdfWriter>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QXmlStreamReader>
+#include <qcustomplot.h>
+
+namespace {
+
+// Fifteen flat bursts, one per plot colour, each on its own level so that no curve hides another.
+std::vector<std::unique_ptr<CBurst>> ColourBursts(int n = 15)
+{
+    std::vector<std::unique_ptr<CBurst>> bursts;
+    for (int i = 0; i < n; ++i)
+        bursts.push_back(MakeBurst("Colour " + std::to_string(i), 50, 1, 1, i * 2.0, 0.0));
+    return bursts;
+}
+
+// Pixels of `image` within a small distance of `colour`.
+int PixelsOf(const QImage &image, const QColor &colour)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - colour.red()) <= 12 &&
+                std::abs(c.green() - colour.green()) <= 12 &&
+                std::abs(c.blue() - colour.blue()) <= 12)
+                ++count;
+        }
+    return count;
+}
+
+bool IsSvg(const QByteArray &bytes)
+{
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement)
+            return xml.name() == QLatin1String("svg") && !xml.hasError();
+    return false;
+}
+
+int PreviewPageCount(CGraphView &view)
+{
+    int pages = -1;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        if (auto *preview = dialog->findChild<QPrintPreviewWidget *>())
+            pages = preview->pageCount();
+        dialog->reject();
+    });
+    view.OnFilePrintPreview();
+    return pages;
+}
+
+}  // namespace
+
+class TestGraphOutput : public QObject {
+    Q_OBJECT
+
+private slots:
+    void copyPutsChartAndListOnOneEntry()
+    {
+        GraphRun run(ColourBursts(3));
+        run.view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(run.view.get()));
+        run.view->OnEditCopy();
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        QVERIFY(data);
+        QVERIFY(IsSvg(data->data(QStringLiteral("image/svg+xml"))));
+        QVERIFY(data->hasImage());
+        const QImage image = qvariant_cast<QImage>(data->imageData());
+        Screenshot(image, QStringLiteral("clipboard"));
+        QCOMPARE(image.size(), run.view->Chart()->size());
+        QVERIFY(PixelsOf(image, PlotColour(1)) > 50);
+        QCOMPARE(data->text(), QStringLiteral("001\tColour 0\t Ohm\t1\t\n"
+                                              "002\tColour 1\t Ohm\t1\t\n"
+                                              "003\tColour 2\t Ohm\t1\t\n"));
+    }
+
+    void printedPages()
+    {
+        // A few rows fit under the chart on one page; many run on to more pages, the cursor
+        // lines last.
+        GraphRun few(ColourBursts(3));
+        QCOMPARE(PreviewPageCount(*few.view), 1);
+
+        GraphRun many(ColourBursts(150));
+        many.view->findChild<QCheckBox *>(QStringLiteral("cursor1"))->setChecked(true);
+        many.view->findChild<QCheckBox *>(QStringLiteral("cursor2"))->setChecked(true);
+        const std::unique_ptr<CGraphPrintJob> job = many.view->MakePrintJob();
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        const int pages = PrintPages(writer, *job);
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        QCOMPARE(PreviewPageCount(*many.view), pages);
+        const QStringList &lines = job->Lines();
+        QCOMPARE(lines.size(), 1 + 150 + 3);
+        QVERIFY(lines[0].startsWith(QStringLiteral("N°  ")));
+        QVERIFY(lines[1].startsWith(QStringLiteral("001 ")));
+        // Every row's cells start in the same columns as the header's.
+        QCOMPARE(lines[1].indexOf(QStringLiteral("Colour")),
+                 lines[0].indexOf(QStringLiteral("Burst")));
+        QCOMPARE(lines[1].indexOf(QStringLiteral("Ohm")),
+                 lines[0].indexOf(QStringLiteral("Unit")) + 1);
+        QVERIFY(lines[151].startsWith(QStringLiteral("Cursor 1: X=0; Y=")));
+        QVERIFY(lines[152].startsWith(QStringLiteral("Cursor 2: X=49; Y=")));
+        QVERIFY(lines[153].startsWith(QStringLiteral("Delta: X=49; Y=0")));
+    }
+
+    void savedPictures()
+    {
+        GraphRun run(ColourBursts());
+        QTemporaryDir dir;
+        QString error;
+        QVERIFY2(run.view->SaveGraph(dir.filePath(QStringLiteral("g.png")), QSize(640, 400), error),
+                 qPrintable(error));
+        const QImage png(dir.filePath(QStringLiteral("g.png")));
+        QCOMPARE(png.size(), QSize(640, 400));
+        QVERIFY(run.view->SaveGraph(dir.filePath(QStringLiteral("g.svg")), {}, error));
+        QFile svg(dir.filePath(QStringLiteral("g.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(IsSvg(svg.readAll()));
+        QVERIFY(run.view->SaveGraph(dir.filePath(QStringLiteral("g.pdf")), {}, error));
+        QFile pdf(dir.filePath(QStringLiteral("g.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF-"));
+
+        QVERIFY(!run.view->SaveGraph(dir.filePath(QStringLiteral("g.bmp")), {}, error));
+        QVERIFY(error.contains(QLatin1String(".png, .svg or .pdf")));
+        QVERIFY(!run.view->SaveGraph(dir.filePath(QStringLiteral("no/such/dir/g.png")), {}, error));
+        QVERIFY(!error.isEmpty());
+    }
+
+#ifdef KELVANE_PROGRAM
+    void plotCommand()
+    {
+        QTemporaryDir dir;
+        GraphRun run(ColourBursts());
+        CRep *empty = run.doc.NewFolder(run.doc.Root());
+        empty->name = "Empty";
+        const QString file = dir.filePath(QStringLiteral("doc.qx6"));
+        std::string why;
+        QVERIFY(run.doc.Save(file.toStdString(), why));
+
+        auto kelvane = [](const QStringList &arguments, QString *err = nullptr) {
+            QProcess process;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            environment.remove(QStringLiteral("DISPLAY"));
+            process.setProcessEnvironment(environment);
+            process.start(QStringLiteral(KELVANE_PROGRAM),
+                          QStringList{QStringLiteral("--plot")} + arguments);
+            process.waitForFinished(120000);
+            if (err)
+                *err = QString::fromUtf8(process.readAllStandardError());
+            return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        };
+
+        const QString png = dir.filePath(QStringLiteral("plot.png"));
+        QString err;
+        QCOMPARE(kelvane({file, QStringLiteral("plots"), QStringLiteral("-o"), png,
+                          QStringLiteral("--size"), QStringLiteral("900x500")},
+                         &err),
+                 0);
+        const QImage image(png);
+        Screenshot(image, QStringLiteral("plot-command"));
+        QCOMPARE(image.size(), QSize(900, 500));
+        for (std::size_t i = 0; i < kPlotColourCount; ++i)
+            QVERIFY2(PixelsOf(image, PlotColour(i)) >= 100,
+                     qPrintable(QStringLiteral("colour %1: %2 pixels")
+                                    .arg(i)
+                                    .arg(PixelsOf(image, PlotColour(i)))));
+        for (const char *suffix : {"svg", "pdf"})
+            QCOMPARE(kelvane({file, QStringLiteral("/Plots/"), QStringLiteral("-o"),
+                              dir.filePath(QStringLiteral("plot.") + QLatin1String(suffix))}),
+                     0);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plot.pdf"))).size() > 0);
+
+        const struct {
+            QStringList arguments;
+            const char *says;
+        } failures[] = {
+            {{dir.filePath(QStringLiteral("missing.qx6")), QStringLiteral("Plots"),
+              QStringLiteral("-o"), png},
+             "missing.qx6"},
+            {{file, QStringLiteral("Nowhere"), QStringLiteral("-o"), png}, "no folder \"Nowhere\""},
+            {{file, QStringLiteral("Empty"), QStringLiteral("-o"), png}, "holds no burst"},
+            {{file, QStringLiteral("/"), QStringLiteral("-o"), png}, "holds no burst"},
+            {{file, QStringLiteral("Plots")}, "-o"},
+            {{file, QStringLiteral("Plots"), QStringLiteral("-o"),
+              dir.filePath(QStringLiteral("x.gif"))},
+             ".png, .svg or .pdf"},
+            {{file, QStringLiteral("Plots"), QStringLiteral("-o"), png, QStringLiteral("--size"),
+              QStringLiteral("0x10")},
+             "WIDTHxHEIGHT"},
+        };
+        for (const auto &failure : failures) {
+            QVERIFY(kelvane(failure.arguments, &err) != 0);
+            QVERIFY2(err.contains(QLatin1String(failure.says)), qPrintable(err));
+        }
+        // A failed run leaves the earlier picture as it was.
+        QCOMPARE(QImage(png).size(), QSize(900, 500));
+    }
+#endif
+};
+
+QTEST_MAIN(TestGraphOutput)
+#include "test_graph_output.moc"

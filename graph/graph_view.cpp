@@ -335,10 +335,9 @@ void CGraphView::SetUpChart()
     rect->setRangeZoomAxes({m_chart->xAxis}, {m_chart->yAxis, m_chart->yAxis2});
     rect->setRangeDragAxes({m_chart->xAxis}, {m_chart->yAxis, m_chart->yAxis2});
 
-    // The cursors live on a buffered layer of their own: dragging one repaints that layer only.
-    m_chart->addLayer(QStringLiteral("cursors"), m_chart->layer(QStringLiteral("main")),
-                      QCustomPlot::limAbove);
-    m_cursorLayer = m_chart->layer(QStringLiteral("cursors"));
+    // The cursors live on the chart's top layer, which has a paint buffer of its own: dragging
+    // one repaints that layer only, and the curves under it are not drawn again.
+    m_cursorLayer = m_chart->layer(QStringLiteral("overlay"));
     m_cursorLayer->setMode(QCPLayer::lmBuffered);
     for (int c = 0; c < 2; ++c) {
         auto *tracer = new QCPItemTracer(m_chart);
@@ -441,8 +440,9 @@ void CGraphView::OnUpdate()
 
     for (ScaleControls &controls : m_scale)
         controls.automatic = true;
-    Refresh();
-    GlobalView();
+    // One replot for the whole update: a chart of many long bursts is costly to draw.
+    Reconcile();
+    FitAll();
     PlaceCursorsAtEnds();
     Refresh();
 }
@@ -458,6 +458,12 @@ int CGraphView::RowScale(int row) const
 }
 
 void CGraphView::Refresh()
+{
+    Reconcile();
+    m_chart->replot();
+}
+
+void CGraphView::Reconcile()
 {
     int remembered[2];
     for (int c = 0; c < 2; ++c) {
@@ -529,7 +535,6 @@ void CGraphView::Refresh()
         plot->setScatterStyle(connectPoints ? QCPScatterStyle(QCPScatterStyle::ssNone)
                                             : QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
     }
-    m_chart->replot();
 }
 
 void CGraphView::ShowAxisRange(int scale)
@@ -657,6 +662,12 @@ void CGraphView::PlaceCursorsAtEnds()
 
 void CGraphView::GlobalView()
 {
+    FitAll();
+    m_chart->replot();
+}
+
+void CGraphView::FitAll()
+{
     m_settingRanges = true;
     m_chart->xAxis->rescale(true);
     for (ScaleControls &controls : m_scale)
@@ -664,7 +675,6 @@ void CGraphView::GlobalView()
     m_settingRanges = false;
     for (int s = 1; s <= 2; ++s)
         ShowAxisRange(s);
-    m_chart->replot();
 }
 
 void CGraphView::AutoX()
@@ -797,7 +807,10 @@ void CGraphView::OnChartPress(QMouseEvent *event)
     // and a plain press takes hold of the cursor under it.
     m_chart->setSelectionRectMode(zoom ? QCP::srmZoom : QCP::srmNone);
     m_chart->setInteraction(QCP::iRangeDrag, pan);
-    if (zoom || pan || !m_chart->axisRect()->rect().contains(event->position().toPoint()))
+    // A cursor at either end of the time axis stands on the frame: it may be taken from there.
+    const int grab = static_cast<int>(kGrabDistance);
+    const QRect area = m_chart->axisRect()->rect().adjusted(-grab, -grab, grab, grab);
+    if (zoom || pan || !area.contains(event->position().toPoint()))
         return;
     m_dragging = CursorNear(event->position());
     if (m_dragging >= 0)

@@ -123,7 +123,10 @@ private:
     QWidget *BuildCursorRow(int cursor);
     void SetUpChart();
 
+    // Refresh brings the chart and the controls in line with the list and the cursor settings,
+    // and redraws; Reconcile does the same without drawing.
     void Refresh();
+    void Reconcile();
     void RefreshCursor(int cursor);
     void ShowCursorReadouts(int cursor);
     void ShowDifference();
@@ -131,6 +134,7 @@ private:
     void ReplotCursors();
 
     void GlobalView();
+    void FitAll();
     void AutoX();
     void AutoY(int scale);
     void MinMax(int scale);

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QString>
+#include <QTest>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,11 @@ inline void Screenshot(const QImage &image, const QString &name)
 
 inline void Screenshot(QWidget *widget, const QString &name)
 {
+    if (qEnvironmentVariable("KELVANE_SCREENSHOTS").isEmpty())
+        return;
+    widget->show();
+    QTest::qWaitForWindowExposed(widget);
+    QTest::qWait(50);
     Screenshot(widget->grab().toImage(), name);
 }
 

@@ -90,6 +90,7 @@ private slots:
         QCOMPARE(view.Plot(14)->pen().color(), QColor(Qt::black));
         QCOMPARE(view.List()->topLevelItem(15)->icon(0).pixmap(16).toImage().pixelColor(8, 8),
                  QColor(0x80, 0x00, 0x00));
+        Screenshot(&view, QStringLiteral("many-bursts"));
     }
 
     void displayUnitAndCaptions()
@@ -116,6 +117,7 @@ private slots:
         QVERIFY(view.ScaleAxis(2)->visible());
         QCOMPARE(view.Plot(1)->valueAxis(), view.ScaleAxis(2));
         QVERIFY(Child<QPushButton>(view, "Y2MinMax")->isEnabled());
+        Screenshot(&view, QStringLiteral("two-scales"));
 
         // Unticking the only row on scale 2 hides the axis and disables its controls; the hidden
         // curve hangs on no shown axis.
@@ -193,6 +195,7 @@ private slots:
         QCOMPARE(view.CursorX(1), QStringLiteral("4.5"));
         QCOMPARE(view.DeltaX(), QStringLiteral("-4.5"));
         QCOMPARE(view.DeltaY(), QStringLiteral("-2.25"));
+        Screenshot(&view, QStringLiteral("both-cursors"));
 
         // Down moves the cursor to the next ticked curve, wrapping around.
         Press(view, Qt::Key_Down);
@@ -225,6 +228,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         Child<QCheckBox>(view, "cursor1")->setChecked(true);
         Child<QRadioButton>(view, "cursor1Free")->click();
+        Screenshot(&view, QStringLiteral("one-burst-free-cursor"));
         const QCPRange x = view.Chart()->xAxis->range();
         Press(view, Qt::Key_Home);
         QCOMPARE(view.CursorX(1), QString::fromStdString(DoubleToText(x.lower, 6)));

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyle>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -81,11 +82,16 @@ CQX6xCommands::CQX6xCommands(CMainFrame &mainFrame)
     : QObject(&mainFrame), m_mdi(mainFrame.MdiArea()),
       m_editMenu(new QMenu(tr("&Edit"), &mainFrame))
 {
-    const std::pair<int, QString> fileTexts[] = {{ID_FILE_CLOSE, tr("&Close")},
-                                                 {ID_FILE_SAVE_AS, tr("Save &As...")}};
-    for (const auto &[id, text] : fileTexts)
-        if (mainFrame.Action(id)->text().isEmpty())
-            mainFrame.Action(id)->setText(text);
+    const std::tuple<int, QString, QString> fileTexts[] = {
+        {ID_FILE_CLOSE, tr("&Close"), tr("Close the active document")},
+        {ID_FILE_SAVE_AS, tr("Save &As..."), tr("Save the active document with a new name")}};
+    for (const auto &[id, text, tip] : fileTexts) {
+        QAction *action = mainFrame.Action(id);
+        if (action->text().isEmpty())
+            action->setText(text);
+        if (action->statusTip().isEmpty())
+            action->setStatusTip(tip);
+    }
     for (int id : kFileCommands)
         Command(mainFrame, id);
     for (int id : kPrintCommands)

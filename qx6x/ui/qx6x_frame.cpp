@@ -175,12 +175,12 @@ void CQX6xFrame::Run(int id, Source source)
         return;
     switch (id) {
     case ID_RENAME: {
-        CObjQX6x *target = Targets(source).front();
-        const auto rows = m_list->SelectedElements();
-        if (source == Source::List && rows.size() == 1)
-            m_list->editItem(m_list->currentItem(), 0);
+        const auto rows = m_list->selectedItems();
+        if (source == Source::List && rows.size() == 1 &&
+            m_list->CurrentLayout() == CQX6xListView::Layout::FolderContents)
+            m_list->editItem(rows.front(), 0);
         else
-            m_tree->StartRename(target);
+            m_tree->StartRename(Targets(source).front());
         break;
     }
     case ID_EDIT_CUT: {

@@ -515,6 +515,19 @@ void QX6xWindowTest::deleteAndF2FromTheKeyboard()
     tree->SelectElement(frame->Document()->Doc().Root().GetAt(0));
     QTest::keyClick(tree, Qt::Key_F2);
     QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+    // F2 in the list edits the selected row's name there; every command has its hint.
+    tree->SelectElement(&frame->Document()->Doc().Root());
+    list->setFocus();
+    SelectRows(list, {0});
+    QTest::keyClick(list, Qt::Key_F2);
+    QTRY_VERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+    auto *editor = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+    QCOMPARE(editor->text(), QStringLiteral("Cnf1"));
+    QVERIFY(list->isAncestorOf(editor));
+    for (int id : {int(F::ID_RENAME), int(F::ID_NEW_FOLDER), int(F::ID_SEND_PROGRAMMING), 57602})
+        QVERIFY(!run.app.MainFrame()->Action(id)->statusTip().isEmpty());
 }
 
 QTEST_MAIN(QX6xWindowTest)

@@ -1,12 +1,15 @@
 #include "app/composition.h"
 
 #include "app/kelvane.h"
+#include "framework/mainframe.h"
+#include "graph/graph_frame.h"
 #include "qx50/ui/dlg_etalonnage.h"
 #include "qx50/ui/dlg_meas.h"
 #include "qx50/ui/dlg_programmation.h"
 #include "qx50/ui/qx50_printing.h"
 #include "qx50/ui/qx50_registration.h"
 #include "qx6x/ui/burst_transfer.h"
+#include "qx6x/ui/qx6x_document.h"
 #include "qx6x/ui/qx6x_registration.h"
 
 #include <QFileInfo>
@@ -27,6 +30,12 @@ void ComposeProgram(CKelvane &app)
             };
             family.eraseBursts = [&kelvane](QWidget *parent) {
                 EraseInstrumentMemory(parent, kelvane.Session());
+            };
+            // Graph windows open on the family documents only, never through New or Open.
+            CDocTemplate *graphs = MakeGraphTemplate(&kelvane);
+            family.openGraph = [&kelvane, graphs](CQX6xDocument &document, CRep &folder) {
+                if (CMainFrame *main = kelvane.MainFrame())
+                    OpenGraphWindow(*graphs, &document, document.Doc(), &folder, *main);
             };
             RegisterQX6xDocumentTemplate(family);
         }

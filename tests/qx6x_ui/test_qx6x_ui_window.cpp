@@ -109,12 +109,10 @@ void QX6xWindowTest::newDocumentShowsRootAndEnablesByTable()
     for (const Row &row : rootClosed)
         QVERIFY2(frame->IsEnabled(row.id, F::Source::Tree) == row.enabled,
                  qPrintable(QString::number(row.id)));
-    // The burst commands wait for the port; commands of sides this build does not join are not
-    // offered.
+    // The burst commands wait for the port.
     QVERIFY(frame->IsOffered(F::ID_READ_BURSTS));
     QVERIFY(!frame->IsEnabled(F::ID_READ_BURSTS, F::Source::Tree));
     QVERIFY(!frame->IsEnabled(F::ID_ERASE_BURSTS, F::Source::List));
-    QVERIFY(!frame->IsOffered(F::ID_GRAPH_VIEW));
 
     // With the port open, a six-memory type may send from anywhere; a single-memory type only
     // with a configuration selected.

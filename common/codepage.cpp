@@ -82,3 +82,8 @@ std::string Utf8ToCp1252(std::string_view text)
     }
     return out;
 }
+
+bool IsCp1252Character(char32_t c)
+{
+    return c == U'?' || toCp1252(c) != '?';
+}

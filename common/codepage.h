@@ -10,3 +10,5 @@
 std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters without a Windows-1252 byte, and malformed UTF-8, become '?'.
 std::string Utf8ToCp1252(std::string_view text);
+// Whether a document can hold the character c.
+bool IsCp1252Character(char32_t c);

@@ -88,6 +88,7 @@ CMDIChildFrame *CDocTemplate::CreateNewFrame(CDocument *document, CMainFrame &fr
     frame.MdiArea()->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, &frame, &CMainFrame::UpdateTitle);
     connect(child, &QMdiSubWindow::windowStateChanged, &frame, &CMainFrame::UpdateTitle);
+    connect(document, &CDocument::ModifiedChanged, &frame, &CMainFrame::UpdateTitle);
     child->show();
     return child;
 }

@@ -306,15 +306,18 @@ void CMainFrame::OnSubWindowActivated()
 void CMainFrame::UpdateTitle()
 {
     QString title = m_mode == kQX50 ? AppString(IDS_QX50_TITLE) : AppString(UiString::QX6xTitle);
-    if (QMdiSubWindow *active = m_mdi->activeSubWindow()) {
+    QMdiSubWindow *active = m_mdi->activeSubWindow();
+    if (active) {
         // A maximised child puts its own title in brackets behind the frame's; given already
-        // in that form (its "[*]" included), Qt leaves it as it is instead of adding it twice.
+        // in that form, Qt leaves it as it is instead of adding it twice. The child's "[*]" stays
+        // in either form and shows the active document's modified mark through this window's.
         if (active->isMaximized())
             title += QStringLiteral(" - [") + active->windowTitle() + QStringLiteral("]");
         else
-            title += QStringLiteral(" - ") + active->windowTitle().remove(QStringLiteral("[*]"));
+            title += QStringLiteral(" - ") + active->windowTitle();
     }
     setWindowTitle(title);
+    setWindowModified(active && active->isWindowModified());
 }
 
 void CMainFrame::dragEnterEvent(QDragEnterEvent *event)

@@ -128,11 +128,9 @@ std::string CTest::MeasureText() const
     const RangeRow *row = rangeRow(Range());
     if (row == nullptr)
         return err();
-    // The instrument sends 16-bit values; anything from 0xFF00 up is an error code, and
-    // so is a negative value that only a damaged file can hold.
+    if (HasMeasureError())
+        return "Err" + std::to_string(MeasureErrorCode());
     const auto v = static_cast<std::uint32_t>(Measured());
-    if (v >= 0xFF00)
-        return "Err" + std::to_string(v & 0xFF);
     std::string text = std::to_string(v);
     padFront(text, row->decimals + 1);
     text.insert(text.size() - row->decimals, g_strDecimalSep);

@@ -92,6 +92,11 @@ public:
 
     std::string ObjectText() const;
     std::string TestText() const;
+    // The instrument sends 16-bit values; anything from 0xFF00 up is the code of an error the
+    // instrument met while measuring (its low byte), and so is a negative value that only a
+    // damaged file can hold.
+    bool HasMeasureError() const { return static_cast<std::uint32_t>(Measured()) >= 0xFF00; }
+    int MeasureErrorCode() const { return static_cast<int>(Measured() & 0xFF); }
     std::string MeasureText() const;
     bool IsOhmRange() const;
     // "mOhm" or "Ohm" as the range table names the unit.

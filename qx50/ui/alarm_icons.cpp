@@ -1,5 +1,8 @@
 #include "qx50/ui/alarm_icons.h"
 
+#include "qx50/test.h"
+
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,9 +11,13 @@
 
 namespace {
 
+constexpr int kErrorIcon = 5;
+
 // Drawn rather than loaded so that they stay sharp at any device pixel ratio. A crossed
 // threshold is a red disc carrying the threshold's number (a cross when both are crossed), a
 // pass a green disc with a tick, no threshold a hollow grey ring: only the alarms catch the eye.
+// A measurement error is an amber triangle with an exclamation mark, a shape of its own so that
+// it is never taken for a pass, whatever the thresholds say.
 QPixmap draw(int state, int size, qreal ratio)
 {
     QPixmap pixmap(QSize(size, size) * ratio);
@@ -60,6 +67,21 @@ QPixmap draw(int state, int size, qreal ratio)
         p.drawPath(tick);
         break;
     }
+    case kErrorIcon: {
+        QPainterPath triangle;
+        triangle.moveTo(s / 2, 1);
+        triangle.lineTo(s - 1, s - 2);
+        triangle.lineTo(1, s - 2);
+        triangle.closeSubpath();
+        p.setPen(QPen(QColor(0x8a, 0x5a, 0x00), 1));
+        p.setBrush(QColor(0xff, 0xb3, 0x00));
+        p.drawPath(triangle);
+        QPen mark(Qt::black, s / 8, Qt::SolidLine, Qt::RoundCap);
+        p.setPen(mark);
+        p.drawLine(QPointF(s / 2, s * 0.35), QPointF(s / 2, s * 0.6));
+        p.drawPoint(QPointF(s / 2, s * 0.76));
+        break;
+    }
     default:
         p.setPen(QPen(grey, s / 8));
         p.setBrush(Qt::NoBrush);
@@ -69,14 +91,57 @@ QPixmap draw(int state, int size, qreal ratio)
     return pixmap;
 }
 
-}  // namespace
-
-QIcon AlarmStateIcon(int state)
+QIcon Icon(int index)
 {
-    static std::array<QIcon, 5> icons;
-    const int index = state >= 0 && state <= 4 ? state : 4;
+    static std::array<QIcon, 6> icons;
     if (icons[index].isNull())
         for (qreal ratio : {1.0, 2.0})
             icons[index].addPixmap(draw(index, 16, ratio));
     return icons[index];
+}
+
+}  // namespace
+
+QIcon AlarmStateIcon(int state)
+{
+    return Icon(state >= 0 && state <= 4 ? state : 4);
+}
+
+QIcon MeasurementErrorIcon()
+{
+    return Icon(kErrorIcon);
+}
+
+QIcon TestIcon(const CTest &test)
+{
+    return test.HasMeasureError() ? MeasurementErrorIcon() : AlarmStateIcon(test.AlarmState());
+}
+
+QString TestIconToolTip(const CTest &test)
+{
+    if (test.HasMeasureError())
+        return QCoreApplication::translate(
+                   "CQX50ListView",
+                   "Measurement error %1: the instrument could not measure and stored its error "
+                   "code instead of a value. The thresholds were not checked.")
+            .arg(test.MeasureErrorCode());
+    switch (test.AlarmState()) {
+    case 0: return QCoreApplication::translate("CQX50ListView", "Threshold 1 crossed");
+    case 1: return QCoreApplication::translate("CQX50ListView", "Threshold 2 crossed");
+    case 2: return QCoreApplication::translate("CQX50ListView", "Both thresholds crossed");
+    case 3: return QCoreApplication::translate("CQX50ListView", "No threshold crossed");
+    default: return QCoreApplication::translate("CQX50ListView", "No threshold active");
+    }
+}
+
+QString ErrTextToolTip(const CTest &test, const QString &text, bool measureColumn)
+{
+    if (!text.trimmed().startsWith(QLatin1String("Err")))
+        return {};
+    if (measureColumn && test.HasMeasureError())
+        return TestIconToolTip(test);
+    return QCoreApplication::translate(
+        "CQX50ListView",
+        "Err: the test's data hold a code or value this field cannot show (an unknown range, "
+        "type or metal, or a threshold too wide for its unit). The data are kept as they are.");
 }

@@ -1,5 +1,7 @@
 #include "qx50/ui/dlg_commentaire.h"
 
+#include "framework/document_text.h"
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +12,7 @@ CDlgCommentaire::CDlgCommentaire(QWidget *parent) : CDialog(parent), m_edit(new 
     setObjectName(QStringLiteral("CDlgCommentaire"));
     setWindowTitle(tr("Enter comment for this test:"));
     m_edit->setMaxLength(kMaxLength);
+    GuardDocumentText(m_edit);
     m_edit->setMinimumWidth(360);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Save"));

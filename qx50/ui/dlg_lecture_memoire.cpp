@@ -75,7 +75,7 @@ CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, bool erase, 
             OnDeleteSelected();
     });
 
-    FillList();
+    m_listed = FillList();
     m_list->setFocus();
     if (m_list->topLevelItemCount() > 0)
         m_list->setCurrentItem(m_list->topLevelItem(0), 0, QItemSelectionModel::NoUpdate);
@@ -131,8 +131,23 @@ bool CDlgLectureMemoire::FillList()
     return true;
 }
 
+bool CDlgLectureMemoire::ShowIfNothingListed()
+{
+    if (m_list->topLevelItemCount() > 0)
+        return false;
+    MessageBoxText(this,
+                   m_listed ? tr("The instrument memory holds no object: there is nothing to read.")
+                            : tr("The instrument memory could not be listed, so there is nothing "
+                                 "to read.\nCheck the instrument and its connection, then choose "
+                                 "Read memories... again."),
+                   0, QMessageBox::Information);
+    return true;
+}
+
 void CDlgLectureMemoire::OnReadSelected()
 {
+    if (ShowIfNothingListed())
+        return;
     const QList<QTreeWidgetItem *> rows = m_list->selectedItems();
     if (rows.isEmpty()) {
         MessageBoxId(this, UiString::NoSelectedObject, QMessageBox::Information);
@@ -146,6 +161,8 @@ void CDlgLectureMemoire::OnReadSelected()
 
 void CDlgLectureMemoire::OnReadAll()
 {
+    if (ShowIfNothingListed())
+        return;
     m_choice.selected.fill(1);
     accept();
 }
@@ -170,7 +187,8 @@ void CDlgLectureMemoire::OnDeleteSelected()
         if (ShowIfError(m_session.Call([n] { return QX50ClearObject(static_cast<uint16_t>(n)); })))
             return;
     }
-    if (FillList() && m_list->topLevelItemCount() == 0)
+    m_listed = FillList();
+    if (m_listed && m_list->topLevelItemCount() == 0)
         reject();
 }
 
@@ -181,6 +199,7 @@ void CDlgLectureMemoire::OnDeleteAll()
         return;
     if (ShowIfError(m_session.Call([] { return QX50ClearALLObject(); })))
         return;
-    if (FillList() && m_list->topLevelItemCount() == 0)
+    m_listed = FillList();
+    if (m_listed && m_list->topLevelItemCount() == 0)
         reject();
 }

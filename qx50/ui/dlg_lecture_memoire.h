@@ -39,11 +39,14 @@ private:
     // False when the instrument refused (the reason has been shown).
     bool FillList();
     bool ShowIfError(int32_t code);
+    // Reading with an empty list: says why there is nothing to read; true then.
+    bool ShowIfNothingListed();
     bool ReadMemoryUsed();
 
     CInstrumentSession &m_session;
     MemoryChoice m_choice;
     bool m_erase;
+    bool m_listed = false;
     QLineEdit *m_memoryUsed;
     QTreeWidget *m_list;
     QPushButton *m_readSelected;

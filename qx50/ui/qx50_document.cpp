@@ -46,49 +46,56 @@ bool CQX50Document::ReadFromMemory(const MemoryChoice &choice)
     bool wanted = false;
     for (int n = 1; n < kMemoryObjectSlots; ++n)
         wanted = wanted || (choice.tests[n] > 0 && choice.selected[n] == 1);
+    // The memory dialog lets no empty choice through: it tells the user there is nothing to read.
+    if (!wanted)
+        return false;
 
-    std::vector<ImportedObject> objects;
-    if (wanted) {
-        QWidget *parent = m_services.MainFrame();
-        MemoryImport import =
-            ReadMemoryWithProgress(m_services.Session(), parent, choice.tests, choice.selected);
-        if (!import.changes.empty())
-            MessageBoxText(parent,
-                           tr("The instrument memory changed since it was listed:\n%1")
-                               .arg(QString::fromStdString(CountChangesText(import.changes))),
-                           0, QMessageBox::Information);
-        switch (import.outcome) {
-        case MemoryImport::Outcome::Failed:
-            MessageBoxText(parent,
-                           import.code != 0 ? m_services.Session().ErrorText(import.code)
-                                            : QString::fromStdString(import.error),
-                           0, QMessageBox::Warning);
+    QWidget *parent = m_services.MainFrame();
+    MemoryImport import =
+        ReadMemoryWithProgress(m_services.Session(), parent, choice.tests, choice.selected);
+    if (!import.changes.empty())
+        MessageBoxText(parent,
+                       tr("The instrument memory changed since it was listed:\n%1")
+                           .arg(QString::fromStdString(CountChangesText(import.changes))),
+                       0, QMessageBox::Information);
+    // After a Cancel or a failure the objects read to their last test can still be kept.
+    const auto keepWholeObjects = [&](const QString &why, QMessageBox::Icon icon) {
+        if (import.objects.empty())
             return false;
-        case MemoryImport::Outcome::Cancelled:
-            if (import.objects.empty())
-                return false;
-            if (MessageBoxText(parent,
-                               import.objects.size() == 1
-                                   ? tr("Reading cancelled.\n1 object was read completely. Do you "
-                                        "want to keep it?")
-                                   : tr("Reading cancelled.\n%1 objects were read completely. Do "
-                                        "you want to keep "
-                                        "them?")
-                                         .arg(import.objects.size()),
-                               0, QMessageBox::Question,
-                               QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
-                return false;
-            break;
-        case MemoryImport::Outcome::Completed: break;
+        const qsizetype count = qsizetype(import.objects.size());
+        const QString question =
+            count == 1
+                ? tr("1 object was read completely. Do you want to keep it?")
+                : tr("%1 objects were read completely. Do you want to keep them?").arg(count);
+        return MessageBoxText(parent, why + u'\n' + question, 0, icon,
+                              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    };
+    switch (import.outcome) {
+    case MemoryImport::Outcome::Failed: {
+        const QString error = import.code != 0 ? m_services.Session().ErrorText(import.code)
+                                               : QString::fromStdString(import.error);
+        if (import.objects.empty()) {
+            MessageBoxText(parent, error, 0, QMessageBox::Warning);
+            return false;
         }
-        objects = std::move(import.objects);
+        if (!keepWholeObjects(error +
+                                  tr("\n\nReading stopped at object %1.").arg(import.failedObject),
+                              QMessageBox::Warning))
+            return false;
+        break;
+    }
+    case MemoryImport::Outcome::Cancelled:
+        if (!keepWholeObjects(tr("Reading cancelled."), QMessageBox::Question))
+            return false;
+        break;
+    case MemoryImport::Outcome::Completed: break;
     }
 
-    AddImportedObjects(m_doc, objects);
-    if (objects.empty()) {
-        AddNewObject();
-        return true;
-    }
+    // Every object emptied since the listing: the message above said so, and an empty document
+    // would only stand for a read that gave nothing.
+    if (import.objects.empty())
+        return false;
+    AddImportedObjects(m_doc, import.objects);
     m_doc.SetModifiedFlag(true);
     SetModifiedFlag(true);
     // Once the window shows the objects, the user names the file at once.

@@ -143,9 +143,13 @@ void CQX50ListView::FillRows(const std::vector<std::size_t> &order)
         const CTest &test = tests[position];
         const auto texts = ListColumnTexts(test);
         auto *row = new QTreeWidgetItem;
-        for (int c = 0; c < int(kListColumnCount); ++c)
+        for (int c = 0; c < int(kListColumnCount); ++c) {
             row->setText(c, FromDoc(texts[c]));
-        row->setIcon(0, AlarmStateIcon(test.AlarmState()));
+            if (c > 0)
+                row->setToolTip(c, ErrTextToolTip(test, row->text(c), c == 2));
+        }
+        row->setIcon(0, TestIcon(test));
+        row->setToolTip(0, TestIconToolTip(test));
         row->setData(0, kTestRole, QVariant::fromValue<qulonglong>(position));
         rows.append(row);
     }

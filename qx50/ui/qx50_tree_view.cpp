@@ -2,8 +2,10 @@
 
 #include "common/codepage.h"
 #include "common/string_table.h"
+#include "framework/document_text.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
+#include "qx50/ui/alarm_icons.h"
 #include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/tests_clipboard.h"
@@ -15,6 +17,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QStyledItemDelegate>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -38,6 +41,14 @@ public:
     {
     }
 
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override
+    {
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            GuardDocumentText(line);
+        return editor;
+    }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *line = qobject_cast<QLineEdit *>(editor))
@@ -96,9 +107,23 @@ void CQX50TreeView::Rebuild()
     const auto &objects = m_document->Doc().GetObjects();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const QString name = FromDoc(objects[i].GetName());
-        auto *item = new QTreeWidgetItem(
-            m_root, {name + QStringLiteral(" (%1 tests)").arg(objects[i].GetTestCount())});
-        item->setIcon(0, objectIcon);
+        const auto &tests = objects[i].GetTests();
+        const auto errors = std::count_if(tests.begin(), tests.end(),
+                                          [](const CTest &test) { return test.HasMeasureError(); });
+        QString count = QStringLiteral(" (%1 tests)").arg(tests.size());
+        // Failed measurements are counted apart, so that an object is not taken for measured
+        // in full from its tree label.
+        if (errors > 0)
+            count.insert(count.size() - 1,
+                         errors == 1 ? tr(", 1 error") : tr(", %1 errors").arg(errors));
+        auto *item = new QTreeWidgetItem(m_root, {name + count});
+        item->setIcon(0, errors > 0 ? MeasurementErrorIcon() : objectIcon);
+        if (errors > 0)
+            item->setToolTip(0, tr("%1 of the %2 tests of this object are measurement errors "
+                                   "(\"Err\" in the Measure column): the instrument could not "
+                                   "measure them.")
+                                    .arg(errors)
+                                    .arg(tests.size()));
         item->setData(0, kObjectRole, QVariant::fromValue<qulonglong>(i));
         item->setData(0, kNameRole, name);
         item->setFlags(item->flags() | Qt::ItemIsEditable);

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -99,21 +100,24 @@ private slots:
         app.SetTemplateRegistrar(RegisterTextTemplate);
         QVERIFY(app.InitInstance({path}));
         QCOMPARE(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - Line 4.D50"));
+        const auto shownTitle = [&app] { return app.MainFrame()->windowHandle()->title(); };
+        QCOMPARE(shownTitle(), QStringLiteral("Kelvane for QX50 - Line 4.D50"));
         QCOMPARE(app.MainFrame()->CurrentToolbar(), 128);
         QCOMPARE(app.DocManager().RecentFiles().Files(), QStringList{path});
         QVERIFY(user.dialogs.empty());
 
         // A maximised document window names its document once, in brackets, and restored again
-        // without them.
-        QMdiSubWindow *child = app.MainFrame()->MdiArea()->subWindowList().front();
+        // without them; the active document's modified mark shows either way.
+        auto *child =
+            qobject_cast<CMDIChildFrame *>(app.MainFrame()->MdiArea()->subWindowList().front());
         child->showMaximized();
-        // "[*]" stands for the modified mark, which the window shows only for a changed document.
-        QTRY_COMPARE(app.MainFrame()->windowTitle().remove(QStringLiteral("[*]")),
-                     QStringLiteral("Kelvane for QX50 - [Line 4.D50]"));
+        QTRY_COMPARE(shownTitle(), QStringLiteral("Kelvane for QX50 - [Line 4.D50]"));
+        child->GetDocument()->SetModifiedFlag(true);
+        QTRY_COMPARE(shownTitle(), QStringLiteral("Kelvane for QX50 - [Line 4.D50*]"));
         child->showNormal();
-        QTRY_COMPARE(app.MainFrame()->windowTitle(),
-                     QStringLiteral("Kelvane for QX50 - Line 4.D50"));
+        QTRY_COMPARE(shownTitle(), QStringLiteral("Kelvane for QX50 - Line 4.D50*"));
+        child->GetDocument()->SetModifiedFlag(false);
+        QTRY_COMPARE(shownTitle(), QStringLiteral("Kelvane for QX50 - Line 4.D50"));
 
         // With the last document window gone the main frame's own toolbar and title come back.
         app.MainFrame()->MdiArea()->closeAllSubWindows();
@@ -281,9 +285,11 @@ private slots:
         // The choice comes before the main window, and this build cannot read the memory yet.
         QVERIFY(!frameVisibleAtFirstDialog);
         QCOMPARE(offered, (std::vector<std::pair<bool, bool>>{{false, true}}));
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - QX501"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(),
+                 QStringLiteral("Kelvane for QX50 - QX501"));
         app.MainFrame()->Action(ID_FILE_NEW)->trigger();
-        QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50 - QX502"));
+        QCOMPARE(app.MainFrame()->windowHandle()->title(),
+                 QStringLiteral("Kelvane for QX50 - QX502"));
     }
 
     void readMemoriesConnectsFirst()

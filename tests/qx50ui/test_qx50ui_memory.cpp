@@ -137,42 +137,39 @@ private slots:
         QVERIFY(lines[10].isEmpty());
     }
 
-    void readAllOfAnEmptyMemoryGivesNewObject()
+    // An empty memory, or a listing that failed after an earlier one: the dialog says there is
+    // nothing to read, stays open, and no document comes of it.
+    void readingNothingListedSaysSoAndMakesNoDocument_data()
     {
-        QX50Run run(qxsim::Memory{});
-        CDlgLectureMemoire dialog(run.app.Session(), false);
-        QCOMPARE(dialog.List()->topLevelItemCount(), 0);
-        dialog.OnReadAll();
-        QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        const std::size_t dialogsBefore = run.user.dialogs.size();
-        CQX50Document *document = NewDocument(run, dialog.Choice());
-        QVERIFY(document);
-        QCOMPARE(document->Doc().GetObjects().size(), std::size_t(1));
-        QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
-        QCOMPARE(document->Doc().GetObjects()[0].GetTestCount(), std::size_t(0));
-        QVERIFY(!document->IsModified());
-        QTest::qWait(50);
-        QCOMPARE(run.user.dialogs.size(), dialogsBefore);
-        QVERIFY(run.user.messages.empty());
+        QTest::addColumn<bool>("failedListing");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("empty memory") << false << QStringLiteral("holds no object");
+        QTest::newRow("failed listing") << true << QStringLiteral("could not be listed");
     }
-
-    // A listing that fails after an earlier one: nothing the user was not shown is read.
-    void aFailedListingOffersNothingToRead()
+    void readingNothingListedSaysSoAndMakesNoDocument()
     {
-        QX50Run run(SimMemory({{3, 2}}));
-        {
-            CDlgLectureMemoire listed(run.app.Session(), false);
-            QCOMPARE(listed.List()->topLevelItemCount(), 1);
+        QFETCH(bool, failedListing);
+        QFETCH(QString, told);
+        QX50Run run(failedListing ? SimMemory({{3, 2}}) : qxsim::Memory{});
+        if (failedListing) {
+            {
+                CDlgLectureMemoire listed(run.app.Session(), false);
+                QCOMPARE(listed.List()->topLevelItemCount(), 1);
+            }
+            run.sim->addFault(qxsim::fault::garble("MEMORY_STATUS?"));
         }
-        run.sim->addFault(qxsim::fault::garble("MEMORY_STATUS?"));
         CDlgLectureMemoire dialog(run.app.Session(), false);
         QCOMPARE(dialog.List()->topLevelItemCount(), 0);
-        QVERIFY(!run.user.messages.empty());
+        run.user.messages.clear();
         dialog.OnReadAll();
-        CQX50Document *document = NewDocument(run, dialog.Choice());
-        QVERIFY(document);
-        QCOMPARE(document->Doc().GetObjects()[0].GetName(), std::string("New Object"));
-        QVERIFY(!document->IsModified());
+        dialog.OnReadSelected();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(run.user.messages.size(), std::size_t(2));
+        for (const ShownMessage &m : run.user.messages)
+            QVERIFY2(m.text.contains(told), qPrintable(m.text));
+        QVERIFY(dialog.Choice().tests == ObjectTable{});
+        QVERIFY(!NewDocument(run, dialog.Choice()));
+        QVERIFY(run.Frames().empty());
     }
 
     void readAllSkipsEmptyObjects()
@@ -237,7 +234,8 @@ private slots:
         run.sim->addFault(qxsim::fault::incoherentRecord("TEST? 12, 2"));
         QVERIFY(!NewDocument(run, dialog.Choice()));
         QVERIFY(run.Frames().empty());
-        QCOMPARE(run.user.messages.back().text, run.app.Session().ErrorText(19));
+        // Object 3 was read whole and offered; the user's No keeps nothing.
+        QVERIFY(run.user.messages.back().text.startsWith(run.app.Session().ErrorText(19)));
         QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
         // A plain New afterwards does not try the read again.
         CQX50Document *fresh =
@@ -272,6 +270,43 @@ private slots:
         QCOMPARE(run.user.messages.back().icon, QMessageBox::Warning);
         QVERIFY(
             run.user.messages.back().text.startsWith(run.app.Session().ErrorText(code).left(20)));
+    }
+
+    // The device unplugged while object 4 is read: object 2, read whole, can still be kept.
+    void aFailedReadOffersTheWholeObjectsReadSoFar_data()
+    {
+        cancelKeepsOnlyWholeObjectsWhenAsked_data();
+    }
+    void aFailedReadOffersTheWholeObjectsReadSoFar()
+    {
+        QFETCH(bool, keep);
+        const qxsim::Memory memory = SimMemory({{2, 3}, {4, 6}});
+        QX50Run run(memory);
+        CDlgLectureMemoire dialog(run.app.Session(), false);
+        dialog.OnReadAll();
+        run.sim->addFault(qxsim::fault::vanish("TEST? 4, 3", 4));
+        run.user.messages.clear();
+        run.user.answers = {keep ? QMessageBox::Yes : QMessageBox::No};
+        run.user.onDialog = [](QDialog &) { return int(QDialog::Rejected); };
+        CQX50Document *document = NewDocument(run, dialog.Choice());
+        QCOMPARE(run.user.messages.size(), std::size_t(1));
+        const ShownMessage &offer = run.user.messages.front();
+        QVERIFY2(offer.text.startsWith(run.app.Session().ErrorText(QX50_ERR_SYSTEM).left(20)),
+                 qPrintable(offer.text));
+        QVERIFY2(offer.text.contains(QStringLiteral("Reading stopped at object 4.\n1 object was "
+                                                    "read completely. Do you want to keep it?")),
+                 qPrintable(offer.text));
+        QCOMPARE(offer.buttons, QMessageBox::Yes | QMessageBox::No);
+        if (!keep) {
+            QVERIFY(!document);
+            QVERIFY(run.Frames().empty());
+            return;
+        }
+        QVERIFY(document);
+        QCOMPARE(document->Doc().GetObjects().size(), std::size_t(1));
+        QCOMPARE(document->Doc().GetObjects()[0].GetName(), ImportedObjectName(2));
+        QVERIFY(document->Doc().GetObjects()[0].GetTests() == ExpectedTests(memory, 2));
+        QVERIFY(document->IsModified());
     }
 
     void aDirectoryNoQX50CanHoldIsRefused()

@@ -4,8 +4,10 @@
 #include "qx50ui_fixture.h"
 
 #include "common/codepage.h"
+#include "framework/document_text.h"
 #include "qx50/clipboard.h"
 #include "qx50/list_columns.h"
+#include "qx50/ui/alarm_icons.h"
 #include "qx50/ui/dlg_commentaire.h"
 #include "qx50/ui/qx50_list_view.h"
 #include "qx50/ui/qx50_tree_view.h"
@@ -20,6 +22,7 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QToolTip>
 
 namespace {
 
@@ -89,6 +92,13 @@ struct Window {
     CQX50Document document{services};
     CQX50Frame *frame;
 };
+
+// Typed key by key, as a keyboard with these characters would send them.
+void Type(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 QString Utf8(const std::string &bytes)
 {
@@ -329,6 +339,83 @@ private slots:
         };
         w.List()->Run(CQX50ListView::Comment);
         QCOMPARE(w.Object(0).GetTests()[2].Comment(), std::string(128, 'c'));
+    }
+
+    // A test whose measure is an instrument error code is not shown as a pass: its own icon, a
+    // count in the tree, and tooltips that say what "Err" means; the document is unchanged.
+    void measurementErrorsAreShownApart()
+    {
+        Window w;
+        std::vector<std::uint8_t> bytes;
+        for (const int value : {0xFF07, 4200, 0xFF02}) {
+            qxsim::TestRecord r;
+            r.number = static_cast<uint8_t>(bytes.size() / 18 + 1);
+            r.range = 2;
+            r.value = static_cast<uint16_t>(value);
+            r.threshold1.active = true;
+            r.threshold1.value = 9000;
+            const auto record = r.encode();
+            bytes.insert(bytes.end(), record.begin(), record.end());
+        }
+        w.document.Doc().AddObjectFromRecords("Errors", 3, bytes.data(), 3);
+        const std::vector<CTest> stored = w.Object(2).GetTests();
+        QTreeWidgetItem *item = w.Tree()->topLevelItem(0)->child(2);
+        QCOMPARE(item->text(0), QStringLiteral("Errors (3 tests, 2 errors)"));
+        QCOMPARE(item->icon(0).cacheKey(), MeasurementErrorIcon().cacheKey());
+        QVERIFY(item->toolTip(0).startsWith(QStringLiteral("2 of the 3 tests")));
+        QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0),
+                 QStringLiteral("Object  n°1 (5 tests)"));
+        QVERIFY(w.Tree()->topLevelItem(0)->child(0)->toolTip(0).isEmpty());
+
+        w.Tree()->SelectObject(2);
+        QCOMPARE(w.Column(2)[0], QStringLiteral("Err7"));
+        QCOMPARE(w.Column(2)[2], QStringLiteral("Err2"));
+        const QTreeWidgetItem *failed = w.List()->topLevelItem(0);
+        const QTreeWidgetItem *passed = w.List()->topLevelItem(1);
+        QCOMPARE(stored[0].AlarmState(), stored[1].AlarmState());
+        QCOMPARE(failed->icon(0).cacheKey(), MeasurementErrorIcon().cacheKey());
+        QCOMPARE(passed->icon(0).cacheKey(), AlarmStateIcon(3).cacheKey());
+        QVERIFY(failed->icon(0).cacheKey() != passed->icon(0).cacheKey());
+        QVERIFY(failed->toolTip(0).startsWith(QStringLiteral("Measurement error 7:")));
+        QCOMPARE(failed->toolTip(2), failed->toolTip(0));
+        QCOMPARE(passed->toolTip(0), QStringLiteral("No threshold crossed"));
+        QVERIFY(passed->toolTip(2).isEmpty());
+        QVERIFY(w.List()->topLevelItem(2)->toolTip(2).startsWith(
+            QStringLiteral("Measurement error 2:")));
+        QVERIFY(w.Object(2).GetTests() == stored);
+        Screenshot(w.frame, QStringLiteral("measurement-errors"));
+    }
+
+    // Typed or pasted, a character the file cannot hold never reaches the document as "?": the
+    // field refuses it and says why.
+    void charactersADocumentCannotHoldAreRefused()
+    {
+        Window w;
+        w.SelectRows({1});
+        QString tip;
+        w.user.onDialog = [&tip](QDialog &dialog) {
+            QLineEdit *edit = static_cast<CDlgCommentaire &>(dialog).Edit();
+            edit->clear();
+            Type(edit, QStringLiteral("5 mΩ shunt €"));
+            tip = QToolTip::text();
+            QApplication::clipboard()->setText(QStringLiteral("→ 3 µΩ"));
+            edit->paste();
+            return Accept(dialog);
+        };
+        w.List()->Run(CQX50ListView::Comment);
+        QVERIFY2(tip.contains(QStringLiteral("\"Ω\" cannot be stored")), qPrintable(tip));
+        QCOMPARE(w.Object(0).GetTests()[1].Comment(), std::string("5 m shunt \x80"));
+
+        QTreeWidgetItem *item = w.Tree()->topLevelItem(0)->child(1);
+        w.Tree()->editItem(item);
+        auto *editor = w.Tree()->findChild<QLineEdit *>();
+        QVERIFY(editor);
+        editor->selectAll();
+        Type(editor, QStringLiteral("Ωmega"));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("Ω")));
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(w.Object(1).GetName(), std::string("mega"));
+        QCOMPARE(UnstorableCharacters(QStringLiteral("aΩb→Ωé€")), QStringLiteral("Ω→"));
     }
 
     void aFileWithAnInvalidTypeWarnsOnceWhenOpened()

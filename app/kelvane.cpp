@@ -18,13 +18,16 @@
 #include "framework/message_box.h"
 #include "framework/modal.h"
 #include "framework/strings.h"
+#include "framework/window_layout.h"
 #include "qx50com.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QStatusBar>
 #include <QTimer>
 
 namespace {
@@ -70,6 +73,8 @@ CKelvane::CKelvane(QObject *parent)
       m_pDocManager(new CDocManager(QString::fromLatin1(settings::kCompany),
                                     QString::fromLatin1(settings::kApplication), this))
 {
+    layout::SetStore(QString::fromLatin1(settings::kCompany),
+                     QString::fromLatin1(settings::kApplication));
 }
 
 CKelvane::~CKelvane()
@@ -186,6 +191,11 @@ void CKelvane::CreateMainFrame()
             [this](bool *accept) { *accept = m_pDocManager->SaveAllModified(m_pMainFrame.get()); });
     connect(m_pSession.get(), &CInstrumentSession::PortStateChanged, this,
             &CKelvane::UpdateCommandUI);
+    // Queued: the port's name and device take calls of their own on the session, by which time
+    // the port may have changed again.
+    connect(
+        m_pSession.get(), &CInstrumentSession::PortStateChanged, this,
+        [this] { ShowConnection(m_pSession->IsOpen()); }, Qt::QueuedConnection);
     UpdateCommandUI();
 }
 
@@ -198,6 +208,33 @@ void CKelvane::UpdateCommandUI()
          {ID_PROGRAM_QX50, ID_READ_MEMORIES, ID_DELETE_MEMORIES, ID_MAINTENANCE, ID_ADJUSTMENT})
         if (m_pMainFrame->HasAction(id))
             m_pMainFrame->Action(id)->setEnabled(open);
+}
+
+QString CKelvane::PortText()
+{
+    QString name;
+    m_pSession->Call([&name] {
+        if (const char *port = QX50CommGetPort())
+            name = QString::fromUtf8(port);
+        return 0;
+    });
+    const int port = CDlgConnexion::PortFromText(name);
+    const QString device = port != 0 ? m_pSession->PortDevice(port) : QString();
+    return device.isEmpty() ? name : name + QStringLiteral(": ") + device;
+}
+
+void CKelvane::ShowConnection(bool open)
+{
+    if (!open) {
+        m_connectedModel.clear();
+        m_pMainFrame->SetConnectionStatus(tr("Not connected"));
+        m_pMainFrame->statusBar()->showMessage(tr("Disconnected from the instrument."), 5000);
+        return;
+    }
+    QString text = PortText();
+    if (!m_connectedModel.isEmpty())
+        text += QStringLiteral(" - ") + m_connectedModel;
+    m_pMainFrame->SetConnectionStatus(text);
 }
 
 void CKelvane::ProcessShellCommand(const QStringList &files)
@@ -259,6 +296,18 @@ void CKelvane::ShowLinkError(int32_t code)
 }
 
 int CKelvane::ConnectInstrument()
+{
+    const int result = OpenInstrument();
+    if (result == 0 && m_pSession->IsOpen()) {
+        m_connectedModel = QString::fromLatin1(GetInstrumentName(m_nInstrument));
+        ShowConnection(true);
+        m_pMainFrame->statusBar()->showMessage(
+            tr("Connected to the %1 on %2.").arg(m_connectedModel, PortText()), 5000);
+    }
+    return result;
+}
+
+int CKelvane::OpenInstrument()
 {
     int baud = settings::ReadInt(settings::kComm, settings::kBaudRate, 19200);
     int port = settings::ReadInt(settings::kComm, settings::kPort, 1);

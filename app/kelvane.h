@@ -85,6 +85,12 @@ private:
     void CreateMainFrame();
     void ConnectCommand(int id, void (CKelvane::*handler)());
     void UpdateCommandUI();
+    // The status bar's connection field and message, once the port opened or closed.
+    void ShowConnection(bool open);
+    // "COM1: /dev/ttyUSB0", the port open and its device.
+    QString PortText();
+    // ConnectInstrument without telling the status bar.
+    int OpenInstrument();
     bool OfferConnection();
     void RequestExit();
     void ProcessShellCommand(const QStringList &files);
@@ -94,5 +100,7 @@ private:
     std::unique_ptr<CMainFrame> m_pMainFrame;
     std::unique_ptr<QPrinter> m_pPrinter;
     TemplateRegistrar m_registrar;
+    // The kind of the instrument connected, as identified; empty while not connected.
+    QString m_connectedModel;
     CQX50Dialogs m_qx50Dialogs;
 };

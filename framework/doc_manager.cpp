@@ -5,6 +5,7 @@
 #include "framework/mdi_child_frame.h"
 #include "framework/message_box.h"
 #include "framework/modal.h"
+#include "framework/window_layout.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -50,9 +51,11 @@ void CDocManager::OnFileOpen(CMainFrame &frame)
     QFileDialog dialog(&frame, QStringLiteral("Open"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
+    dialog.setDirectory(layout::LastFolder());
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();
+    layout::RememberFolder(path);
     if (!path.isEmpty())
         OpenDocumentFile(path, frame);
 }

@@ -49,7 +49,18 @@ CDocument *CDocTemplate::OpenDocumentFile(const QString &path, CMainFrame &frame
     QString error;
     if (!document->OnOpenDocument(path, error)) {
         delete document;
-        MessageBoxText(&frame, error, 0, QMessageBox::Warning);
+        // A file that could be read but not understood: the user needs to know that, not where
+        // the reading stopped, which is there for whoever looks into the file.
+        const QFileInfo file(path);
+        if (file.isFile() && file.isReadable())
+            ShowMessage(&frame,
+                        {0,
+                         tr("\"%1\" cannot be opened: it is not a %2 document, or it is damaged.")
+                             .arg(file.fileName(), DocName()),
+                         QMessageBox::Warning, QMessageBox::Ok, QString(), QMessageBox::NoButton,
+                         error});
+        else
+            MessageBoxText(&frame, error, 0, QMessageBox::Warning);
         return nullptr;
     }
     document->SetPathName(path);
@@ -85,10 +96,20 @@ CDocument *CDocTemplate::Adopt(CDocument *document, CMainFrame &frame)
 CMDIChildFrame *CDocTemplate::CreateNewFrame(CDocument *document, CMainFrame &frame)
 {
     CMDIChildFrame *child = m_makeFrame(document);
+    // A new window joins the others as they are shown: maximised when they are.
+    const QMdiSubWindow *current = frame.MdiArea()->currentSubWindow();
+    const bool maximised = current && current->isMaximized();
     frame.MdiArea()->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, &frame, &CMainFrame::UpdateTitle);
     connect(child, &QMdiSubWindow::windowStateChanged, &frame, &CMainFrame::UpdateTitle);
     connect(document, &CDocument::ModifiedChanged, &frame, &CMainFrame::UpdateTitle);
-    child->show();
+    // A window closed may have been the one that kept another in sight.
+    connect(child, &QObject::destroyed, &frame, &CMainFrame::KeepSubWindowsVisible,
+            Qt::QueuedConnection);
+    if (maximised)
+        child->showMaximized();
+    else
+        child->show();
+    frame.KeepSubWindowsVisible();
     return child;
 }

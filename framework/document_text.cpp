@@ -54,3 +54,12 @@ void GuardDocumentText(QLineEdit *edit)
             edit);
     });
 }
+
+QWidget *CDocumentTextDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                                             const QModelIndex &index) const
+{
+    QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+    if (auto *line = qobject_cast<QLineEdit *>(editor))
+        GuardDocumentText(line);
+    return editor;
+}

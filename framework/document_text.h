@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <QStyledItemDelegate>
 
 class QLineEdit;
 
@@ -12,3 +13,11 @@ QString UnstorableCharacters(const QString &text);
 
 // Makes edit refuse input that holds such characters and show why beside the field.
 void GuardDocumentText(QLineEdit *edit);
+
+// The item delegate of views whose labels are document texts: its line editors are guarded.
+class CDocumentTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
+                          const QModelIndex &index) const override;
+};

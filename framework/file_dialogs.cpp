@@ -1,6 +1,7 @@
 #include "framework/file_dialogs.h"
 
 #include "framework/modal.h"
+#include "framework/window_layout.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,9 +20,11 @@ QString AskSaveFileName(QWidget *parent, const QString &title, const QString &fi
         dialog.setDirectory(file.absolutePath());
         dialog.selectFile(file.fileName());
     } else {
+        dialog.setDirectory(layout::LastFolder());
         dialog.selectFile(proposed);
     }
     if (RunModal(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
+    layout::RememberFolder(dialog.selectedFiles().constFirst());
     return dialog.selectedFiles().constFirst();
 }

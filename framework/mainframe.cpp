@@ -3,8 +3,10 @@
 #include "framework/commands.h"
 #include "framework/mdi_child_frame.h"
 #include "framework/strings.h"
+#include "framework/window_layout.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -17,14 +19,18 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QUrl>
 #include <QWhatsThis>
+#include <algorithm>
 #include <vector>
 
 namespace {
+
+const QString kGeometryKey = QStringLiteral("MainWindow");
 
 struct CommandInfo {
     int id;
@@ -38,11 +44,12 @@ const CommandInfo kCommands[] = {
      "Choose the instrument kind of the next start", nullptr},
     {ID_FILE_NEW, "&New...\tCtrl+N", "Create a new document", "new"},
     {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document", "open"},
+    {ID_FILE_CLOSE, "&Close\tCtrl+W", "Close the active document window", nullptr},
     {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document", "save"},
     {ID_FILE_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options", nullptr},
     {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document", "print"},
     {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages", "preview"},
-    {ID_APP_EXIT, "E&xit", "Quit the application; prompts to save documents", nullptr},
+    {ID_APP_EXIT, "E&xit\tCtrl+Q", "Quit the application; prompts to save documents", nullptr},
     {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the clipboard", "cut"},
     {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the clipboard", "copy"},
     {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert clipboard contents", "paste"},
@@ -53,6 +60,11 @@ const CommandInfo kCommands[] = {
     {ID_ADJUSTMENT, "Adjustment...", "Adjust the measuring ranges (access code)", nullptr},
     {ID_READ_MEMORIES, "Read memories...", "Read the objects stored in the instrument", "read"},
     {ID_DELETE_MEMORIES, "Delete memories...", "Delete objects stored in the instrument", "delete"},
+    {ID_WINDOW_CASCADE, "&Cascade", "Arrange the document windows so that they overlap", nullptr},
+    {ID_WINDOW_TILE, "&Tile", "Arrange the document windows side by side", nullptr},
+    {ID_WINDOW_NEXT, "Ne&xt Window\tCtrl+F6", "Activate the next document window", nullptr},
+    {ID_WINDOW_PREVIOUS, "Pre&vious Window\tCtrl+Shift+F6", "Activate the previous document window",
+     nullptr},
     {ID_VIEW_TOOLBAR, "&Tools Bar", "Show or hide the toolbar", nullptr},
     {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar", nullptr},
     {ID_STARTING_ASSISTANT, "&Starting Assistant...", "Show the start-up assistant", nullptr},
@@ -162,10 +174,18 @@ CMainFrame::CMainFrame(InstrumentType mode, QWidget *parent)
     // The message pane only: the lock-key panes have no portable source of their state.
     // The message pane shows "Ready" whenever no command's status tip is up.
     statusBar()->addWidget(new QLabel(QStringLiteral("Ready")), 1);
+    m_connection = new QLabel;
+    m_connection->setObjectName(QStringLiteral("connectionStatus"));
+    m_connection->setContentsMargins(6, 0, 6, 0);
+    statusBar()->addPermanentWidget(m_connection);
+    SetConnectionStatus(tr("Not connected"));
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
     UpdateTitle();
-    resize(900, 600);
+    // Size, place and maximised state as the user left them; Qt brings a window saved on a
+    // screen that is gone back onto one that is there.
+    if (!restoreGeometry(layout::Read(kGeometryKey).toByteArray()))
+        resize(900, 600);
 }
 
 CMainFrame::~CMainFrame()
@@ -242,6 +262,8 @@ void CMainFrame::CreateMenus()
             [this](bool on) { statusBar()->setVisible(on); });
     view->addAction(statusToggle);
 
+    CreateWindowMenu();
+
     QMenu *help = menuBar()->addMenu(QStringLiteral("&?"));
     if (m_mode == kQX50)
         help->addAction(Action(ID_STARTING_ASSISTANT));
@@ -261,6 +283,82 @@ void CMainFrame::CreateMenus()
     QAction *exit = Action(ID_APP_EXIT);
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::CreateWindowMenu()
+{
+    m_windowMenu = menuBar()->addMenu(tr("&Window"));
+    m_windowMenu->setObjectName(QStringLiteral("windowMenu"));
+    const std::pair<int, void (QMdiArea::*)()> commands[] = {
+        {ID_WINDOW_CASCADE, &QMdiArea::cascadeSubWindows},
+        {ID_WINDOW_TILE, &QMdiArea::tileSubWindows},
+        {ID_WINDOW_NEXT, &QMdiArea::activateNextSubWindow},
+        {ID_WINDOW_PREVIOUS, &QMdiArea::activatePreviousSubWindow},
+    };
+    for (const auto &[id, slot] : commands) {
+        if (id == ID_WINDOW_NEXT)
+            m_windowMenu->addSeparator();
+        connect(Action(id), &QAction::triggered, m_mdi, slot);
+        m_windowMenu->addAction(Action(id));
+    }
+    // Ctrl+Tab as well, as in other programs with document windows.
+    Action(ID_WINDOW_NEXT)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_F6), QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    Action(ID_WINDOW_PREVIOUS)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6),
+                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    m_windowListSeparator = m_windowMenu->addSeparator();
+    m_windowList = new QActionGroup(this);
+    connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::FillWindowList);
+}
+
+void CMainFrame::FillWindowList()
+{
+    for (QAction *entry : m_windowList->actions())
+        delete entry;
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    m_windowListSeparator->setVisible(!windows.isEmpty());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows[i];
+        QString title = window->windowTitle()
+                            .replace(QStringLiteral("[*]"),
+                                     window->isWindowModified() ? QStringLiteral("*") : QString())
+                            .replace(u'&', QStringLiteral("&&"));
+        QAction *entry =
+            m_windowMenu->addAction(i < 9 ? QStringLiteral("&%1 %2").arg(i + 1).arg(title) : title);
+        entry->setCheckable(true);
+        entry->setChecked(window == m_mdi->activeSubWindow());
+        m_windowList->addAction(entry);
+        connect(entry, &QAction::triggered, this, [this, window = QPointer<QMdiSubWindow>(window)] {
+            if (!window)
+                return;
+            if (window->isMinimized())
+                window->showNormal();
+            m_mdi->setActiveSubWindow(window);
+        });
+    }
+}
+
+void CMainFrame::KeepSubWindowsVisible()
+{
+    const QSize area = m_mdi->viewport()->size();
+    if (area.isEmpty())
+        return;
+    for (QMdiSubWindow *window : m_mdi->subWindowList()) {
+        if (window->isMaximized() || window->isMinimized())
+            continue;
+        QRect place = window->geometry();
+        place.setSize(place.size().boundedTo(area).expandedTo(window->minimumSize()));
+        place.moveLeft(std::clamp(place.left(), 0, std::max(0, area.width() - place.width())));
+        place.moveTop(std::clamp(place.top(), 0, std::max(0, area.height() - place.height())));
+        if (place != window->geometry())
+            window->setGeometry(place);
+    }
+}
+
+void CMainFrame::SetConnectionStatus(const QString &text)
+{
+    m_connection->setText(text);
 }
 
 bool CMainFrame::LoadToolbar(int resourceId, bool redraw)
@@ -295,6 +393,12 @@ bool CMainFrame::RestoreToolbar(bool redraw)
 
 void CMainFrame::OnSubWindowActivated()
 {
+    const auto windows = m_mdi->subWindowList().size();
+    for (int id : {ID_WINDOW_CASCADE, ID_WINDOW_TILE})
+        Action(id)->setEnabled(windows > 0);
+    for (int id : {ID_WINDOW_NEXT, ID_WINDOW_PREVIOUS})
+        Action(id)->setEnabled(windows > 1);
+    KeepSubWindowsVisible();
     auto *child = qobject_cast<CMDIChildFrame *>(m_mdi->activeSubWindow());
     if (child)
         LoadToolbar(child->ToolbarId(), true);
@@ -342,8 +446,9 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 {
     bool accept = true;
     emit CloseRequested(&accept);
-    if (accept)
+    if (accept) {
+        layout::Write(kGeometryKey, saveGeometry());
         event->accept();
-    else
+    } else
         event->ignore();
 }

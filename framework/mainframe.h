@@ -7,6 +7,8 @@
 #include "common/instrument_type.h"
 
 class QAction;
+class QActionGroup;
+class QLabel;
 class QMdiArea;
 class QMenu;
 class QToolBar;
@@ -36,6 +38,14 @@ public:
     // "Kelvane for QX50" or "Kelvane for QX6x", then the title of the active document.
     void UpdateTitle();
 
+    QMenu *WindowMenu() const { return m_windowMenu; }
+    // The permanent status-bar field that says what the program is connected to.
+    void SetConnectionStatus(const QString &text);
+    QLabel *ConnectionStatus() const { return m_connection; }
+
+    // Moves and shrinks the document windows that reach outside the MDI area back into it.
+    void KeepSubWindowsVisible();
+
 signals:
     void CloseRequested(bool *accept);
     void FilesDropped(const QStringList &paths);
@@ -48,12 +58,18 @@ protected:
 private:
     void CreateMenus();
     void OnSubWindowActivated();
+    void CreateWindowMenu();
+    void FillWindowList();
 
     InstrumentType m_mode;
     QMdiArea *m_mdi;
     QToolBar *m_toolbar;
     QMenu *m_fileMenu = nullptr;
     QAction *m_recentAnchor = nullptr;
+    QMenu *m_windowMenu = nullptr;
+    QActionGroup *m_windowList = nullptr;
+    QAction *m_windowListSeparator = nullptr;
+    QLabel *m_connection = nullptr;
     std::map<int, QAction *> m_actions;
     int m_toolbarId = 0;
 };

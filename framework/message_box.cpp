@@ -24,6 +24,8 @@ QMessageBox::StandardButton ShowMessage(QWidget *parent, const ShownMessage &mes
     QMessageBox box(message.icon, caption, message.text, message.buttons, parent);
     if (message.defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(message.defaultButton);
+    if (!message.details.isEmpty())
+        box.setDetailedText(message.details);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 

@@ -18,6 +18,8 @@ struct ShownMessage {
     QString caption;  // empty: the program's name
     // The button Return presses; questions whose Yes destroys data default to No.
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+    // Technical detail behind the box's "Show Details..." button; empty for none.
+    QString details;
 };
 
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(const ShownMessage &)>;

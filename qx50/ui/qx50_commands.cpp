@@ -54,8 +54,9 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
     for (int id : kPrintCommands)
         m_actions[id] = mainFrame.Action(id);
     const std::pair<int, QString> texts[] = {
-        {ID_FILE_CLOSE, tr("&Close")},        {ID_FILE_SAVE_AS, tr("Save &As...")},
-        {ID_FILE_EXPORT, tr("Export...")},    {ID_EDIT_DELETE, tr("&Delete")},
+        {ID_FILE_SAVE_AS, tr("Save &As...")},
+        {ID_FILE_EXPORT, tr("Export...")},
+        {ID_EDIT_DELETE, tr("&Delete")},
         {ID_EDIT_COMMENT, tr("Commen&t...")},
     };
     for (const auto &[id, text] : texts)

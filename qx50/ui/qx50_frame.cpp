@@ -1,6 +1,7 @@
 #include "qx50/ui/qx50_frame.h"
 
 #include "framework/commands.h"
+#include "framework/window_layout.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_list_view.h"
 #include "qx50/ui/qx50_tree_view.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kTreeWidth = 175;
+const QString kTreeWidthKey = QStringLiteral("QX50/TreeWidth");
 
 }  // namespace
 
@@ -29,6 +31,9 @@ CQX50Frame::CQX50Frame(CQX50Document *document, QWidget *parent)
     m_splitter->setStretchFactor(1, 1);
     setWidget(m_splitter);
     resize(760, 420);
+    // Where the user leaves the splitter is the tree's width from then on, in every window.
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+            [this] { layout::Write(kTreeWidthKey, m_splitter->sizes().value(0)); });
     connect(m_tree, &CQX50TreeView::CommandStateChanged, this, &CQX50Frame::CommandStateChanged);
     connect(m_list, &CQX50ListView::CommandStateChanged, this, &CQX50Frame::CommandStateChanged);
     m_list->setFocus();
@@ -58,10 +63,12 @@ void CQX50Frame::showEvent(QShowEvent *event)
 void CQX50Frame::resizeEvent(QResizeEvent *event)
 {
     CMDIChildFrame::resizeEvent(event);
-    // Every resize gives the tree its usual width back, or what its labels need, up to two
-    // fifths of the window.
+    // Every resize gives the tree the width the user last gave it, else its usual width or what
+    // its labels need, up to two fifths of the window.
     const int total = m_splitter->width();
     const int needed = m_tree->LabelsWidth() + 2 * m_tree->frameWidth() + 4;
-    const int tree = std::max(kTreeWidth, std::min(needed, total * 2 / 5));
+    const int chosen = layout::Read(kTreeWidthKey).toInt();
+    const int tree = chosen > 0 ? std::min(chosen, total - 10)
+                                : std::max(kTreeWidth, std::min(needed, total * 2 / 5));
     m_splitter->setSizes({tree, std::max(total - tree, 10)});
 }

@@ -6,6 +6,7 @@
 #include "framework/modal.h"
 #include "framework/services.h"
 #include "framework/strings.h"
+#include "framework/window_layout.h"
 #include "qx50/list_columns.h"
 #include "qx50/ui/alarm_icons.h"
 #include "qx50/ui/dlg_commentaire.h"
@@ -23,6 +24,9 @@
 namespace {
 
 constexpr int kTestRole = Qt::UserRole;
+const QString kColumnsKey = QStringLiteral("QX50/Columns");
+const QString kSortColumnKey = QStringLiteral("QX50/SortColumn");
+const QString kSortClicksKey = QStringLiteral("QX50/SortClicks");
 
 struct ColumnInfo {
     int title;
@@ -47,6 +51,12 @@ const ColumnInfo kColumns[kListColumnCount] = {
     {163, "0,00 e-3XX"},
     {169, "000000000000000XX"},
 };
+
+// The threshold (1 or 2) a column shows, 0 for the other columns.
+int ThresholdOf(int column)
+{
+    return column == 5 ? 1 : column == 6 ? 2 : 0;
+}
 
 QString FromDoc(const std::string &bytes)
 {
@@ -81,11 +91,31 @@ CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidg
                           2 * style()->pixelMetric(QStyle::PM_HeaderMargin);
         setColumnWidth(c, std::max(text, title) + (c == 0 ? iconSize().width() + 8 : 12));
     }
+    // The widths the user gave the columns last; the last column takes what room is left.
+    const QVariantList widths = layout::Read(kColumnsKey).toList();
+    if (widths.size() == int(kListColumnCount))
+        for (int c = 0; c + 1 < int(kListColumnCount); ++c)
+            if (const int width = widths[c].toInt(); width > 0)
+                setColumnWidth(c, width);
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (column + 1 == int(kListColumnCount))
+            return;
+        QVariantList widths;
+        for (int c = 0; c < int(kListColumnCount); ++c)
+            widths << columnWidth(c);
+        layout::Write(kColumnsKey, widths);
+    });
     connect(header(), &QHeaderView::sectionClicked, this, &CQX50ListView::SortByColumn);
     connect(this, &QTreeWidget::itemSelectionChanged, this, &CQX50ListView::CommandStateChanged);
     connect(this, &QTreeWidget::itemActivated, this, [this] { Run(Comment); });
     connect(m_tree, &CQX50TreeView::ObjectSelected, this, [this] { Refill(); });
     Refill();
+    // A new window opens sorted as the user sorted last, by as many clicks as it took.
+    bool known = false;
+    const int column = layout::Read(kSortColumnKey).toInt(&known);
+    if (known && column >= 0 && column < int(kListColumnCount))
+        for (int click = std::clamp(layout::Read(kSortClicksKey).toInt(), 1, 4); click > 0; --click)
+            Sort(column);
 }
 
 void CQX50ListView::OnFilePrintPreview()
@@ -112,6 +142,7 @@ void CQX50ListView::Refill()
     const int previousCount = topLevelItemCount();
 
     m_object = m_document ? m_tree->SelectedObject() : std::nullopt;
+    header()->setSortIndicatorShown(false);
     if (!m_document) {
         clear();
         return;
@@ -167,7 +198,23 @@ std::vector<std::size_t> CQX50ListView::SelectedTests() const
 
 void CQX50ListView::SortByColumn(int column)
 {
+    Sort(column);
+    layout::Write(kSortColumnKey, column);
+    // The clicks that lead from a new window's first state to this one.
+    const int threshold = ThresholdOf(column);
+    layout::Write(kSortClicksKey, threshold                   ? m_sort.ThresholdMode(threshold)
+                                  : m_sort.Descending(column) ? 1
+                                                              : 2);
+}
+
+void CQX50ListView::Sort(int column)
+{
     m_sort.Click(column);
+    const int threshold = ThresholdOf(column);
+    const bool descending =
+        threshold ? m_sort.ThresholdMode(threshold) % 2 == 0 : m_sort.Descending(column);
+    header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    header()->setSortIndicatorShown(true);
     if (!m_object)
         return;
     const auto &tests = m_document->Doc().GetObjects()[*m_object].GetTests();

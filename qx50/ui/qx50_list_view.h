@@ -45,6 +45,8 @@ protected:
 
 private:
     void FillRows(const std::vector<std::size_t> &order);
+    // A click on the column's header, without remembering it for the next window.
+    void Sort(int column);
     CQX50PrintTarget printTarget() const;
     void OnComment();
 

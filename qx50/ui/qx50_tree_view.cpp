@@ -33,22 +33,14 @@ QString FromDoc(const std::string &bytes)
 // Renaming edits the bare name: the test count beside it is the tree's, not part of the name.
 // The new name is handed over rather than applied here: renaming rebuilds the tree, which must
 // wait until the editor has closed.
-class NameDelegate : public QStyledItemDelegate {
+class NameDelegate : public CDocumentTextDelegate {
 public:
     using Rename = std::function<void(std::size_t object, std::string name)>;
     NameDelegate(Rename rename, QObject *parent)
-        : QStyledItemDelegate(parent), m_rename(std::move(rename))
+        : CDocumentTextDelegate(parent), m_rename(std::move(rename))
     {
     }
 
-    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
-                          const QModelIndex &index) const override
-    {
-        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
-            GuardDocumentText(line);
-        return editor;
-    }
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         if (auto *line = qobject_cast<QLineEdit *>(editor))

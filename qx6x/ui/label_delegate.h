@@ -2,15 +2,16 @@
 // editor commits; the view decides whether it is a change.
 #pragma once
 
+#include "framework/document_text.h"
+
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 #include <functional>
 
-class LabelDelegate : public QStyledItemDelegate {
+class LabelDelegate : public CDocumentTextDelegate {
 public:
     using Commit = std::function<void(const QModelIndex &, const QString &)>;
     LabelDelegate(Commit commit, QObject *parent)
-        : QStyledItemDelegate(parent), m_commit(std::move(commit))
+        : CDocumentTextDelegate(parent), m_commit(std::move(commit))
     {
     }
     void setModelData(QWidget *editor, QAbstractItemModel *,

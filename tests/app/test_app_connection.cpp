@@ -15,10 +15,12 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStatusBar>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -80,6 +82,7 @@ private slots:
             speedShown = connexion.Speeds()->checkedId();
             return Accept(dialog);
         };
+        QCOMPARE(frame->ConnectionStatus()->text(), QStringLiteral("Not connected"));
         frame->Action(ID_CONNECT)->trigger();
         QVERIFY(run.Open());
         QCOMPARE(portShown, QStringLiteral("COM1"));
@@ -93,6 +96,11 @@ private slots:
         QVERIFY(!frame->Action(ID_CONNECT)->isEnabled());
         QVERIFY(frame->Action(ID_DISCONNECT)->isEnabled());
         QCOMPARE(run.app.Session().Call([] { return QX50CommGetRate(); }), 19200);
+        // Where the program is connected stays in sight; the news of it comes and goes.
+        QTRY_COMPARE(frame->ConnectionStatus()->text(),
+                     QStringLiteral("COM1: %1 - QX50").arg(device));
+        QCOMPARE(frame->statusBar()->currentMessage(),
+                 QStringLiteral("Connected to the QX50 on COM1: %1.").arg(device));
         Screenshot(frame, QStringLiteral("main-qx50-connected"));
 
         QCOMPARE(run.app.ConnectInstrument(), 1);
@@ -102,6 +110,10 @@ private slots:
         run.app.OnDisconnect();
         QVERIFY(!run.Open());
         QVERIFY(!sim->remote());
+        QTRY_COMPARE(frame->ConnectionStatus()->text(), QStringLiteral("Not connected"));
+        QCOMPARE(frame->statusBar()->currentMessage(),
+                 QStringLiteral("Disconnected from the instrument."));
+        Screenshot(frame, QStringLiteral("main-qx50-disconnected"));
         QCOMPARE(run.user.MessageIds(), std::vector<int>{179});
         QVERIFY(frame->Action(ID_CONNECT)->isEnabled());
         QVERIFY(!frame->Action(ID_DISCONNECT)->isEnabled());

@@ -125,6 +125,76 @@ private slots:
         QCOMPARE(app.MainFrame()->windowTitle(), QStringLiteral("Kelvane for QX50"));
     }
 
+    // The Window menu lists the document windows and moves between them; a new window follows
+    // the others into the maximised state, and none is left outside the area.
+    void windowMenuAndPlacement()
+    {
+        FakeUser user;
+        CKelvane app;
+        app.SetTemplateRegistrar(RegisterTextTemplate);
+        QVERIFY(app.InitInstance({}));
+        CMainFrame *frame = app.MainFrame();
+        QMdiArea *area = frame->MdiArea();
+        QVERIFY(!frame->Action(ID_WINDOW_CASCADE)->isEnabled());
+        for (int i = 0; i < 3; ++i)
+            app.DocManager().OnFileNew(*frame);
+        QCOMPARE(area->subWindowList().size(), 3);
+        QVERIFY(frame->Action(ID_WINDOW_NEXT)->isEnabled());
+        QCOMPARE(frame->Action(ID_WINDOW_NEXT)->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+F6")),
+                                      QKeySequence(QStringLiteral("Ctrl+Tab"))}));
+        QCOMPARE(frame->Action(ID_FILE_CLOSE)->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(frame->Action(ID_APP_EXIT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+
+        const auto listed = [frame] {
+            emit frame->WindowMenu()->aboutToShow();
+            QStringList entries;
+            for (QAction *action : frame->WindowMenu()->actions())
+                if (action->isCheckable())
+                    entries << action->text() + (action->isChecked() ? u'<' : u' ');
+            return entries;
+        };
+        qobject_cast<CMDIChildFrame *>(area->subWindowList()[2])
+            ->GetDocument()
+            ->SetModifiedFlag(true);
+        QCOMPARE(listed(), (QStringList{QStringLiteral("&1 QX501 "), QStringLiteral("&2 QX502 "),
+                                        QStringLiteral("&3 QX503*<")}));
+        frame->Action(ID_WINDOW_NEXT)->trigger();
+        QCOMPARE(area->activeSubWindow(), area->subWindowList()[0]);
+        frame->Action(ID_WINDOW_PREVIOUS)->trigger();
+        QCOMPARE(area->activeSubWindow(), area->subWindowList()[2]);
+        for (QAction *action : frame->WindowMenu()->actions())
+            if (action->text() == QStringLiteral("&2 QX502 ").trimmed())
+                action->trigger();
+        QCOMPARE(area->activeSubWindow(), area->subWindowList()[1]);
+        Screenshot(frame, QStringLiteral("window-menu"));
+
+        frame->Action(ID_WINDOW_TILE)->trigger();
+        const auto allInside = [area] {
+            const QRect inside(QPoint(0, 0), area->viewport()->size());
+            for (QMdiSubWindow *window : area->subWindowList())
+                if (!inside.contains(window->geometry()))
+                    return false;
+            return true;
+        };
+        QVERIFY(allInside());
+        // A window pushed out of sight comes back when another one closes.
+        area->subWindowList()[0]->move(area->width() + 400, area->height() + 300);
+        QVERIFY(!allInside());
+        qobject_cast<CMDIChildFrame *>(area->subWindowList()[2])
+            ->GetDocument()
+            ->SetModifiedFlag(false);
+        area->subWindowList()[2]->close();
+        QTRY_COMPARE(area->subWindowList().size(), 2);
+        QTRY_VERIFY(allInside());
+
+        area->activeSubWindow()->showMaximized();
+        app.DocManager().OnFileNew(*frame);
+        QCOMPARE(area->subWindowList().size(), 3);
+        QVERIFY(area->activeSubWindow()->isMaximized());
+        QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("QX504[*]"));
+    }
+
     // "foo" typed in Save As where "foo.d50" exists: the question about replacing it comes
     // before anything is written, and No leaves the file as it was.
     void saveAsAsksBeforeReplacingTheFileItWrites()

@@ -4,6 +4,7 @@
 #include "qx50ui_fixture.h"
 
 #include "common/codepage.h"
+#include "framework/commands.h"
 #include "framework/document_text.h"
 #include "qx50/clipboard.h"
 #include "qx50/list_columns.h"
@@ -22,6 +23,8 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QSplitter>
+#include <QStandardPaths>
 #include <QToolTip>
 
 namespace {
@@ -444,6 +447,87 @@ private slots:
         QCOMPARE(run.user.messages[0].text, QStringLiteral("Measurment type error!"));
     }
 
+    // Closed and started again, the program brings back the main window, the tree's width, the
+    // column widths and the sorting; file dialogs open where the last file was chosen.
+    void layoutIsRememberedFromOneRunToTheNext()
+    {
+        TempSettings store;
+        store.Set(QStringLiteral("Preferences/Instrument"), 0);
+        store.Set(QStringLiteral("Preferences/AskUser"), 0);
+        FakeUser user;
+        QTemporaryDir dir;
+        const auto start = [](CKelvane &app) {
+            ComposeProgram(app);
+            app.InitInstance({});
+            app.DocManager().OnFileNew(*app.MainFrame());
+            auto *frame = qobject_cast<CQX50Frame *>(app.MainFrame()->MdiArea()->activeSubWindow());
+            return frame;
+        };
+        QRect geometry;
+        QString firstFolder;
+        {
+            CKelvane app;
+            CQX50Frame *window = start(app);
+            QVERIFY(window);
+            app.MainFrame()->setGeometry(QRect(70, 60, 1010, 690));
+            QTRY_COMPARE(app.MainFrame()->geometry(), QRect(70, 60, 1010, 690));
+            geometry = app.MainFrame()->geometry();
+            window->List()->setColumnWidth(2, 141);
+            window->List()->setColumnWidth(9, 97);
+            window->Splitter()->setSizes({233, 500});
+            emit window->Splitter()->splitterMoved(233, 1);
+            window->List()->SortByColumn(1);
+            window->List()->SortByColumn(1);
+            QCOMPARE(window->List()->header()->sortIndicatorSection(), 1);
+            QCOMPARE(window->List()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+            QVERIFY(window->List()->header()->isSortIndicatorShown());
+
+            user.onDialog = [&](QDialog &dialog) {
+                auto *files = qobject_cast<QFileDialog *>(&dialog);
+                if (!files)
+                    return int(QDialog::Rejected);
+                firstFolder = files->directory().absolutePath();
+                files->selectFile(dir.filePath(QStringLiteral("kept.d50")));
+                return Accept(dialog);
+            };
+            QVERIFY(window->Document()->DoSave(window, QString()));
+            app.MainFrame()->MdiArea()->closeAllSubWindows();
+            QVERIFY(app.MainFrame()->close());
+        }
+        // The first time: the user's documents folder, or the home folder where there is none.
+        const QString documents =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(firstFolder,
+                 QDir(QFileInfo(documents).isDir() ? documents : QDir::homePath()).absolutePath());
+        {
+            CKelvane app;
+            CQX50Frame *window = start(app);
+            QVERIFY(window);
+            QCOMPARE(app.MainFrame()->geometry(), geometry);
+            QCOMPARE(window->List()->columnWidth(2), 141);
+            QCOMPARE(window->List()->columnWidth(9), 97);
+            QCOMPARE(window->Splitter()->sizes().value(0), 233);
+            QVERIFY(window->List()->header()->isSortIndicatorShown());
+            QCOMPARE(window->List()->header()->sortIndicatorSection(), 1);
+            QCOMPARE(window->List()->header()->sortIndicatorOrder(), Qt::AscendingOrder);
+            QString folder;
+            user.onDialog = [&folder](QDialog &dialog) {
+                if (auto *files = qobject_cast<QFileDialog *>(&dialog))
+                    folder = files->directory().absolutePath();
+                return int(QDialog::Rejected);
+            };
+            app.MainFrame()->Action(ID_FILE_OPEN)->trigger();
+            QCOMPARE(folder, QDir(dir.path()).absolutePath());
+            app.MainFrame()->showMaximized();
+            QTRY_VERIFY(app.MainFrame()->isMaximized());
+            app.MainFrame()->MdiArea()->closeAllSubWindows();
+            QVERIFY(app.MainFrame()->close());
+        }
+        CKelvane app;
+        start(app);
+        QVERIFY(app.MainFrame()->isMaximized());
+    }
+
     void documentsThroughTheProgram()
     {
         QX50Run run(qxsim::Memory{});
@@ -457,6 +541,13 @@ private slots:
         QVERIFY(!run.app.DocManager().OpenDocumentFile(damaged, *run.app.MainFrame()));
         QVERIFY(run.Frames().empty());
         QCOMPARE(run.user.messages.size(), std::size_t(1));
+        // Said plainly, with the technical detail behind "Show Details...".
+        QCOMPARE(
+            run.user.messages[0].text,
+            QStringLiteral(
+                "\"damaged.d50\" cannot be opened: it is not a QX50 document, or it is damaged."));
+        QVERIFY2(run.user.messages[0].details.startsWith(damaged + u':'),
+                 qPrintable(run.user.messages[0].details));
 
         // New, then Save As, reopen and export through the menu commands.
         auto *document =

@@ -1,0 +1,23 @@
+// The layout the user gave the windows, kept in the program's settings (section "Layout") from
+// one run to the next: main window, splitters, list columns and sorting, the file dialogs' folder.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+namespace layout {
+
+// Where the layout is kept; until the program says so nothing is read or written, so that
+// windows made on their own (in tests, say) neither find nor leave anything.
+void SetStore(const QString &company, const QString &application);
+
+QVariant Read(const QString &key);
+void Write(const QString &key, const QVariant &value);
+
+// The folder the file dialogs open in: the last one a file was chosen in, at first the user's
+// documents folder (never the program's working directory).
+QString LastFolder();
+// Notes the folder of path, a file just chosen.
+void RememberFolder(const QString &path);
+
+}  // namespace layout

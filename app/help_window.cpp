@@ -1,6 +1,7 @@
 #include "app/help_window.h"
 
 #include <QPointer>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -15,18 +16,25 @@ CHelpWindow::CHelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_brows
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_browser);
     resize(640, 560);
+    auto *close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
 }
 
 CHelpWindow *CHelpWindow::Show(QWidget *parent, const QString &anchor)
 {
     static QPointer<CHelpWindow> window;
-    if (!window)
+    const bool created = !window;
+    if (created)
         window = new CHelpWindow(parent);
     QUrl url(QStringLiteral("qrc:/help/guide.html"));
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     window->m_browser->setSource(url);
     window->show();
+    // Centred once shown, when the window's frame is known; later it stays where the user put it.
+    if (created && parent)
+        window->move(window->pos() + parent->frameGeometry().center() -
+                     window->frameGeometry().center());
     window->raise();
     window->activateWindow();
     return window;

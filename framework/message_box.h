@@ -19,7 +19,7 @@ struct ShownMessage {
     // The button Return presses; questions whose Yes destroys data default to No.
     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
     // Technical detail behind the box's "Show Details..." button; empty for none.
-    QString details;
+    QString details{};
 };
 
 using MessageBoxHandler = std::function<QMessageBox::StandardButton(const ShownMessage &)>;

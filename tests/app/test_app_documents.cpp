@@ -23,6 +23,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -167,7 +168,14 @@ private slots:
             if (action->text() == QStringLiteral("&2 QX502 ").trimmed())
                 action->trigger();
         QCOMPARE(area->activeSubWindow(), area->subWindowList()[1]);
-        Screenshot(frame, QStringLiteral("window-menu"));
+        // The menu is a window of its own: pictured open, with the screen behind it.
+        if (const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS"); !folder.isEmpty()) {
+            frame->WindowMenu()->popup(frame->mapToGlobal(QPoint(180, 40)));
+            QTest::qWait(300);
+            QDir().mkpath(folder);
+            frame->screen()->grabWindow(0).save(folder + QStringLiteral("/window-menu.png"));
+            frame->WindowMenu()->hide();
+        }
 
         frame->Action(ID_WINDOW_TILE)->trigger();
         const auto allInside = [area] {
@@ -301,7 +309,10 @@ private slots:
             if (action->text() == QStringLiteral("&2 d.d50"))
                 action->trigger();
         QCOMPARE(user.MessageIds(), std::vector<int>{0});
-        QVERIFY(user.messages.front().text.startsWith(QStringLiteral("Damaged file")));
+        QCOMPARE(user.messages.front().text,
+                 QStringLiteral(
+                     "\"d.d50\" cannot be opened: it is not a QX50 document, or it is damaged."));
+        QVERIFY(user.messages.front().details.startsWith(QStringLiteral("Damaged file")));
         QCOMPARE(app.DocManager().RecentFiles().Files(),
                  (QStringList{paths[4], paths[2], paths[1]}));
         QVERIFY(app.MainFrame()->MdiArea()->subWindowList().isEmpty());

@@ -362,8 +362,20 @@ private slots:
         QVERIFY(!help->Browser()->source().hasFragment());
         frame->Action(ID_ABOUT_ZARN)->trigger();
         QCOMPARE(help->Browser()->source().fragment(), QStringLiteral("about-zarn"));
+        // Over the middle of the main window, and gone with Escape.
         QVERIFY(
-            help->Browser()->toPlainText().contains(QStringLiteral("Connecting the instrument")));
+            (help->frameGeometry().center() - frame->frameGeometry().center()).manhattanLength() <=
+            2);
+        const QString guide = help->Browser()->toPlainText();
+        for (const char *topic :
+             {"Connecting the instrument", "Reading the memory", "Deleting memories",
+              "The tree and the list", "Alarm icons and error codes", "Comments", "Copy and paste",
+              "Exporting", "The command line"})
+            QVERIFY2(guide.contains(QLatin1String(topic)), topic);
+        QApplication::setActiveWindow(help);
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->Browser(), Qt::Key_Escape);
+        QTRY_VERIFY(!help->isVisible());
     }
 
     void commandsWithoutTheirDialogsAreNotOffered()

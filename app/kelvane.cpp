@@ -220,7 +220,7 @@ QString CKelvane::PortText()
     });
     const int port = CDlgConnexion::PortFromText(name);
     const QString device = port != 0 ? m_pSession->PortDevice(port) : QString();
-    return device.isEmpty() ? name : name + QStringLiteral(": ") + device;
+    return device.isEmpty() ? name : QStringLiteral("%1 (%2)").arg(name, device);
 }
 
 void CKelvane::ShowConnection(bool open)
@@ -231,10 +231,8 @@ void CKelvane::ShowConnection(bool open)
         m_pMainFrame->statusBar()->showMessage(tr("Disconnected from the instrument."), 5000);
         return;
     }
-    QString text = PortText();
-    if (!m_connectedModel.isEmpty())
-        text += QStringLiteral(" - ") + m_connectedModel;
-    m_pMainFrame->SetConnectionStatus(text);
+    m_pMainFrame->SetConnectionStatus(
+        m_connectedModel.isEmpty() ? PortText() : tr("%1 on %2").arg(m_connectedModel, PortText()));
 }
 
 void CKelvane::ProcessShellCommand(const QStringList &files)

@@ -87,7 +87,7 @@ private:
     void UpdateCommandUI();
     // The status bar's connection field and message, once the port opened or closed.
     void ShowConnection(bool open);
-    // "COM1: /dev/ttyUSB0", the port open and its device.
+    // "COM1 (/dev/ttyUSB0)", the port open and its device.
     QString PortText();
     // ConnectInstrument without telling the status bar.
     int OpenInstrument();

@@ -98,9 +98,9 @@ private slots:
         QCOMPARE(run.app.Session().Call([] { return QX50CommGetRate(); }), 19200);
         // Where the program is connected stays in sight; the news of it comes and goes.
         QTRY_COMPARE(frame->ConnectionStatus()->text(),
-                     QStringLiteral("COM1: %1 - QX50").arg(device));
+                     QStringLiteral("QX50 on COM1 (%1)").arg(device));
         QCOMPARE(frame->statusBar()->currentMessage(),
-                 QStringLiteral("Connected to the QX50 on COM1: %1.").arg(device));
+                 QStringLiteral("Connected to the QX50 on COM1 (%1).").arg(device));
         Screenshot(frame, QStringLiteral("main-qx50-connected"));
 
         QCOMPARE(run.app.ConnectInstrument(), 1);

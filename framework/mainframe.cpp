@@ -442,6 +442,13 @@ void CMainFrame::dropEvent(QDropEvent *event)
     emit FilesDropped(paths);
 }
 
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    // Once the MDI area has its new size.
+    QMetaObject::invokeMethod(this, &CMainFrame::KeepSubWindowsVisible, Qt::QueuedConnection);
+}
+
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
     bool accept = true;

@@ -160,7 +160,13 @@ private slots:
             ->SetModifiedFlag(true);
         QCOMPARE(listed(), (QStringList{QStringLiteral("&1 QX501 "), QStringLiteral("&2 QX502 "),
                                         QStringLiteral("&3 QX503*<")}));
-        frame->Action(ID_WINDOW_NEXT)->trigger();
+        QApplication::setActiveWindow(frame);
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QTest::keyClick(frame, Qt::Key_F6, Qt::ControlModifier);
+        QCOMPARE(area->activeSubWindow(), area->subWindowList()[0]);
+        QTest::keyClick(frame, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(area->activeSubWindow(), area->subWindowList()[1]);
+        frame->Action(ID_WINDOW_PREVIOUS)->trigger();
         QCOMPARE(area->activeSubWindow(), area->subWindowList()[0]);
         frame->Action(ID_WINDOW_PREVIOUS)->trigger();
         QCOMPARE(area->activeSubWindow(), area->subWindowList()[2]);
@@ -195,6 +201,12 @@ private slots:
         area->subWindowList()[2]->close();
         QTRY_COMPARE(area->subWindowList().size(), 2);
         QTRY_VERIFY(allInside());
+        // So does one the main window leaves outside when it shrinks.
+        const QSize wide = frame->size();
+        frame->resize(wide.width() / 2, wide.height() / 2);
+        QVERIFY(!allInside());
+        QTRY_VERIFY(allInside());
+        frame->resize(wide);
 
         area->activeSubWindow()->showMaximized();
         app.DocManager().OnFileNew(*frame);

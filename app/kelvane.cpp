@@ -331,13 +331,23 @@ int CKelvane::OpenInstrument()
     settings::WriteInt(settings::kComm, settings::kBaudRate, baud);
     settings::WriteInt(settings::kComm, settings::kPort, port);
     // Only a device the user changed is remembered: one the environment gives stays out of the
-    // settings, and goes on following the environment.
-    for (int n = 1; n <= 8; ++n) {
+    // settings, and goes on following the environment. The device of the port opened now is
+    // remembered once it has opened.
+    const auto changedDevice = [&](int n) -> std::optional<QString> {
+        if (n < 1 || n > 8)
+            return std::nullopt;
         const QString &device = dialog.m_strDevices[static_cast<size_t>(n - 1)];
         if (device == shown[static_cast<size_t>(n - 1)])
+            return std::nullopt;
+        return device;
+    };
+    for (int n = 1; n <= 8; ++n) {
+        const std::optional<QString> device = changedDevice(n);
+        if (!device)
             continue;
-        settings::WritePortDevice(n, device);
-        m_pSession->SetPortDevice(n, device);
+        if (n != port)
+            settings::WritePortDevice(n, *device);
+        m_pSession->SetPortDevice(n, *device);
     }
 
     // An adapter whose stable name changed (another driver, another udev) is found again by its
@@ -364,9 +374,14 @@ int CKelvane::OpenInstrument()
                                    "and that its line rate is the one chosen (%2 baud).")
                         .arg(m_pSession->PortDevice(port))
                         .arg(baud);
+        // A device that did not open is not the user's choice from now on.
+        if (port >= 1 && port <= 8 && changedDevice(port))
+            m_pSession->SetPortDevice(port, settings::ReadPortDevice(port));
         MessageBoxText(m_pMainFrame.get(), text, 0, QMessageBox::Warning);
         return -1;
     }
+    if (const std::optional<QString> device = changedDevice(port))
+        settings::WritePortDevice(port, *device);
 
     const int32_t pp = m_pSession->Call([] {
         int32_t value = 0;

@@ -271,6 +271,35 @@ private slots:
         QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
     }
 
+    // A device that does not open is not kept as the user's choice; one that opens is.
+    void onlyADeviceThatOpenedIsRemembered()
+    {
+        auto sim = StartSimulator("QX50");
+        const QString device = QString::fromStdString(sim->devicePath());
+        Run run(0, device);
+        QString chosen = QStringLiteral("/nonexistent/ttyKV0");
+        run.user.onDialog = [&chosen](QDialog &dialog) {
+            auto &connexion = dynamic_cast<CDlgConnexion &>(dialog);
+            connexion.PortCombo()->setEditText(QStringLiteral("COM1"));
+            connexion.DeviceCombo()->setEditText(chosen);
+            return Accept(dialog);
+        };
+        QCOMPARE(run.app.ConnectInstrument(), -1);
+        QVERIFY2(run.user.messages.front().text.contains(chosen),
+                 qPrintable(run.user.messages.front().text));
+        QVERIFY(!run.store.Store().contains(QStringLiteral("Comm/Device1")));
+        QCOMPARE(run.app.Session().PortDevice(1), device);
+
+        chosen = device;
+        qunsetenv("QX50COM_PORT1");
+        QCOMPARE(run.app.ConnectInstrument(), 0);
+        QCOMPARE(run.store.Get(QStringLiteral("Comm/Device1")).toString(), device);
+        run.app.Session().Call([] {
+            QX50CommClose();
+            return QX50CommSetPortDevice(1, nullptr);
+        });
+    }
+
     void handEditedLineSettingsSayWhatToDo_data()
     {
         QTest::addColumn<int>("port");

@@ -3,6 +3,7 @@
 #include "qx50ui_fixture.h"
 
 #include "common/codepage.h"
+#include "framework/commands.h"
 #include "framework/strings.h"
 #include "qx50/memory_import.h"
 #include "qx50/ui/dlg_lecture_memoire.h"
@@ -10,6 +11,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -297,6 +299,12 @@ private slots:
                                                     "read completely. Do you want to keep it?")),
                  qPrintable(offer.text));
         QCOMPARE(offer.buttons, QMessageBox::Yes | QMessageBox::No);
+        // The device is gone: the program shows itself disconnected, without instrument commands.
+        QVERIFY(!run.app.Session().IsOpen());
+        QTRY_COMPARE(run.app.MainFrame()->ConnectionStatus()->text(),
+                     QStringLiteral("Not connected"));
+        QVERIFY(!run.app.MainFrame()->Action(ID_READ_MEMORIES)->isEnabled());
+        QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
         if (!keep) {
             QVERIFY(!document);
             QVERIFY(run.Frames().empty());

@@ -131,6 +131,19 @@ struct ReadArguments {
     bool erase = false;
 };
 
+// Erases the bursts at `indexes` (highest first) and says which went before any failure.
+int eraseAndReport(std::string_view command, const std::vector<int> &indexes)
+{
+    const BurstsErased erased = EraseBursts(indexes);
+    if (!erased.erased.empty())
+        std::cout << "erased bursts " << indexesText(erased.erased) << "\n";
+    if (!erased.failure.empty()) {
+        printFailure(command, erased.failure);
+        return 1;
+    }
+    return 0;
+}
+
 int readBursts(const GlobalOptions &options, ReadArguments &a)
 {
     constexpr std::string_view command = "bursts read";
@@ -218,14 +231,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
     }
     if (!a.erase)
         return 0;
-    const BurstsErased erased = EraseBursts(a.selection.indexes);
-    if (!erased.erased.empty())
-        std::cout << "erased bursts " << indexesText(erased.erased) << "\n";
-    if (!erased.failure.empty()) {
-        printFailure(command, erased.failure);
-        return 1;
-    }
-    return 0;
+    return eraseAndReport(command, a.selection.indexes);
 }
 
 struct EraseArguments {
@@ -238,18 +244,8 @@ int eraseBursts(const GlobalOptions &options, EraseArguments &a)
     constexpr std::string_view command = "bursts erase";
     const std::string what = a.selection.all ? std::string("all the recorded bursts")
                                              : "bursts " + indexesText(a.selection.indexes);
-    if (!a.yes) {
-        if (isatty(STDIN_FILENO) != 1)
-            return usageError(command, "nothing erased: there is no terminal to confirm erasing " +
-                                           what + "; add --yes to erase without a question");
-        std::cerr << "Erase " << what << " from the instrument memory? [y/N] " << std::flush;
-        std::string answer;
-        std::getline(std::cin, answer);
-        if (answer != "y" && answer != "Y" && answer != "yes") {
-            std::cerr << "kelvane-cli " << command << ": nothing erased\n";
-            return 1;
-        }
-    }
+    if (const int refused = confirmErase(command, what, a.yes))
+        return refused;
 
     const InstrumentType type = familyType(options);
     QX50CommSetTargetQX6x();
@@ -268,14 +264,7 @@ int eraseBursts(const GlobalOptions &options, EraseArguments &a)
     const std::optional<BurstCatalogue> catalogue = listCatalogue(command, type);
     if (!catalogue || !resolveSelection(command, a.selection, *catalogue))
         return 1;
-    const BurstsErased erased = EraseBursts(a.selection.indexes);
-    if (!erased.erased.empty())
-        std::cout << "erased bursts " << indexesText(erased.erased) << "\n";
-    if (!erased.failure.empty()) {
-        printFailure(command, erased.failure);
-        return 1;
-    }
-    return 0;
+    return eraseAndReport(command, a.selection.indexes);
 }
 
 }  // namespace

@@ -32,4 +32,9 @@ CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::strin
 // status of a usage error, for what only the action can check.
 int usageError(std::string_view command, std::string_view message);
 
+// Asks on the terminal before `what` is erased from the instrument memory, unless `yes`. Returns
+// 0 to go on, else the exit status: a usage error when there is no terminal to ask, 1 when the
+// user says no.
+int confirmErase(std::string_view command, const std::string &what, bool yes);
+
 }  // namespace kcli

@@ -9,7 +9,6 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace kcli {
 
@@ -31,14 +30,6 @@ std::string selectionText(const ObjectSelection &selection)
         text += std::to_string(n);
     }
     return text;
-}
-
-bool confirmed(const std::string &what)
-{
-    std::cerr << "Erase " << what << " from the instrument memory? [y/N] " << std::flush;
-    std::string answer;
-    std::getline(std::cin, answer);
-    return answer == "y" || answer == "Y" || answer == "yes";
 }
 
 int eraseObjects(const ObjectSelection &selection)
@@ -80,15 +71,8 @@ int eraseObjects(const ObjectSelection &selection)
 int erase(const GlobalOptions &options, const EraseArguments &a)
 {
     const std::string what = selectionText(a.selection);
-    if (!a.yes) {
-        if (isatty(STDIN_FILENO) != 1)
-            return usageError("erase", "nothing erased: there is no terminal to confirm erasing " +
-                                           what + "; add --yes to erase without a question");
-        if (!confirmed(what)) {
-            std::cerr << "kelvane-cli erase: nothing erased\n";
-            return 1;
-        }
-    }
+    if (const int refused = confirmErase("erase", what, a.yes))
+        return refused;
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;

@@ -3,6 +3,8 @@
 #include "common/instrument_type.h"
 
 #include <iostream>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace kcli {
@@ -91,6 +93,22 @@ int usageError(std::string_view command, std::string_view message)
     std::cerr << "kelvane-cli " << command << ": " << message << "\nTry 'kelvane-cli " << command
               << " --help'.\n";
     return 2;
+}
+
+int confirmErase(std::string_view command, const std::string &what, bool yes)
+{
+    if (yes)
+        return 0;
+    if (isatty(STDIN_FILENO) != 1)
+        return usageError(command, "nothing erased: there is no terminal to confirm erasing " +
+                                       what + "; add --yes to erase without a question");
+    std::cerr << "Erase " << what << " from the instrument memory? [y/N] " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    if (answer == "y" || answer == "Y" || answer == "yes")
+        return 0;
+    std::cerr << "kelvane-cli " << command << ": nothing erased\n";
+    return 1;
 }
 
 }  // namespace kcli

@@ -226,6 +226,21 @@ bool CBurstMemory::EraseMemory()
     return RunSequence(m_failure, [] { SendCommand("DEL_MEMORY", false); });
 }
 
+bool CBurstMemory::EraseMemoryChecked()
+{
+    if (!EraseMemory())
+        return false;
+    BurstCatalogue left;
+    const int remaining = ListCatalogue(left);
+    if (!m_failure.empty())
+        return false;
+    if (remaining == 0)
+        return true;
+    m_failure = "the instrument still lists " + std::to_string(remaining) +
+                (remaining == 1 ? " burst" : " bursts");
+    return false;
+}
+
 BurstsRead ReadBursts(InstrumentType type, const std::vector<int> &indexes,
                       const std::function<void(const BurstReadProgress &)> &progress,
                       const std::function<bool()> &cancel)
@@ -252,6 +267,35 @@ BurstsRead ReadBursts(InstrumentType type, const std::vector<int> &indexes,
         read.bursts.push_back(std::move(burst));
     }
     return read;
+}
+
+std::vector<ShortBurst> ShortBursts(const BurstsRead &read, const std::vector<int> &indexes,
+                                    const BurstCatalogue &catalogue)
+{
+    std::vector<ShortBurst> found;
+    for (std::size_t i = 0; i < read.bursts.size() && i < indexes.size(); ++i) {
+        const int index = indexes[i];
+        if (index < 0 || static_cast<std::size_t>(index) >= catalogue.size())
+            continue;
+        const std::string &count = catalogue.counts[static_cast<std::size_t>(index)];
+        std::int64_t listed = 0;
+        if (std::from_chars(count.data(), count.data() + count.size(), listed).ec != std::errc{})
+            continue;
+        const std::int64_t got = read.bursts[i]->Count();
+        if (got < listed)
+            found.push_back({index, got, listed});
+    }
+    return found;
+}
+
+std::string ShortBurstsText(const std::vector<ShortBurst> &shortBursts)
+{
+    std::string text;
+    for (const ShortBurst &s : shortBursts)
+        text += "burst " + std::to_string(s.index) + ": " + std::to_string(s.read) +
+                (s.read == 1 ? " measurement" : " measurements") + " read of the " +
+                std::to_string(s.listed) + " listed; nothing erased\n";
+    return text;
 }
 
 BurstsErased EraseBursts(const std::vector<int> &indexes)

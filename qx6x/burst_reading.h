@@ -53,6 +53,10 @@ public:
     bool EraseBurst(int index);
     // "DEL_MEMORY".
     bool EraseMemory();
+    // "DEL_MEMORY", then the catalogue in a sequence of its own: the instrument does not
+    // say when it refuses to erase, so what it still lists is what counts. Fails with "the
+    // instrument still lists N bursts" when some remain.
+    bool EraseMemoryChecked();
 
     const std::string &FailureText() const { return m_failure; }
 
@@ -96,6 +100,21 @@ struct BurstsRead {
 BurstsRead ReadBursts(InstrumentType type, const std::vector<int> &indexes,
                       const std::function<void(const BurstReadProgress &)> &progress = {},
                       const std::function<bool()> &cancel = {});
+
+// A burst read with fewer measurements than its catalogue line listed.
+struct ShortBurst {
+    int index;
+    std::int64_t read;
+    std::int64_t listed;
+};
+
+// The bursts of `read` (read in the order of `indexes`) that hold fewer measurements than
+// `catalogue` listed for them. Erasing is only safe when there are none: the instrument's
+// memory is the only other copy of the measurements missing.
+std::vector<ShortBurst> ShortBursts(const BurstsRead &read, const std::vector<int> &indexes,
+                                    const BurstCatalogue &catalogue);
+// One line per short burst: "burst 0: 2 measurements read of the 5 listed; nothing erased".
+std::string ShortBurstsText(const std::vector<ShortBurst> &shortBursts);
 
 struct BurstsErased {
     std::vector<int> erased;  // in the order erased

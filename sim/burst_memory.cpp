@@ -91,8 +91,8 @@ Burst burstFromJson(const json &j, const std::string &where)
         };
         if (key == "recorded" || key == "label") {
             (key == "recorded" ? b.recorded : b.label.emplace()) = v.get<std::string>();
-        } else if (key == "count") {
-            b.count = v.is_string() ? v.get<std::string>() : v.dump();
+        } else if (key == "count" || key == "listed") {
+            (key == "count" ? b.count : b.listed) = v.is_string() ? v.get<std::string>() : v.dump();
         } else if (key == "type") {
             b.type = checkedMnemonic(v, "type", kTypes, where);
         } else if (key == "current") {
@@ -177,9 +177,9 @@ std::vector<std::string> catalogueReply(const std::vector<Burst> &bursts)
     std::vector<std::string> lines{"BURSTS MEMORY", std::to_string(bursts.size())};
     for (std::size_t i = 0; i < bursts.size(); ++i) {
         const Burst &b = bursts[i];
-        lines.push_back(std::to_string(i) + "," + std::to_string(b.values.size()) + "," +
-                        b.current + "," + number(b.rRef.value) + "," +
-                        kUnits[static_cast<std::size_t>(b.rRef.unit)]);
+        lines.push_back(std::to_string(i) + "," +
+                        b.listed.value_or(std::to_string(b.values.size())) + "," + b.current + "," +
+                        number(b.rRef.value) + "," + kUnits[static_cast<std::size_t>(b.rRef.unit)]);
     }
     return lines;
 }

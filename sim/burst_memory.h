@@ -19,6 +19,9 @@ struct Burst {
     std::optional<std::string> label;
     // The count field as sent instead of the number of values (a false count on demand).
     std::optional<std::string> count;
+    // The count of its catalogue line instead of the number of values (a burst that holds
+    // fewer measurements than the catalogue lists, on demand).
+    std::optional<std::string> listed;
     std::string type = "ABS";  // ABS REL RT DT
     FamilySetup::Resistance r0{0, 1};
     std::string current = "MA10";  // a current mnemonic

@@ -240,6 +240,64 @@ TEST_F(DriverTest, ErasingTheWholeMemorySendsDelMemoryUnchecked)
     EXPECT_EQ(sim->ask("MEMORY?"), (Lines{"BURSTS MEMORY", "0"}));
 }
 
+TEST_F(DriverTest, AWholeMemoryEraseIsCheckedByTheCatalogueInASequenceOfItsOwn)
+{
+    open("QX62", nullptr, FourBursts());
+    CBurstMemory memory(kQX62);
+    EXPECT_TRUE(memory.EraseMemoryChecked()) << memory.FailureText();
+    Lines expected = Sequence({"DEL_MEMORY", "*WAI"});
+    const Lines listing = Sequence({"MEMORY?"});
+    expected.insert(expected.end(), listing.begin(), listing.end());
+    EXPECT_EQ(sequenceLines(), expected);
+
+    // Refused without a word: the instrument raises an error nobody asks about.
+    TearDown();
+    open("QX62", nullptr, FourBursts());
+    sim->addFault(qxsim::fault::error("DEL_MEMORY", 13));
+    EXPECT_FALSE(memory.EraseMemoryChecked());
+    EXPECT_EQ(memory.FailureText(), "the instrument still lists 4 bursts");
+    EXPECT_EQ(sequenceLines(), expected);
+    EXPECT_FALSE(sim->remote());
+
+    // A catalogue that cannot be read proves nothing: its failure is the answer.
+    TearDown();
+    open("QX62", nullptr, FourBursts());
+    sim->addFault(qxsim::fault::silence("MEMORY?"));
+    EXPECT_FALSE(memory.EraseMemoryChecked());
+    EXPECT_NE(memory.FailureText().find("MEMORY?"), std::string::npos) << memory.FailureText();
+}
+
+TEST_F(DriverTest, BurstsHoldingFewerMeasurementsThanListedAreShort)
+{
+    // Listed against held: fewer, as many, more, none of one listed, and an empty one.
+    json fixture = {{"bursts",
+                     {Burst({"1 OHM", "2 OHM"}, {{"listed", 5}}), Burst({"1 OHM", "2 OHM"}),
+                      Burst({"1 OHM", "2 OHM"}, {{"listed", 1}}),
+                      Burst(json::array(), {{"listed", 1}}), Burst(json::array())}}};
+    open("QX62", nullptr, fixture);
+    CBurstMemory memory(kQX62);
+    BurstCatalogue catalogue;
+    ASSERT_EQ(memory.ListCatalogue(catalogue), 5) << memory.FailureText();
+    const std::vector<int> order = {3, 0, 1, 2, 4};
+    const BurstsRead read = ReadBursts(kQX62, order);
+    ASSERT_TRUE(read.Complete()) << read.failure;
+    const std::vector<ShortBurst> found = ShortBursts(read, order, catalogue);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].index, 3);
+    EXPECT_EQ(found[0].read, 0);
+    EXPECT_EQ(found[0].listed, 1);
+    EXPECT_EQ(found[1].index, 0);
+    EXPECT_EQ(ShortBurstsText(found), "burst 3: 0 measurements read of the 1 listed; nothing "
+                                      "erased\nburst 0: 2 measurements read of the 5 listed; "
+                                      "nothing erased\n");
+
+    // Only the bursts read count: a read that stopped early leaves the others out.
+    BurstsRead partial;
+    partial.bursts.push_back(std::make_unique<CBurst>(*read.bursts[1]));
+    EXPECT_EQ(ShortBursts(partial, {0, 3}, catalogue).size(), 1u);
+    EXPECT_TRUE(ShortBursts(partial, {1}, catalogue).empty());
+}
+
 TEST_F(DriverTest, AReadStopsAtTheFirstFailureKeepingTheBurstsReadBefore)
 {
     open("QX62", nullptr, FourBursts());

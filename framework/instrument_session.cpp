@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QWidget>
 #include <cerrno>
 
@@ -25,7 +27,61 @@ void WaitFor(const bool &done, QEventLoop::ProcessEventsFlags flags)
         QCoreApplication::processEvents(flags | QEventLoop::WaitForMoreEvents);
 }
 
+// The progress of a long call. Cancel only asks the call to stop: the dialog stays up, modal, until
+// the call has returned, so that nothing the call is filling can be closed or deleted under it.
+class CCallProgressDialog : public QProgressDialog {
+public:
+    CCallProgressDialog(const QString &label, QWidget *parent)
+        : QProgressDialog(label, QApplication::translate("CInstrumentSession", "Cancel"), 0, 0,
+                          parent)
+    {
+        // Its own answer to Cancel would hide it.
+        disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
+        setWindowModality(Qt::ApplicationModal);
+        setMinimumDuration(0);
+        setAutoReset(false);
+        setAutoClose(false);
+        connect(this, &QProgressDialog::canceled, this, &CCallProgressDialog::RequestCancel);
+    }
+    ~CCallProgressDialog() override
+    {
+        if (m_cancelled)
+            QApplication::restoreOverrideCursor();
+    }
+
+    bool Cancelled() const { return m_cancelled; }
+
+    // Escape and the window's close button ask to cancel like the button does.
+    void reject() override { RequestCancel(); }
+
+private:
+    void RequestCancel()
+    {
+        if (m_cancelled)
+            return;
+        m_cancelled = true;
+        setLabelText(QApplication::translate("CInstrumentSession", "Cancelling..."));
+        if (auto *button = findChild<QPushButton *>())
+            button->setEnabled(false);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+
+    bool m_cancelled = false;
+};
+
 }  // namespace
+
+// Counts the calls the user-interface thread is waiting for; no second one starts meanwhile.
+class CInstrumentSession::BusyScope {
+public:
+    explicit BusyScope(int &calls) : m_calls(calls) { ++m_calls; }
+    ~BusyScope() { --m_calls; }
+    BusyScope(const BusyScope &) = delete;
+    BusyScope &operator=(const BusyScope &) = delete;
+
+private:
+    int &m_calls;
+};
 
 CInstrumentSession::CInstrumentSession(QObject *parent) : QObject(parent)
 {
@@ -91,6 +147,9 @@ int32_t CInstrumentSession::Call(const std::function<int32_t()> &fn)
 {
     if (QThread::currentThread() == &m_thread)
         return fn();
+    if (IsBusy())
+        return QX50_ERR_NOT_SENT;
+    BusyScope busy(m_calls);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const std::shared_ptr<Completion> completion = Start(fn);
     WaitFor(completion->done, QEventLoop::ExcludeUserInputEvents);
@@ -203,34 +262,27 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
     Progress progress(*this, cancelled);
     if (QThread::currentThread() == &m_thread)
         return fn(progress);
+    if (IsBusy())
+        return QX50_ERR_NOT_SENT;
+    BusyScope busy(m_calls);
 
-    QProgressDialog dialog(label, QApplication::translate("CInstrumentSession", "Cancel"), 0, 0,
-                           parent);
-    dialog.setWindowModality(Qt::ApplicationModal);
-    dialog.setMinimumDuration(0);
-    dialog.setAutoReset(false);
-    dialog.setAutoClose(false);
-    const auto update = connect(this, &CInstrumentSession::ProgressChanged, &dialog,
-                                [&dialog](int done, int total) {
-                                    dialog.setMaximum(total);
-                                    dialog.setValue(done);
-                                });
-    const auto text = connect(this, &CInstrumentSession::ProgressTextChanged, &dialog,
-                              [&dialog, &cancelled](const QString &label) {
-                                  if (!cancelled)
-                                      dialog.setLabelText(label);
-                              });
-    connect(&dialog, &QProgressDialog::canceled, &dialog, [&cancelled, &dialog] {
-        cancelled = true;
-        dialog.setLabelText(QApplication::translate("CInstrumentSession", "Cancelling..."));
+    // Owned here, watched: a parent that goes during the call takes the dialog with it.
+    QPointer<CCallProgressDialog> dialog = new CCallProgressDialog(label, parent);
+    connect(this, &CInstrumentSession::ProgressChanged, dialog, [dialog](int done, int total) {
+        dialog->setMaximum(total);
+        dialog->setValue(done);
     });
+    connect(this, &CInstrumentSession::ProgressTextChanged, dialog, [dialog](const QString &text) {
+        if (!dialog->Cancelled())
+            dialog->setLabelText(text);
+    });
+    connect(dialog, &QProgressDialog::canceled, dialog, [&cancelled] { cancelled = true; });
 
-    dialog.show();
+    dialog->show();
     const std::shared_ptr<Completion> completion = Start([&fn, &progress] { return fn(progress); });
     // The dialog's own modality keeps the rest of the program still; Cancel stays usable.
     WaitFor(completion->done, QEventLoop::AllEvents);
-    disconnect(update);
-    disconnect(text);
+    delete dialog;
     return completion->result;
 }
 

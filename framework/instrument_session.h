@@ -41,7 +41,8 @@ public:
     // the caller's event loops meanwhile (the program quitting, say); the caller's events keep
     // being delivered, user input excepted.
     int32_t Call(const std::function<int32_t()> &fn);
-    // The same with a progress dialog whose Cancel button sets the flag fn polls.
+    // The same with a progress dialog whose Cancel button sets the flag fn polls. The dialog stays
+    // up, modal, until fn has returned.
     int32_t CallWithProgress(QWidget *parent, const QString &label,
                              const std::function<int32_t(const Progress &)> &fn);
 
@@ -53,6 +54,11 @@ public:
     QString PortDevice(int port);
     // The user's choice of device for port; empty gives the port back to the default.
     void SetPortDevice(int port, const QString &device);
+
+    // True while the user-interface thread waits for a call. Another call asked for meanwhile (by a
+    // timer, say, while the library's error box is up) is not made: it returns QX50_ERR_NOT_SENT,
+    // as it could otherwise wait for ever behind that box.
+    bool IsBusy() const { return m_calls > 0; }
 
     // The port state as of the end of the last call: no round trip to the session thread.
     bool IsOpen() const { return m_open.load(); }
@@ -71,6 +77,7 @@ signals:
 
 private:
     struct Completion;
+    class BusyScope;
     // Queues fn on the session thread; the completion turns done on the user-interface
     // thread, behind everything the call posted there (hooks included).
     std::shared_ptr<Completion> Start(std::function<int32_t()> fn);
@@ -85,4 +92,5 @@ private:
     std::atomic<bool> m_open{false};
     QWidget *m_dialogParent = nullptr;
     int m_port = 0;
+    int m_calls = 0;
 };

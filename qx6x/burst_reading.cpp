@@ -104,7 +104,8 @@ bool NamesBurst(std::string_view line, int index)
 }  // namespace
 
 void ParseBurst(int index, const ReplyLines &nextLine, CBurst &b,
-                const CBurstMemory::MeasurementProgress &progress)
+                const CBurstMemory::MeasurementProgress &progress,
+                const std::function<bool()> &cancel)
 {
     const std::string &request = b.lastRequest;
     auto next = [&] { return nextLine({}); };
@@ -151,6 +152,8 @@ void ParseBurst(int index, const ReplyLines &nextLine, CBurst &b,
     if (progress)
         progress(0, count);
     for (long long i = 0; i < count; ++i) {
+        if (cancel && cancel())
+            throw CQX6xFailure("cancelled");
         line = nextLine(countLine);
         std::uint8_t unit = 0;
         values.push_back(Ohms(request, line, line, unit));
@@ -198,7 +201,8 @@ int CBurstMemory::ListCatalogue(BurstCatalogue &catalogue)
     return static_cast<int>(catalogue.size());
 }
 
-bool CBurstMemory::ReadBurst(int index, CBurst &burst, const MeasurementProgress &progress)
+bool CBurstMemory::ReadBurst(int index, CBurst &burst, const MeasurementProgress &progress,
+                            const std::function<bool()> &cancel)
 {
     burst.name = "Burst " + std::to_string(index);
     burst.number = static_cast<std::uint32_t>(index);
@@ -211,7 +215,7 @@ bool CBurstMemory::ReadBurst(int index, CBurst &burst, const MeasurementProgress
             [&](const std::string &announced) {
                 return InstrumentLine(burst.lastRequest, announced);
             },
-            burst, progress);
+            burst, progress, cancel);
     });
 }
 
@@ -260,8 +264,12 @@ BurstsRead ReadBursts(InstrumentType type, const std::vector<int> &indexes,
             measurements = [&](std::int64_t done, std::int64_t count) {
                 progress({i + 1, total, index, done, count});
             };
-        if (!memory.ReadBurst(index, *burst, measurements)) {
-            read.failure = memory.FailureText();
+        if (!memory.ReadBurst(index, *burst, measurements, cancel)) {
+            // A cancelled read ends like a failed one, the instrument back in local mode.
+            if (cancel && cancel())
+                read.cancelled = true;
+            else
+                read.failure = memory.FailureText();
             break;
         }
         read.bursts.push_back(std::move(burst));

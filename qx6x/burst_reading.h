@@ -47,8 +47,10 @@ public:
     // The number of bursts recorded (the catalogue holds them); 0 after a failure.
     int ListCatalogue(BurstCatalogue &catalogue);
     // Reads burst `index` (0-based) into `burst`, named "Burst <index>". After a failure the
-    // burst holds a partial read and is to be discarded.
-    bool ReadBurst(int index, CBurst &burst, const MeasurementProgress &progress = {});
+    // burst holds a partial read and is to be discarded. `cancel` is asked before each
+    // measurement line: true ends the read as a failure.
+    bool ReadBurst(int index, CBurst &burst, const MeasurementProgress &progress = {},
+                   const std::function<bool()> &cancel = {});
     // "DEL_BURST", confirmed by the error query.
     bool EraseBurst(int index);
     // "DEL_MEMORY".
@@ -73,9 +75,11 @@ using ReplyLines = std::function<std::string(const std::string &announced)>;
 // The catalogue from the lines after the first of the reply to "MEMORY?".
 BurstCatalogue ParseCatalogue(const ReplyLines &nextLine);
 // Fills `burst` from the lines after the first of the reply to its request
-// (burst.lastRequest), checking that they are those of burst `index`.
+// (burst.lastRequest), checking that they are those of burst `index`. `cancel` answering true
+// before a measurement line stops the read.
 void ParseBurst(int index, const ReplyLines &nextLine, CBurst &burst,
-                const CBurstMemory::MeasurementProgress &progress = {});
+                const CBurstMemory::MeasurementProgress &progress = {},
+                const std::function<bool()> &cancel = {});
 
 // Where a multi-burst read stands: burst `burst` (from 1) of `bursts`, catalogue index
 // `index`, `measurements` of its `count` read.
@@ -95,8 +99,8 @@ struct BurstsRead {
 };
 
 // Reads the bursts `indexes` in that order, each its own sequence. Stops at the first
-// failure (the half-read burst is dropped, those read before are kept) or when `cancel`
-// answers true, which it is asked before each burst.
+// failure or when `cancel` answers true, which it is asked before each burst and each of its
+// measurement lines; the half-read burst is dropped, those read before are kept.
 BurstsRead ReadBursts(InstrumentType type, const std::vector<int> &indexes,
                       const std::function<void(const BurstReadProgress &)> &progress = {},
                       const std::function<bool()> &cancel = {});

@@ -54,10 +54,12 @@ void CInstrumentDialog::done(int result)
 
 int32_t CInstrumentDialog::Call(const std::function<int32_t()> &fn)
 {
-    ++m_calls;
-    const int32_t result = m_session.Call(fn);
-    --m_calls;
-    return result;
+    return m_session.Call(fn);
+}
+
+bool CInstrumentDialog::InCall() const
+{
+    return m_session.IsBusy();
 }
 
 QString CInstrumentDialog::LinkText(int32_t code)

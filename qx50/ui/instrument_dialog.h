@@ -42,7 +42,8 @@ public:
 protected:
     // The result of fn, run on the session thread.
     int32_t Call(const std::function<int32_t()> &fn);
-    bool InCall() const { return m_calls > 0; }
+    // A timer's call waits while any call of the session is on its way.
+    bool InCall() const;
     // The library's text of a result code.
     QString LinkText(int32_t code);
     void ShowLinkError(int32_t code);
@@ -53,7 +54,6 @@ protected:
 
 private:
     bool m_closed = false;
-    int m_calls = 0;
 };
 
 class QLineEdit;

@@ -9,6 +9,7 @@
 #include "qx6x/ui/qx6x_document.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <chrono>
 #include <numeric>
 
@@ -48,16 +49,13 @@ void EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vec
         ShowFailure(parent, erased.failure);
 }
 
-// Saves the document holding the bursts just read: at once when it has a file and the
-// bursts are to be erased, otherwise when the user agrees. True once it is saved.
-bool SaveRead(QWidget *parent, const DocumentSaving &saving, bool erasing)
+// Asks once whether to save the document holding the bursts just read. True once it is saved.
+bool SaveRead(QWidget *parent, const DocumentAccess &access)
 {
-    if (erasing && saving.hasFile)
-        return saving.save();
     if (MessageBoxText(parent, QString::fromUtf8(kSaveTheDocument), 0, QMessageBox::Question,
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
-    return saving.save();
+    return access.save();
 }
 
 }  // namespace
@@ -105,7 +103,7 @@ BurstsRead ReadBurstsWithProgress(QWidget *parent, CInstrumentSession &session, 
 }
 
 void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
-                          CQX6xDoc &doc, CRep &folder, const DocumentSaving &saving)
+                          CQX6xDoc &doc, CRep &folder, const DocumentAccess &access)
 {
     if (!session.IsOpen())
         return;
@@ -142,6 +140,16 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
     for (const int index : selection)
         counts.push_back(std::stoll(catalogue.counts.at(static_cast<std::size_t>(index))));
     BurstsRead read = ReadBurstsWithProgress(parent, session, type, selection, counts);
+    if (access.holds && !access.holds()) {
+        MessageBoxText(parent,
+                       QApplication::translate("CQX6xDoc",
+                                               "The document was closed during the reading: the "
+                                               "bursts read are not kept, and no burst has been "
+                                               "erased from the instrument memory."),
+                       0, QMessageBox::Warning);
+        return;
+    }
+    const std::vector<ShortBurst> shortBursts = ShortBursts(read, selection, catalogue);
     const bool anyRead = !read.bursts.empty();
     for (auto &burst : read.bursts)
         folder.Add(std::move(burst));
@@ -160,9 +168,13 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
                        0, QMessageBox::Information);
     if (!anyRead)
         return;
-    const bool saved = SaveRead(parent, saving, erasing && read.Complete());
+    const bool saved = SaveRead(parent, access);
     if (!erasing || !read.Complete())
         return;
+    if (!shortBursts.empty()) {
+        ShowFailure(parent, ShortBurstsText(shortBursts));
+        return;
+    }
     if (!saved) {
         MessageBoxText(parent,
                        QApplication::translate(
@@ -179,10 +191,11 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
 void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
                           CQX6xDocument &document, CRep &folder)
 {
-    DocumentSaving saving;
-    saving.save = [parent, &document] { return document.DoFileSave(parent); };
-    saving.hasFile = !document.GetPathName().isEmpty();
-    ReadInstrumentMemory(parent, session, type, document.Doc(), folder, saving);
+    const QPointer<CQX6xDocument> alive(&document);
+    DocumentAccess access;
+    access.save = [parent, &document] { return document.DoFileSave(parent); };
+    access.holds = [alive, &folder] { return alive && alive->Doc().Contains(&folder); };
+    ReadInstrumentMemory(parent, session, type, document.Doc(), folder, access);
 }
 
 void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session)
@@ -197,7 +210,7 @@ void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session)
         WaitCursor wait;
         session.Call([&failure] {
             CBurstMemory memory(kUndefined);
-            memory.EraseMemory();
+            memory.EraseMemoryChecked();
             failure = memory.FailureText();
             return 0;
         });

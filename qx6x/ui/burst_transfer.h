@@ -16,27 +16,29 @@ class CQX6xDocument;
 class CRep;
 class QWidget;
 
-// How the command saves the document it fills: `save` runs the document's Save command (Save
-// As when it has no file yet) and answers true once the document is on disk as it stands;
-// `hasFile` tells whether it already has a file.
-struct DocumentSaving {
+// The document the command fills, as the window holding it sees it: `save` runs its Save
+// command (Save As when it has no file yet) and answers true once it is on disk as it stands;
+// `holds` answers whether the document and the folder are still there once the read returns.
+struct DocumentAccess {
     std::function<bool()> save;
-    bool hasFile = false;
+    std::function<bool()> holds;
 };
 
 // "&Read instrument memory...": lists the bursts, lets the user choose bursts and an action,
 // reads them into `folder` ("Burst <index>", made unique in the folder), marks the document
-// modified and updates its views. Bursts read are erased from the instrument only once the
-// document holding them is saved: at once when it has a file, otherwise after the user agreed
-// to save it. Declining, a failed save, a failed read or Cancel erases nothing.
+// modified and updates its views, then asks once whether to save it. Bursts read are erased
+// from the instrument only once the user agreed to save the document holding them, it is saved,
+// and every burst came with at least the measurements its catalogue entry listed. Declining, a
+// failed save, a failed or short read or Cancel erases nothing.
 void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
-                          CQX6xDoc &doc, CRep &folder, const DocumentSaving &saving);
+                          CQX6xDoc &doc, CRep &folder, const DocumentAccess &saving);
 
 // The same on a family window's document, whose Save command saves it.
 void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
                           CQX6xDocument &document, CRep &folder);
 
-// "Erase memory...": after the warning (No by default), the whole burst memory.
+// "Erase memory...": after the warning (No by default), the whole burst memory; a memory that
+// still lists bursts afterwards is a failure, shown as such.
 void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session);
 
 // The reading itself, with the progress dialog: burst i of n and the measurements read;

@@ -147,35 +147,49 @@ private slots:
             QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("3"));
         }
         {
-            // A document with a file is saved at once, then the bursts go, highest first.
+            // Agreed and saved: then the bursts go, highest first.
             CQX6xDoc doc;
             m_messages.clear();
+            m_answers = {QMessageBox::Yes};
             m_saveSucceeds = true;
-            read(doc, nullptr, true);
+            read(doc);
             QCOMPARE(m_saves, 2);
-            QVERIFY(m_messages.empty());
+            QCOMPARE(texts(), QStringList{"Save the document ?"});
             QCOMPARE(m_erasedBeforeSave, false);
             QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
             QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("0"));
         }
     }
 
-    void aWindowsDocumentWithAFileIsSavedBeforeTheBurstsAreErased()
+    void aWindowsDocumentIsSavedOnTheUsersWordBeforeTheBurstsAreErased()
     {
         m_action = CDlgSelBursts::ReadAndErase;
         QTemporaryDir folder;
+        const QString path = folder.filePath("bursts.qx6");
+        {
+            // A document with a file is not saved behind the user's back: No keeps the file as
+            // it was and erases nothing.
+            CQX6xDocument document;
+            document.SetPathName(path);
+            ReadInstrumentMemory(nullptr, *m_session, kQX62, document, document.Doc().Root());
+            QCOMPARE(texts().first(), QStringLiteral("Save the document ?"));
+            QVERIFY(document.IsModified());
+            QVERIFY(!QFile::exists(path));
+            QCOMPARE(erases(), Lines{});
+        }
         {
             // A file that cannot be written: its error is shown and nothing is erased.
             CQX6xDocument document;
             document.SetPathName(folder.filePath("missing/bursts.qx6"));
+            m_answers = {QMessageBox::Yes};
             ReadInstrumentMemory(nullptr, *m_session, kQX62, document, document.Doc().Root());
             QVERIFY(document.IsModified());
             QCOMPARE(erases(), Lines{});
             QVERIFY(texts().last().startsWith("The document holding the bursts read is not saved"));
         }
         CQX6xDocument document;
-        const QString path = folder.filePath("bursts.qx6");
         document.SetPathName(path);
+        m_answers = {QMessageBox::Yes};
         ReadInstrumentMemory(nullptr, *m_session, kQX62, document, document.Doc().Root());
         QVERIFY(!document.IsModified());
         QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
@@ -218,16 +232,14 @@ private slots:
 
     void cancelKeepsTheBurstsReadAndErasesNothing()
     {
-        // The first burst takes a second to come, long enough to press Cancel during it.
-        m_sim->addFault(qxsim::fault::delay("OUT_BURST? 0", std::chrono::milliseconds(1000)));
+        // The second burst takes a second to come: Cancel is pressed once the first is in.
+        m_sim->addFault(qxsim::fault::delay("OUT_BURST? 1", std::chrono::milliseconds(1000)));
         m_action = CDlgSelBursts::ReadAndErase;
         m_answers = {QMessageBox::Yes};
         QTimer press;
         QObject::connect(&press, &QTimer::timeout, [] {
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && w->isVisible())
-                    if (auto *cancel = progress->findChild<QPushButton *>())
-                        cancel->click();
+            if (auto *progress = visibleProgress(); progress && progress->value() > 0)
+                progress->findChild<QPushButton *>()->click();
         });
         press.start(10);
         CQX6xDoc doc;
@@ -236,6 +248,66 @@ private slots:
         QCOMPARE(doc.Root().GetCount(), std::size_t{1});
         QVERIFY(texts().contains(QStringLiteral(
             "The reading was cancelled: no burst has been erased from the instrument memory.")));
+        QCOMPARE(erases(), Lines{});
+    }
+
+    void cancelStopsWithinABurstAndTheProgressStaysModalUntilTheReadReturns()
+    {
+        // One long burst on a line paced at 19200 baud: its lines take seconds to come.
+        nlohmann::json fixture;
+        for (int i = 0; i < 2000; ++i)
+            fixture["bursts"][0]["values"].push_back("1.2345 MOHM");
+        start(fixture.dump().c_str(), true);
+        CQX6xDocument document;
+        int cancelledTicks = 0;
+        int unguardedTicks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            QProgressDialog *progress = visibleProgress();
+            if (cancelledTicks == 0) {
+                // Cancel once measurements are coming, then try to leave with Escape.
+                if (progress && progress->value() > 0) {
+                    progress->findChild<QPushButton *>()->click();
+                    QTest::keyClick(progress, Qt::Key_Escape);
+                    ++cancelledTicks;
+                }
+                return;
+            }
+            ++cancelledTicks;
+            if (QApplication::activeModalWidget() == nullptr || progress == nullptr)
+                ++unguardedTicks;
+            else
+                QCOMPARE(progress->labelText(), QStringLiteral("Cancelling..."));
+        });
+        tick.start(1);
+        ReadInstrumentMemory(nullptr, *m_session, kQX62, document, document.Doc().Root());
+        tick.stop();
+        QVERIFY(cancelledTicks > 0);
+        QCOMPARE(unguardedTicks, 0);
+        // Cancel took effect within the burst: the half-read burst is dropped, not completed.
+        QCOMPARE(document.Doc().Root().GetCount(), std::size_t{0});
+        QVERIFY(!document.IsModified());
+        QCOMPARE(erases(), Lines{});
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+    }
+
+    void aDocumentGoneDuringTheReadIsLeftAlone()
+    {
+        m_action = CDlgSelBursts::ReadAndErase;
+        m_answers = {QMessageBox::Yes};
+        CQX6xDoc doc;
+        DocumentAccess access;
+        access.save = [this] {
+            ++m_saves;
+            return true;
+        };
+        access.holds = [] { return false; };
+        ReadInstrumentMemory(nullptr, *m_session, kQX62, doc, doc.Root(), access);
+        QCOMPARE(doc.Root().GetCount(), std::size_t{0});
+        QCOMPARE(m_saves, 0);
+        QCOMPARE(texts().size(), 1);
+        QVERIFY(texts()[0].startsWith("The document was closed during the reading"));
         QCOMPARE(erases(), Lines{});
     }
 
@@ -257,9 +329,9 @@ private slots:
     }
 
 private:
-    void start(const char *fixture)
+    void start(const char *fixture, bool paced = false)
     {
-        StartSession("QX62", fixture);
+        StartSession("QX62", fixture, paced);
         m_dialogs = 0;
         m_saves = 0;
         m_saveSucceeds = true;
@@ -273,10 +345,9 @@ private:
         });
     }
 
-    void read(CQX6xDoc &doc, CRep *folder = nullptr, bool hasFile = false)
+    void read(CQX6xDoc &doc, CRep *folder = nullptr)
     {
-        DocumentSaving saving;
-        saving.hasFile = hasFile;
+        DocumentAccess saving;
         saving.save = [this] {
             ++m_saves;
             m_erasedBeforeSave = m_erasedBeforeSave || !erases().empty();
@@ -284,6 +355,14 @@ private:
         };
         ReadInstrumentMemory(nullptr, *m_session, kQX62, doc, folder ? *folder : doc.Root(),
                              saving);
+    }
+
+    static QProgressDialog *visibleProgress()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *progress = qobject_cast<QProgressDialog *>(w); progress && w->isVisible())
+                return progress;
+        return nullptr;
     }
 
     QStringList texts() const

@@ -15,13 +15,14 @@
 
 class FamilySessionFixture {
 protected:
-    // Serves `fixture` on a simulated `model` and opens it as the program opens a family
-    // instrument.
-    void StartSession(const std::string &model, const char *fixture)
+    // Serves `fixture` on a simulated `model` (at the line's real rate when `paced`) and opens it
+    // as the program opens a family instrument.
+    void StartSession(const std::string &model, const char *fixture, bool paced = false)
     {
         StopSession();
         qxsim::Options options;
         options.model = model;
+        options.pace = paced;
         options.fixture = nlohmann::json::parse(fixture);
         m_sim = std::make_unique<qxsim::Simulator>(options);
         m_sim->start();

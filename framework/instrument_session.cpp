@@ -35,8 +35,9 @@ public:
         : QProgressDialog(label, QApplication::translate("CInstrumentSession", "Cancel"), 0, 0,
                           parent)
     {
-        // Its own answer to Cancel would hide it.
-        disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
+        // Its own answer to Cancel would hide it. Qt makes that connection by name, so only a
+        // disconnection by name undoes it.
+        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
         setWindowModality(Qt::ApplicationModal);
         setMinimumDuration(0);
         setAutoReset(false);

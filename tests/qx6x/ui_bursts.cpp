@@ -200,6 +200,48 @@ private slots:
         QCOMPARE(saved.Root().GetAt(2)->name, std::string("Burst 2"));
     }
 
+    void readAndEraseErasesOnlyBurstsThatCameWhole_data()
+    {
+        // The catalogue's count of each of the three bursts (2, 1 and 3 measurements held);
+        // -1 lists what is held.
+        QTest::addColumn<QList<int>>("listed");
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("as listed") << QList<int>{-1, -1, -1} << QString();
+        QTest::newRow("more than listed") << QList<int>{1, 0, -1} << QString();
+        QTest::newRow("one short") << QList<int>{5, -1, -1}
+                                   << "burst 0: 2 measurements read of the 5 listed; nothing "
+                                      "erased\n";
+        QTest::newRow("two short") << QList<int>{-1, 2, 4}
+                                   << "burst 1: 1 measurement read of the 2 listed; nothing "
+                                      "erased\nburst 2: 3 measurements read of the 4 listed; "
+                                      "nothing erased\n";
+    }
+    void readAndEraseErasesOnlyBurstsThatCameWhole()
+    {
+        QFETCH(QList<int>, listed);
+        QFETCH(QString, failure);
+        nlohmann::json fixture = nlohmann::json::parse(kThreeBursts);
+        for (int i = 0; i < listed.size(); ++i)
+            if (listed[i] >= 0)
+                fixture["bursts"][i]["listed"] = listed[i];
+        start(fixture.dump().c_str());
+        m_action = CDlgSelBursts::ReadAndErase;
+        m_answers = {QMessageBox::Yes};
+        CQX6xDoc doc;
+        read(doc);
+        // Every burst read is kept and saved whatever its count.
+        QCOMPARE(doc.Root().GetCount(), std::size_t{3});
+        QCOMPARE(m_saves, 1);
+        if (failure.isEmpty()) {
+            QCOMPARE(texts(), QStringList{"Save the document ?"});
+            QCOMPARE(erases(3).size(), std::size_t{3});
+            return;
+        }
+        QCOMPARE(texts(), (QStringList{"Save the document ?", failure}));
+        QCOMPARE(m_messages.back().icon, QMessageBox::Warning);
+        QCOMPARE(erases(), Lines{});
+    }
+
     void aFailedReadKeepsTheBurstsReadAndErasesNothing()
     {
         nlohmann::json wrong = nlohmann::json::parse(kThreeBursts);
@@ -326,6 +368,18 @@ private slots:
         EraseInstrumentMemory(nullptr, *m_session);
         QCOMPARE(erases(1), Lines{"DEL_MEMORY"});
         QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("0"));
+        QCOMPARE(m_messages.size(), std::size_t{2});
+    }
+
+    void aRefusedMemoryEraseIsShownAsAFailure()
+    {
+        m_sim->addFault(qxsim::fault::error("DEL_MEMORY", 13));
+        m_answers = {QMessageBox::Yes};
+        EraseInstrumentMemory(nullptr, *m_session);
+        QCOMPARE(erases(1), Lines{"DEL_MEMORY"});
+        QCOMPARE(texts().size(), 2);
+        QCOMPARE(texts()[1], QStringLiteral("the instrument still lists 3 bursts"));
+        QCOMPARE(m_messages[1].icon, QMessageBox::Warning);
     }
 
 private:

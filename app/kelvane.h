@@ -2,7 +2,7 @@
 // and the application-level commands (connection, assistant, new document, memory, about).
 #pragma once
 
-#include "app/instrument_type.h"
+#include "common/instrument_identity.h"
 #include "framework/services.h"
 #include "qx50/ui/dlg_lecture_memoire.h"
 

@@ -1,4 +1,4 @@
-#include "app/instrument_type.h"
+#include "common/instrument_identity.h"
 
 InstrumentType InstrumentFromIdentity(std::string_view model, int32_t pp)
 {

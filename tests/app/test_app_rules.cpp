@@ -1,7 +1,7 @@
 // Instrument kinds, access codes, port texts and the reading of hand-edited settings.
 #include "app/access_code.h"
 #include "app/dlg_connexion.h"
-#include "app/instrument_type.h"
+#include "common/instrument_identity.h"
 #include "app/settings.h"
 #include "app_fixture.h"
 

@@ -25,6 +25,7 @@ void addReadMemory(CLI::App &, const GlobalOptions &);
 void addConfig(CLI::App &, const GlobalOptions &);
 void addPrint(CLI::App &, const GlobalOptions &);
 void addBursts(CLI::App &, const GlobalOptions &);
+void addStats(CLI::App &, const GlobalOptions &);
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr CommandDeclaration commands[] = {
     addIdentify, addMeasure,    addMemory, addRecords, addErase,
     addProgram,  addAdjust,     addExport, addLs,      addConvert,
     addDescribe, addReadMemory, addConfig, addPrint,   addBursts,
+    addStats,
 };
 
 std::vector<std::string> instrumentNames()

@@ -138,6 +138,18 @@ std::string CTest::MeasureText() const
     return text;
 }
 
+std::optional<double> CTest::MeasureOhms() const
+{
+    const RangeRow *row = rangeRow(Range());
+    if (row == nullptr || HasMeasureError())
+        return std::nullopt;
+    // One division by an exact power of ten: the digits keep every decimal they were given.
+    double scale = std::pow(10.0, static_cast<double>(row->decimals));
+    if (!row->ohm)
+        scale *= 1000.0;
+    return static_cast<double>(Measured()) / scale;
+}
+
 bool CTest::IsOhmRange() const
 {
     const RangeRow *row = rangeRow(Range());

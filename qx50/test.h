@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -98,6 +99,8 @@ public:
     bool HasMeasureError() const { return static_cast<std::uint32_t>(Measured()) >= 0xFF00; }
     int MeasureErrorCode() const { return static_cast<int>(Measured() & 0xFF); }
     std::string MeasureText() const;
+    // The measured value in ohms; none for an error code or a range without a row.
+    std::optional<double> MeasureOhms() const;
     bool IsOhmRange() const;
     // "mOhm" or "Ohm" as the range table names the unit.
     std::string UnitText() const;

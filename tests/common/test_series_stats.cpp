@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "common/line_fit.h"
+#include "common/series_stats.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+struct Expected {
+    std::string name;
+    std::vector<double> values;
+    std::size_t count;
+    std::size_t skipped;
+    std::optional<double> min, max, mean, stddev;
+};
+
+SeriesStats Summarise(const std::vector<double> &values)
+{
+    SeriesStats s;
+    for (double v : values)
+        s.Add(v);
+    return s;
+}
+
+void ExpectNear(const std::optional<double> &actual, const std::optional<double> &expected,
+                const std::string &what)
+{
+    ASSERT_EQ(actual.has_value(), expected.has_value()) << what;
+    if (expected) {
+        EXPECT_NEAR(*actual, *expected, 1e-12 * std::max(1.0, std::fabs(*expected))) << what;
+    }
+}
+
+TEST(SeriesStats, TableOfSeries)
+{
+    const std::vector<Expected> table{
+        {"empty", {}, 0, 0, {}, {}, {}, {}},
+        {"one value", {2.5}, 1, 0, 2.5, 2.5, 2.5, {}},
+        {"constant", {0.1, 0.1, 0.1, 0.1}, 4, 0, 0.1, 0.1, 0.1, 0.0},
+        {"two values", {1.0, 3.0}, 2, 0, 1.0, 3.0, 2.0, std::sqrt(2.0)},
+        {"textbook", {2, 4, 4, 4, 5, 5, 7, 9}, 8, 0, 2, 9, 5, std::sqrt(32.0 / 7.0)},
+        {"negative", {-3.0, -1.0, -2.0}, 3, 0, -3.0, -1.0, -2.0, 1.0},
+        {"not finite only", {kNaN, kInf, -kInf}, 0, 3, {}, {}, {}, {}},
+        {"not finite among values", {kNaN, 1.0, kInf, 3.0, -kInf}, 2, 3, 1.0, 3.0, 2.0,
+         std::sqrt(2.0)},
+        {"one finite value among NaN", {kNaN, 7.0, kNaN}, 1, 2, 7.0, 7.0, 7.0, {}},
+    };
+    for (const Expected &e : table) {
+        const SeriesStats s = Summarise(e.values);
+        EXPECT_EQ(s.Count(), e.count) << e.name;
+        EXPECT_EQ(s.Skipped(), e.skipped) << e.name;
+        ExpectNear(s.Minimum(), e.min, e.name + " min");
+        ExpectNear(s.Maximum(), e.max, e.name + " max");
+        ExpectNear(s.Mean(), e.mean, e.name + " mean");
+        ExpectNear(s.StdDev(), e.stddev, e.name + " stddev");
+        ExpectNear(s.Span(), e.max && e.min ? std::optional(*e.max - *e.min) : std::nullopt,
+                   e.name + " span");
+    }
+}
+
+// A million values around 1e-5 with a spread of 1e-9: a sum of squares cancels every digit of
+// the spread; the figures must keep nine.
+TEST(SeriesStats, AMillionCloseValuesKeepNineDigits)
+{
+    constexpr std::size_t n = 1'000'000;
+    SeriesStats s;
+    long double sum = 0;
+    std::vector<double> values(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        // A deterministic spread in [-1e-9, 1e-9].
+        values[k] = 1e-5 + 1e-9 * std::sin(static_cast<double>(k) * 0.7);
+        s.Add(values[k]);
+        sum += values[k];
+    }
+    const long double mean = sum / n;
+    long double squares = 0;
+    for (double v : values)
+        squares += (v - mean) * (v - mean);
+    const double stddev = static_cast<double>(std::sqrt(squares / (n - 1)));
+
+    EXPECT_EQ(s.Count(), n);
+    EXPECT_NEAR(*s.Mean(), static_cast<double>(mean), 1e-9 * static_cast<double>(mean));
+    EXPECT_NEAR(*s.StdDev(), stddev, 1e-9 * stddev);
+    EXPECT_GT(stddev, 5e-10) << "the reference itself lost the spread";
+}
+
+TEST(SeriesStats, MergingGivesTheFiguresOfTheWholeSeries)
+{
+    const std::vector<double> first{1e-5, 1.1e-5, kNaN, 0.9e-5};
+    const std::vector<double> second{1.2e-5, kInf, 0.95e-5};
+    std::vector<double> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    const SeriesStats whole = Summarise(all);
+
+    for (const auto &[a, b] : {std::pair{first, second}, std::pair{std::vector<double>{}, all},
+                               std::pair{all, std::vector<double>{}}}) {
+        SeriesStats merged = Summarise(a);
+        merged.Merge(Summarise(b));
+        EXPECT_EQ(merged.Count(), whole.Count());
+        EXPECT_EQ(merged.Skipped(), whole.Skipped());
+        EXPECT_EQ(merged.Minimum(), whole.Minimum());
+        EXPECT_EQ(merged.Maximum(), whole.Maximum());
+        EXPECT_NEAR(*merged.Mean(), *whole.Mean(), 1e-20);
+        EXPECT_NEAR(*merged.StdDev(), *whole.StdDev(), 1e-20);
+    }
+}
+
+TEST(LineFit, SlopeOfALine)
+{
+    LineFit none;
+    EXPECT_FALSE(none.Slope());
+    none.Add(1.0, 2.0);
+    EXPECT_FALSE(none.Slope()) << "one point";
+
+    LineFit vertical;
+    vertical.Add(2.0, 1.0);
+    vertical.Add(2.0, 5.0);
+    EXPECT_FALSE(vertical.Slope()) << "every x the same";
+
+    // Far from the origin: a drift of 1e-12 per second over hours of values around 1e-5.
+    LineFit drift;
+    for (int k = 0; k < 10000; ++k) {
+        const double t = 36000.0 + k * 0.5;
+        drift.Add(t, 1e-5 + 1e-12 * t + (k % 2 ? 1e-14 : -1e-14));
+    }
+    drift.Add(kNaN, 1.0);
+    drift.Add(1.0, kInf);
+    EXPECT_EQ(drift.Count(), 10000u);
+    EXPECT_NEAR(*drift.Slope(), 1e-12, 1e-12 * 1e-3);
+}
+
+}  // namespace

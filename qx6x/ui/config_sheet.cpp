@@ -3,6 +3,7 @@
 #include "common/codepage.h"
 #include "common/number_text.h"
 #include "framework/message_box.h"
+#include "qx6x/ui/code_list.h"
 #include "qx6x/value_texts.h"
 
 #include <QButtonGroup>
@@ -42,7 +43,7 @@ Widget *Named(Widget *widget, int id)
 QComboBox *Combo(QWidget *parent, int id, const QStringList &items)
 {
     auto *combo = Named(new QComboBox(parent), id);
-    combo->addItems(items);
+    AddCodes(combo, items);
     return combo;
 }
 
@@ -53,15 +54,27 @@ QLineEdit *NumberEdit(QWidget *parent, int id)
     return edit;
 }
 
-void ShowNumber(QLineEdit *edit, double value)
+QString NumberText(double value)
 {
-    edit->setText(QString::fromStdString(DoubleToText(value, 15)));
+    return QString::fromStdString(DoubleToText(value, 15));
 }
 
-// Index into a list of n entries, an out-of-range code showing the first.
-int Entry(std::uint32_t code, int n)
+void ShowNumber(QLineEdit *edit, double value)
 {
-    return code < std::uint32_t(n) ? int(code) : 0;
+    edit->setText(NumberText(value));
+}
+
+// A box left as it was shown keeps the stored code, even one other than 0 and 1.
+template <class Code>
+void StoreCheck(Code &field, bool shown, bool checked)
+{
+    if (checked != shown)
+        field = checked ? 1 : 0;
+}
+
+CodeText DocText(std::string (*text)(std::uint32_t))
+{
+    return [text](std::uint32_t code) { return FromDoc(text(code)); };
 }
 
 QStringList Texts(std::string (*text)(std::uint32_t), int n)
@@ -72,11 +85,43 @@ QStringList Texts(std::string (*text)(std::uint32_t), int n)
     return texts;
 }
 
-QStringList UnitNames(int n)
+// A code's text by the entry texts of a list that shows only the first of them.
+CodeText ListText(const QStringList &texts)
 {
-    const QStringList all{QStringLiteral("kOhm"), QStringLiteral("Ohm"), QStringLiteral("mOhm"),
-                          QStringLiteral("uOhm")};
-    return all.mid(0, n);
+    return [texts](std::uint32_t code) {
+        return code < std::uint32_t(texts.size()) ? texts[int(code)] : QString();
+    };
+}
+
+// For a list that holds every code with a meaning.
+QString NoText(std::uint32_t)
+{
+    return {};
+}
+
+const QStringList &UnitNames()
+{
+    static const QStringList names{QStringLiteral("kOhm"), QStringLiteral("Ohm"),
+                                   QStringLiteral("mOhm"), QStringLiteral("uOhm")};
+    return names;
+}
+
+// Range 9 has no text in summaries; its entry needs one.
+QString RangeName(std::uint32_t range)
+{
+    return range == 9 ? QStringLiteral("200 uOhm") : FromDoc(RangeText(range));
+}
+
+// The entry of the stored code when the list shows the stored setting it belongs to, else the
+// entry nearest to the code that the new setting offers.
+void ShowStoredOrNearest(QComboBox *list, std::uint32_t code, std::uint32_t first, bool stored,
+                         const CodeText &text)
+{
+    if (stored)
+        ShowCode(list, code, text);
+    else
+        list->setCurrentIndex(int(std::clamp<std::int64_t>(std::int64_t(code) - first, 0,
+                                                           std::max(list->count() - 1, 0))));
 }
 
 // Reads a number typed with the user's separator, within [min, max]. A control that is
@@ -89,7 +134,9 @@ bool ReadNumber(QLineEdit *edit, const QString &what, double min, double max, do
     const double value = text.empty() ? NotANumber() : TextToDouble(text);
     const bool number = value != NotANumber() && std::isfinite(value);
     if (number && value >= min && value <= max) {
-        out = value;
+        // A number left as shown keeps every digit of the stored one, not only the 15 shown.
+        if (edit->text() != NumberText(out))
+            out = value;
         return true;
     }
     if (!edit->isEnabled())
@@ -136,7 +183,7 @@ CPropCurCalQX6X::CPropCurCalQX6X(CQX6x &configuration, InstrumentType instrument
     m_vRef = Combo(this, 1234, Texts(VRefText, 2));
     m_rRefLabel = new QLabel(QStringLiteral("Reference resistance:"), this);
     m_rRef = NumberEdit(this, 1235);
-    m_rRefUnit = Combo(this, 1237, UnitNames(3));
+    m_rRefUnit = Combo(this, 1237, UnitNames().mid(0, 3));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(currentGroup, 0, 0, 1, 3);
@@ -149,13 +196,13 @@ CPropCurCalQX6X::CPropCurCalQX6X(CQX6x &configuration, InstrumentType instrument
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(4, 1);
 
-    m_current->setCurrentIndex(Entry(m_config.current, 8));
-    m_mode->setCurrentIndex(Entry(m_config.mode, 4));
-    m_vRef->setCurrentIndex(Entry(m_config.vRef, 2));
+    ShowCode(m_current, m_config.current, NoText);
+    ShowCode(m_mode, m_config.mode, NoText);
+    ShowCode(m_vRef, m_config.vRef, NoText);
     m_auto->setChecked(m_config.autoRange == 1);
     SetReferenceEnabled(false);
     ShowNumber(m_rRef, m_config.rRef);
-    m_rRefUnit->setCurrentIndex(Entry(m_config.rRefUnit, 3));
+    ShowCode(m_rRefUnit, m_config.rRefUnit, ListText(UnitNames()));
     OnCurrentChanged();
     connect(m_current, &QComboBox::currentIndexChanged, this, &CPropCurCalQX6X::OnCurrentChanged);
     connect(m_vRef, &QComboBox::currentIndexChanged, this, &CPropCurCalQX6X::OnVRefChanged);
@@ -171,7 +218,8 @@ void CPropCurCalQX6X::SetReferenceEnabled(bool on)
 
 void CPropCurCalQX6X::OnCurrentChanged()
 {
-    int c = m_current->currentIndex();
+    const std::uint32_t chosen = ShownCode(m_current, m_config.current);
+    std::uint32_t c = chosen;
     // The models lack one current each: the list moves to the nearest one they have.
     const bool no10uA = m_instrument == kQX61 || m_instrument == kQX61R15 ||
                         m_instrument == kQX62 || m_instrument == kQX62R15;
@@ -180,18 +228,19 @@ void CPropCurCalQX6X::OnCurrentChanged()
         c = 1;
     else if (c == 6 && no10A)
         c = 5;
-    if (c != m_current->currentIndex()) {
+    if (c != chosen) {
         const QSignalBlocker block(m_current);
-        m_current->setCurrentIndex(c);
+        ShowCode(m_current, c, NoText);
     }
     const QSignalBlocker block(m_range);
     m_range->clear();
-    if (c != int(kExternalCurrent)) {
+    if (c != kExternalCurrent) {
         SetReferenceEnabled(false);
         m_mode->setEnabled(true);
-        for (int r = c; r < c + 3; ++r)
-            m_range->addItem(FromDoc(RangeText(std::uint32_t(r))));
-        m_range->setCurrentIndex(std::clamp(int(m_config.range) - c, 0, 2));
+        // Ranges 0 to 9 exist; a current beyond the table offers the stored range alone.
+        for (std::uint32_t r = c; r < c + 3 && r < 10; ++r)
+            m_range->addItem(RangeName(r), QVariant::fromValue(r));
+        ShowStoredOrNearest(m_range, m_config.range, c, c == m_config.current, RangeName);
     } else {
         SetReferenceEnabled(true);
         m_mode->setCurrentIndex(0);
@@ -202,14 +251,16 @@ void CPropCurCalQX6X::OnCurrentChanged()
 
 void CPropCurCalQX6X::OnVRefChanged()
 {
-    if (m_current->currentIndex() != int(kExternalCurrent))
+    if (ShownCode(m_current, m_config.current) != kExternalCurrent)
         return;
-    const int v = m_vRef->currentIndex();
+    const std::uint32_t v = ShownCode(m_vRef, m_config.vRef);
     const QSignalBlocker block(m_range);
     m_range->clear();
-    for (int r = v; r < v + 3; ++r)
-        m_range->addItem(FromDoc(ExtRangeText(std::uint32_t(r))));
-    m_range->setCurrentIndex(std::clamp(int(m_config.extRange) - v, 0, 2));
+    for (std::uint32_t r = v; r < v + 3 && r < 4; ++r)
+        m_range->addItem(FromDoc(ExtRangeText(r)), QVariant::fromValue(r));
+    ShowStoredOrNearest(m_range, m_config.extRange, v,
+                        m_config.current == kExternalCurrent && v == m_config.vRef,
+                        DocText(ExtRangeText));
 }
 
 bool CPropCurCalQX6X::Store(QString &error, QWidget *&field)
@@ -218,21 +269,20 @@ bool CPropCurCalQX6X::Store(QString &error, QWidget *&field)
     if (!ReadNumber(m_rRef, QStringLiteral("Reference resistance:"),
                     std::numeric_limits<double>::min(), kInf, rRef, error, field))
         return false;
-    const auto current = std::uint32_t(m_current->currentIndex());
-    m_config.current = current;
-    const auto entry = std::uint32_t(std::max(m_range->currentIndex(), 0));
+    const std::uint32_t current = ShownCode(m_current, m_config.current);
     if (current != kExternalCurrent)
-        m_config.range = current + entry;
+        m_config.range = ShownCode(m_range, m_config.range);
     else
-        m_config.extRange = std::uint32_t(m_vRef->currentIndex()) + entry;
-    m_config.mode = std::uint32_t(m_mode->currentIndex());
+        m_config.extRange = ShownCode(m_range, m_config.extRange);
+    m_config.current = current;
+    m_config.mode = ShownCode(m_mode, m_config.mode);
     m_pulsedInstead = current == 6 && m_config.mode == 0;
     if (m_pulsedInstead)
         m_config.mode = 1;
-    m_config.autoRange = m_auto->isChecked() ? 1 : 0;
-    m_config.vRef = std::uint32_t(m_vRef->currentIndex());
+    StoreCheck(m_config.autoRange, m_config.autoRange == 1, m_auto->isChecked());
+    m_config.vRef = ShownCode(m_vRef, m_config.vRef);
     m_config.rRef = rRef;
-    m_config.rRefUnit = std::uint32_t(m_rRefUnit->currentIndex());
+    m_config.rRefUnit = ShownCode(m_rRefUnit, m_config.rRefUnit);
     return true;
 }
 
@@ -297,7 +347,7 @@ bool CPropMemQX6X::Store(QString &error, QWidget *&field)
     m_config.startDelay = start;
     m_config.settlingTime = settling;
     m_config.measDelay = delay;
-    m_config.memoryOn = m_memory->isChecked() ? 1 : 0;
+    StoreCheck(m_config.memoryOn, m_config.memoryOn != 0, m_memory->isChecked());
     return true;
 }
 
@@ -352,8 +402,8 @@ CPropAlarQX6X::CPropAlarQX6X(CQX6x &configuration, InstrumentType instrument, QW
 
         ShowNumber(limit.value, values[i]);
         ShowNumber(limit.hyst, hysts[i]);
-        limit.unit->setCurrentIndex(Entry(valueUnits[i], 4));
-        limit.hystUnit->setCurrentIndex(Entry(hystUnits[i], 4));
+        ShowCode(limit.unit, valueUnits[i], NoText);
+        ShowCode(limit.hystUnit, hystUnits[i], NoText);
         (highs[i] > 0 ? limit.high : limit.low)->setChecked(true);
     }
     layout->addStretch(1);
@@ -381,17 +431,17 @@ bool CPropAlarQX6X::Store(QString &error, QWidget *&field)
                         error, field))
             return false;
     }
-    m_config.alarmsOn = m_on->isChecked() ? 1 : 0;
+    StoreCheck(m_config.alarmsOn, m_config.alarmsOn != 0, m_on->isChecked());
     m_config.lim1Value = values[0];
-    m_config.lim1Unit = std::uint32_t(m_limits[0].unit->currentIndex());
+    m_config.lim1Unit = ShownCode(m_limits[0].unit, m_config.lim1Unit);
     m_config.lim1Hyst = hysts[0];
-    m_config.lim1HystUnit = std::uint32_t(m_limits[0].hystUnit->currentIndex());
-    m_config.lim1High = m_limits[0].high->isChecked() ? 1 : 0;
+    m_config.lim1HystUnit = ShownCode(m_limits[0].hystUnit, m_config.lim1HystUnit);
+    StoreCheck(m_config.lim1High, m_config.lim1High > 0, m_limits[0].high->isChecked());
     m_config.lim2Value = values[1];
-    m_config.lim2Unit = std::uint32_t(m_limits[1].unit->currentIndex());
+    m_config.lim2Unit = ShownCode(m_limits[1].unit, m_config.lim2Unit);
     m_config.lim2Hyst = hysts[1];
-    m_config.lim2HystUnit = std::uint32_t(m_limits[1].hystUnit->currentIndex());
-    m_config.lim2High = m_limits[1].high->isChecked() ? 1 : 0;
+    m_config.lim2HystUnit = ShownCode(m_limits[1].hystUnit, m_config.lim2HystUnit);
+    StoreCheck(m_config.lim2High, m_config.lim2High > 0, m_limits[1].high->isChecked());
     return true;
 }
 
@@ -438,12 +488,12 @@ CPropTempQX6X::CPropTempQX6X(CQX6x &configuration, InstrumentType instrument, QW
     grid->setRowStretch(6, 1);
     grid->setColumnStretch(3, 1);
 
-    m_tempMeas->setCurrentIndex(Entry(m_config.tempMeas, 3));
-    m_source->setCurrentIndex(Entry(m_config.tempSource, 2));
-    m_metal->setCurrentIndex(Entry(m_config.metal, 3));
-    m_rtIndex->setCurrentIndex(Entry(m_config.rtIndex, 11));
+    ShowCode(m_tempMeas, m_config.tempMeas, NoText);
+    ShowCode(m_source, m_config.tempSource, NoText);
+    ShowCode(m_metal, m_config.metal, NoText);
+    ShowCode(m_rtIndex, m_config.rtIndex, NoText);
     ShowNumber(m_alpha, m_config.alpha);
-    m_shownSource = m_source->currentIndex();
+    m_shownSource = ShownCode(m_source, 0);
     ShowNumber(m_value, m_shownSource == 0 ? m_config.tempPeriod : m_config.fixedTemp);
     OnSourceChanged();
     OnTempMeasChanged();
@@ -454,17 +504,18 @@ CPropTempQX6X::CPropTempQX6X(CQX6x &configuration, InstrumentType instrument, QW
 
 void CPropTempQX6X::OnSourceChanged()
 {
-    const int source = m_source->currentIndex();
+    const std::uint32_t source = ShownCode(m_source, m_config.tempSource);
     m_valueLabel->setText(source == 0 ? QStringLiteral("Measurement Period:")
                                       : QStringLiteral("Temperature:"));
     m_valueUnit->setText(source == 0 ? QStringLiteral("s") : QStringLiteral("°C"));
-    if (source == m_shownSource)
+    if ((source == 0) == (m_shownSource == 0))
         return;
     // The edit serves two fields: what was typed stays with the field it was typed for, and
     // the edit shows the other one's value, not a period taken for a temperature.
+    double &shown = m_shownSource == 0 ? m_config.tempPeriod : m_config.fixedTemp;
     const double typed = TextToDouble(m_value->text().trimmed().toStdString());
-    if (typed != NotANumber() && std::isfinite(typed))
-        (m_shownSource == 0 ? m_config.tempPeriod : m_config.fixedTemp) = typed;
+    if (m_value->text() != NumberText(shown) && typed != NotANumber() && std::isfinite(typed))
+        shown = typed;
     m_shownSource = source;
     ShowNumber(m_value, source == 0 ? m_config.tempPeriod : m_config.fixedTemp);
 }
@@ -488,7 +539,7 @@ void CPropTempQX6X::OnMetalChanged()
 
 bool CPropTempQX6X::Store(QString &error, QWidget *&field)
 {
-    const int source = m_source->currentIndex();
+    const std::uint32_t source = ShownCode(m_source, m_config.tempSource);
     double value = source == 0 ? m_config.tempPeriod : m_config.fixedTemp;
     double alpha = m_config.alpha;
     if (!ReadNumber(m_value,
@@ -498,10 +549,10 @@ bool CPropTempQX6X::Store(QString &error, QWidget *&field)
         !ReadNumber(m_alpha, QStringLiteral("Temperature coefficient:"), -kInf, kInf, alpha, error,
                     field))
         return false;
-    m_config.tempMeas = std::uint32_t(m_tempMeas->currentIndex());
-    m_config.rtIndex = std::uint32_t(m_rtIndex->currentIndex());
-    m_config.metal = std::uint32_t(m_metal->currentIndex());
-    m_config.tempSource = std::uint32_t(source);
+    m_config.tempMeas = ShownCode(m_tempMeas, m_config.tempMeas);
+    m_config.rtIndex = ShownCode(m_rtIndex, m_config.rtIndex);
+    m_config.metal = ShownCode(m_metal, m_config.metal);
+    m_config.tempSource = source;
     (source == 0 ? m_config.tempPeriod : m_config.fixedTemp) = value;
     m_config.alpha = alpha;
     return true;
@@ -520,7 +571,7 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     m_r0Group = new QGroupBox(QStringLiteral("R0 Value"), this);
     m_r0Source = Combo(m_r0Group, 1214, {QStringLiteral("Measured"), QStringLiteral("Fixed")});
     m_r0 = NumberEdit(m_r0Group, 1213);
-    m_r0Unit = Combo(m_r0Group, 1262, UnitNames(4));
+    m_r0Unit = Combo(m_r0Group, 1262, UnitNames());
     auto *r0Layout = new QHBoxLayout(m_r0Group);
     r0Layout->addWidget(m_r0Source);
     r0Layout->addWidget(m_r0);
@@ -529,9 +580,9 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
 
     auto *analog = new QGroupBox(QStringLiteral(" Analog Output"), this);
     m_anaHigh = NumberEdit(analog, 1219);
-    m_anaHighUnit = Combo(analog, 1220, UnitNames(4));
+    m_anaHighUnit = Combo(analog, 1220, UnitNames());
     m_anaLow = NumberEdit(analog, 1222);
-    m_anaLowUnit = Combo(analog, 1176, UnitNames(4));
+    m_anaLowUnit = Combo(analog, 1176, UnitNames());
     auto *analogGrid = new QGridLayout(analog);
     analogGrid->addWidget(new QLabel(QStringLiteral("2.5V Output"), analog), 0, 0);
     analogGrid->addWidget(new QLabel(QStringLiteral("R ="), analog), 0, 1);
@@ -572,20 +623,21 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(3, 1);
 
-    m_relMode->setCurrentIndex(Entry(m_config.relMode, 3));
-    m_r0Source->setCurrentIndex(Entry(m_config.r0Source, 2));
+    ShowCode(m_relMode, m_config.relMode, NoText);
+    ShowCode(m_r0Source, m_config.r0Source, NoText);
     ShowNumber(m_r0, m_config.r0);
-    m_r0Unit->setCurrentIndex(Entry(m_config.r0Unit, 4));
-    m_clamp->setCurrentIndex(Entry(m_config.clamp, 3));
+    ShowCode(m_r0Unit, m_config.r0Unit, NoText);
+    ShowCode(m_clamp, m_config.clamp, NoText);
     ShowNumber(m_anaHigh, m_config.anaHigh);
-    m_anaHighUnit->setCurrentIndex(Entry(m_config.anaHighUnit, 4));
+    ShowCode(m_anaHighUnit, m_config.anaHighUnit, NoText);
     ShowNumber(m_anaLow, m_config.anaLow);
-    m_anaLowUnit->setCurrentIndex(Entry(m_config.anaLowUnit, 4));
+    ShowCode(m_anaLowUnit, m_config.anaLowUnit, NoText);
     m_perKm->setChecked(m_config.perKmOn != 0);
     ShowNumber(m_cableLength, m_config.cableLength);
     ShowNumber(m_strands, m_config.strands);
     const bool difference = HasDifferenceFunction(m_instrument);
-    m_special->setCurrentIndex(difference && m_config.differenceOn == 1 ? 1 : 0);
+    if (difference)
+        ShowCode(m_special, m_config.differenceOn, NoText);
     m_special->setEnabled(difference);
     UpdateRelative();
     UpdatePerKm();
@@ -623,20 +675,20 @@ bool CPropDiversQX6X::Store(QString &error, QWidget *&field)
         !ReadNumber(m_cableLength, QStringLiteral("Cable length:"), 0, kInf, cable, error, field) ||
         !ReadNumber(m_strands, QStringLiteral("Strands count:"), 1, kInf, strands, error, field))
         return false;
-    m_config.relMode = std::uint32_t(m_relMode->currentIndex());
-    m_config.r0Source = std::uint32_t(m_r0Source->currentIndex());
+    m_config.relMode = ShownCode(m_relMode, m_config.relMode);
+    m_config.r0Source = ShownCode(m_r0Source, m_config.r0Source);
     m_config.r0 = r0;
-    m_config.r0Unit = std::uint32_t(m_r0Unit->currentIndex());
-    m_config.clamp = std::uint32_t(m_clamp->currentIndex());
+    m_config.r0Unit = ShownCode(m_r0Unit, m_config.r0Unit);
+    m_config.clamp = ShownCode(m_clamp, m_config.clamp);
     m_config.anaHigh = anaHigh;
-    m_config.anaHighUnit = std::uint32_t(m_anaHighUnit->currentIndex());
+    m_config.anaHighUnit = ShownCode(m_anaHighUnit, m_config.anaHighUnit);
     m_config.anaLow = anaLow;
-    m_config.anaLowUnit = std::uint32_t(m_anaLowUnit->currentIndex());
-    m_config.perKmOn = m_perKm->isChecked() ? 1 : 0;
+    m_config.anaLowUnit = ShownCode(m_anaLowUnit, m_config.anaLowUnit);
+    StoreCheck(m_config.perKmOn, m_config.perKmOn != 0, m_perKm->isChecked());
     m_config.cableLength = cable;
     m_config.strands = strands;
     if (HasDifferenceFunction(m_instrument))
-        m_config.differenceOn = std::uint32_t(m_special->currentIndex());
+        m_config.differenceOn = ShownCode(m_special, m_config.differenceOn);
     return true;
 }
 

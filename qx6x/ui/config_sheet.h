@@ -99,7 +99,7 @@ private:
     void OnTempMeasChanged();
     void OnMetalChanged();
 
-    int m_shownSource = 0;  // which field the value edit shows
+    std::uint32_t m_shownSource = 0;  // the source whose field the value edit shows
 };
 
 class CPropDiversQX6X : public CConfigPage {

@@ -11,11 +11,14 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <string_view>
 
 using F = CQX6xFrame;
 
@@ -38,6 +41,124 @@ void ShowPages(CConfigQX6X &sheet, const QString &prefix)
     }
 }
 
+// Records holding codes that a list of the sheet has no entry for, and numbers with more digits
+// than the sheet shows. `list` names a list that must show the stored code as `shown`.
+struct UntouchedRecord {
+    const char *name;
+    InstrumentType instrument;
+    void (*fill)(CQX6x &);
+    const char *list;
+    const char *shown;
+};
+
+const UntouchedRecord kUntouched[] = {
+    {"micro-ohm reference", kQX62,
+     [](CQX6x &c) {
+         c.current = 7;
+         c.rRef = 470;
+         c.rRefUnit = 3;
+     },
+     "1237", "uOhm"},
+    {"range 9 at 1 A", kQX62,
+     [](CQX6x &c) {
+         c.current = 5;
+         c.range = 9;
+         c.mode = 1;
+     },
+     "1209", "200 uOhm"},
+    {"range 9 at 10 A", kQX61,
+     [](CQX6x &c) {
+         c.current = 6;
+         c.range = 9;
+         c.mode = 2;
+     },
+     "1209", "200 uOhm"},
+    {"range above the current", kQX62,
+     [](CQX6x &c) {
+         c.current = 2;
+         c.range = 1;
+     },
+     "1209", "20 kOhm"},
+    {"20 x Rref at 100 mV", kQX64,
+     [](CQX6x &c) {
+         c.current = 7;
+         c.vRef = 0;
+         c.extRange = 3;
+     },
+     "1209", "20 * Rref"},
+    {"0.02 x Rref at 1 V", kQX64,
+     [](CQX6x &c) {
+         c.current = 7;
+         c.vRef = 1;
+         c.extRange = 0;
+     },
+     "1209", "0.02 * Rref"},
+    {"unknown current", kQX62,
+     [](CQX6x &c) {
+         c.current = 8;
+         c.range = 12;
+     },
+     "1209", "Unknown (12)"},
+    {"unknown reference voltage", kQX62,
+     [](CQX6x &c) {
+         c.current = 7;
+         c.vRef = 3;
+         c.extRange = 6;
+         c.rRefUnit = 4;
+     },
+     "1234", "Unknown (3)"},
+    {"codes past every list", kQX62,
+     [](CQX6x &c) {
+         c.mode = 4;
+         c.autoRange = 2;
+         c.vRef = 2;
+         c.rRefUnit = 0xFFFFFFFF;
+         c.clamp = 3;
+         c.relMode = 3;
+         c.r0Source = 2;
+         c.r0Unit = 4;
+         c.tempMeas = 3;
+         c.tempSource = 2;
+         c.metal = 3;
+         c.rtIndex = 11;
+         c.alarmsOn = 2;
+         c.lim1High = 2;
+         c.lim1Unit = 4;
+         c.lim1HystUnit = 5;
+         c.lim2High = 3;
+         c.lim2Unit = 6;
+         c.lim2HystUnit = 9;
+         c.anaHighUnit = 4;
+         c.anaLowUnit = 7;
+         c.perKmOn = 5;
+         c.differenceOn = 2;
+     },
+     "1217", "Unknown (3)"},
+    {"more digits than shown", kQX62,
+     [](CQX6x &c) {
+         c.current = 7;
+         c.rRef = 1.0 / 3;
+         c.startDelay = 0.1 + 0.2;
+         c.measDelay = 1.0 / 7;
+         c.tempMeas = 1;
+         c.tempSource = 1;
+         c.fixedTemp = 100.0 / 3;
+         c.metal = 2;
+         c.alpha = 0.1 * 3;
+         c.alarmsOn = 1;
+         c.lim1Value = 2.0 / 3;
+         c.lim2Hyst = 1e-7 / 3;
+         c.relMode = 1;
+         c.r0Source = 1;
+         c.r0 = 10.0 / 7;
+         c.anaHigh = 1000.0 / 7;
+         c.perKmOn = 1;
+         c.cableLength = 1.0 / 3;
+         c.strands = 7.0 / 3;
+     },
+     nullptr, nullptr},
+};
+
 }  // namespace
 
 class QX6xSheetTest : public QObject {
@@ -50,6 +171,8 @@ private slots:
     void cyclePageReadsAndRefusesNumbers_data();
     void cyclePageReadsAndRefusesNumbers();
     void cancelLeavesTheConfigurationUntouched();
+    void okKeepsWhatTheUserLeft_data();
+    void okKeepsWhatTheUserLeft();
     void limitsTemperatureAndMiscellaneousRules();
     void okFromTheWindowMarksModified();
     void sendsToTheSingleMemoryAfterOneQuestion();
@@ -59,16 +182,21 @@ private slots:
 
 void QX6xSheetTest::currentPageRangesFollowTheCurrent()
 {
-    // A stored range above what the current offers opens on the current's first range.
+    // A stored range above what the current offers is offered after the current's ranges.
     CQX6x config;
     config.current = 2;
     config.range = 1;
     CConfigQX6X sheet(config, kQX62);
     CPropCurCalQX6X *page = sheet.CurrentPage();
-    QCOMPARE(Items(page->m_range), QStringList({"2 kOhm", "200 Ohm", "20 Ohm"}));
-    QCOMPARE(page->m_range->currentIndex(), 0);
+    QCOMPARE(Items(page->m_range), QStringList({"2 kOhm", "200 Ohm", "20 Ohm", "20 kOhm"}));
+    QCOMPARE(page->m_range->currentIndex(), 3);
     QVERIFY(!page->m_rRef->isEnabled());
     QVERIFY(!page->m_vRef->isEnabled());
+
+    // Another current offers its three ranges, the one nearest the stored range chosen.
+    page->m_current->setCurrentIndex(5);
+    QCOMPARE(Items(page->m_range), QStringList({"2 Ohm", "200 mOhm", "20 mOhm"}));
+    QCOMPARE(page->m_range->currentIndex(), 0);
 
     // On a QX61 or QX62 the list never keeps 10 uA.
     page->m_current->setCurrentIndex(0);
@@ -195,6 +323,42 @@ void QX6xSheetTest::cancelLeavesTheConfigurationUntouched()
         sheet.reject();
     }
     QVERIFY(config.EncodeRecord() == before);
+}
+
+void QX6xSheetTest::okKeepsWhatTheUserLeft_data()
+{
+    QTest::addColumn<int>("record");
+    for (int i = 0; i < int(std::size(kUntouched)); ++i)
+        QTest::newRow(kUntouched[i].name) << i;
+}
+
+void QX6xSheetTest::okKeepsWhatTheUserLeft()
+{
+    QFETCH(int, record);
+    const UntouchedRecord &untouched = kUntouched[record];
+    CQX6x made("Cnf1");
+    untouched.fill(made);
+    const auto stored = made.EncodeRecord();
+    const std::string_view bytes(reinterpret_cast<const char *>(stored.data()), stored.size());
+    // OK on each page in turn: every page stores its fields, whichever is in front.
+    for (int page = 0; page < CConfigQX6X::PageCount; ++page) {
+        FakeUser user;
+        CQX6x config("Cnf1");
+        config.DecodeRecord(bytes);
+        CConfigQX6X sheet(config, untouched.instrument, page);
+        if (untouched.list) {
+            QCOMPARE(sheet.findChild<QComboBox *>(QString::fromUtf8(untouched.list))->currentText(),
+                     QString::fromUtf8(untouched.shown));
+        }
+        if (page == 0)
+            ShowPages(sheet, QStringLiteral("kept-%1-page").arg(record));
+        sheet.Tabs()->setCurrentIndex(page);
+        sheet.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(sheet.result(), int(QDialog::Accepted));
+        QVERIFY(user.messages.empty());
+        QVERIFY2(config.EncodeRecord() == stored,
+                 qPrintable(QStringLiteral("OK on page %1").arg(page)));
+    }
 }
 
 void QX6xSheetTest::limitsTemperatureAndMiscellaneousRules()

@@ -5,6 +5,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 QString AskSaveFileName(QWidget *parent, const QString &title, const QString &filter,
                         const QString &suffix, const QString &proposed)
@@ -16,6 +17,14 @@ QString AskSaveFileName(QWidget *parent, const QString &title, const QString &fi
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
+    // Where several kinds of file are offered, a name typed without an extension takes the one
+    // of the kind chosen.
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString &kind) {
+            static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.(\\w+)"));
+            if (const QRegularExpressionMatch match = firstPattern.match(kind); match.hasMatch())
+                dialog.setDefaultSuffix(match.captured(1));
+        });
     if (const QFileInfo file(proposed); file.isAbsolute()) {
         dialog.setDirectory(file.absolutePath());
         dialog.selectFile(file.fileName());

@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 #include "common/number_text.h"
+#include "framework/file_dialogs.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
 #include "graph/burst_list.h"
@@ -16,7 +17,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -1064,18 +1064,13 @@ bool CGraphView::SaveGraph(const QString &path, QSize size, QString &error)
 
 void CGraphView::OnSaveGraphAs()
 {
-    QString filter = QStringLiteral("PNG image (*.png)");
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save graph as"), QString(),
-        QStringLiteral("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"), &filter);
+    const QString path = AskSaveFileName(
+        this, QStringLiteral("Save graph as"),
+        QStringLiteral("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
+        QStringLiteral("png"), QString());
     if (path.isEmpty())
         return;
-    QString chosen = path;
-    if (QFileInfo(chosen).suffix().isEmpty())
-        chosen += filter.contains(QLatin1String("svg"))   ? QStringLiteral(".svg")
-                  : filter.contains(QLatin1String("pdf")) ? QStringLiteral(".pdf")
-                                                          : QStringLiteral(".png");
     QString error;
-    if (!SaveGraph(chosen, {}, error))
+    if (!SaveGraph(path, {}, error))
         Warn(this, error);
 }

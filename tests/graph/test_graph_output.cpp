@@ -1,5 +1,6 @@
 // What leaves the graph window: the clipboard entry, the printed pages, the saved pictures, and
 // the pictures `kelvane --plot` writes without a window.
+#include "framework/modal.h"
 #include "graph/graph_image.h"
 #include "graph/graph_print.h"
 #include "graph/plot_colours.h"
@@ -9,12 +10,19 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPdfWriter>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +158,88 @@ private slots:
         QVERIFY(error.contains(QLatin1String(".png, .svg or .pdf")));
         QVERIFY(!run.view->SaveGraph(dir.filePath(QStringLiteral("no/such/dir/g.png")), {}, error));
         QVERIFY(!error.isEmpty());
+    }
+
+    void saveGraphAsAsksBeforeReplacingTheFileItWrites()
+    {
+        // The dialog remembers its folder in the settings: they go to a folder of the test's.
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+        GraphRun run(ColourBursts(3));
+        QTemporaryDir dir;
+        auto writeOld = [&dir](const char *name) {
+            QFile old(dir.filePath(QLatin1String(name)));
+            return old.open(QIODevice::WriteOnly) && old.write("old") == 3;
+        };
+        QVERIFY(writeOld("plot.png"));
+        auto contents = [&dir](const char *name) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+
+        // The user types "plot", picks a kind of file in the dialog's list (steps down from
+        // PNG, before or after typing), and answers the question about replacing a file.
+        int steps = 0;
+        bool kindFirst = true;
+        QString question;
+        QMessageBox::StandardButton answer = QMessageBox::No;
+        const auto restore = qScopeGuard([] { SetModalDriver({}); });
+        SetModalDriver([&](QDialog &dialog) {
+            auto &save = dynamic_cast<QFileDialog &>(dialog);
+            save.setDirectory(dir.path());
+            auto *kinds = save.findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
+            auto chooseKind = [&] {
+                for (int i = 0; i < steps; ++i)
+                    QTest::keyClick(kinds, Qt::Key_Down);
+                QTest::qWait(50);
+            };
+            if (kindFirst)
+                chooseKind();
+            save.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("plot"));
+            if (!kindFirst)
+                chooseKind();
+            Screenshot(&save, QStringLiteral("save-graph-as-%1").arg(steps));
+            QTimer poll;
+            connect(&poll, &QTimer::timeout, [&] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+                    question = box->text();
+                    box->button(answer)->click();
+                }
+            });
+            poll.start(10);
+            static_cast<QDialog &>(save).accept();
+            return save.result();
+        });
+        MessageRecorder messages;
+
+        run.view->OnSaveGraphAs();
+        QVERIFY2(question.contains(QStringLiteral("plot.png")), qPrintable(question));
+        QCOMPARE(contents("plot.png"), QByteArray("old"));
+
+        question.clear();
+        answer = QMessageBox::Yes;
+        run.view->OnSaveGraphAs();
+        QVERIFY2(question.contains(QStringLiteral("plot.png")), qPrintable(question));
+        QVERIFY(contents("plot.png").startsWith("\x89PNG"));
+
+        // The other kinds take their own extension, and ask about their own file.
+        for (const bool first : {true, false}) {
+            question.clear();
+            kindFirst = first;
+            steps = 1;
+            QVERIFY(writeOld("plot.svg"));
+            QFile::remove(dir.filePath(QStringLiteral("plot.pdf")));
+            run.view->OnSaveGraphAs();
+            QVERIFY2(question.contains(QStringLiteral("plot.svg")), qPrintable(question));
+            QVERIFY(IsSvg(contents("plot.svg")));
+            steps = 2;
+            run.view->OnSaveGraphAs();
+            QVERIFY(contents("plot.pdf").startsWith("%PDF-"));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("plot"))));
+        QVERIFY(messages.shown.empty());
     }
 
 #ifdef KELVANE_PROGRAM

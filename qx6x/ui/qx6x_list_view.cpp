@@ -4,6 +4,7 @@
 #include "qx6x/burst.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/rep.h"
+#include "qx6x/ui/burst_statistics.h"
 #include "qx6x/ui/element_icons.h"
 #include "qx6x/ui/label_delegate.h"
 #include "qx6x/ui/qx6x_document.h"
@@ -14,12 +15,17 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPalette>
+#include <QStyle>
+#include <algorithm>
 #include <string_view>
 
 namespace {
 
 constexpr int kElementRole = Qt::UserRole;
 constexpr int kSortRole = Qt::UserRole + 1;
+constexpr int kDescriptionColumn = 3;
+// Count, minimum, maximum, mean, standard deviation and span of a burst's measurements.
+constexpr int kFirstFigureColumn = 4;
 
 QString FromDoc(std::string_view bytes)
 {
@@ -152,7 +158,8 @@ void CQX6xListView::Refill()
 void CQX6xListView::FillFolder()
 {
     header()->setSortIndicatorShown(m_sortColumn >= 0);
-    SetColumns({tr("Name"), tr("Type"), tr("Date"), tr("Description")});
+    SetColumns({tr("Name"), tr("Type"), tr("Date"), tr("Description"), tr("Count"), tr("Min"),
+                tr("Max"), tr("Mean"), tr("Std dev"), tr("Span")});
     const auto &folder = static_cast<const CRep &>(*m_shown);
     QList<QTreeWidgetItem *> rows;
     rows.reserve(static_cast<qsizetype>(folder.GetCount()));
@@ -169,11 +176,15 @@ void CQX6xListView::FillFolder()
         row->setData(0, kSortRole, name.toCaseFolded());
         row->setData(2, kSortRole, element->created.date);
         row->setFlags(row->flags() | Qt::ItemIsEditable);
+        if (const auto *burst = dynamic_cast<const CBurst *>(element))
+            SetFigures(*row, *burst);
         rows.push_back(row);
     }
     addTopLevelItems(rows);
     for (int column = 0; column < columnCount(); ++column)
         resizeColumnToContents(column);
+    // A long summary would push the figures out of sight.
+    setColumnWidth(kDescriptionColumn, std::min(columnWidth(kDescriptionColumn), 420));
     if (m_sortColumn >= 0 && m_sortColumn < columnCount())
         sortItems(m_sortColumn, m_sortOrder);
 }
@@ -207,6 +218,17 @@ void CQX6xListView::FillBurst()
     QList<QTreeWidgetItem *> items;
     const auto carry = QVariant::fromValue(reinterpret_cast<quintptr>(m_shown));
     for (const auto &[label, value] : header) {
+        if (label == "Measurements List:") {
+            for (const BurstStatisticLine &line : BurstStatisticLines(burst)) {
+                auto *row = new QTreeWidgetItem({line.label, line.value});
+                row->setData(0, kElementRole, carry);
+                MarkIfDiffers(*row, 1, line.differs);
+                items.push_back(row);
+            }
+            auto *gap = new QTreeWidgetItem({QString(), QString()});
+            gap->setData(0, kElementRole, carry);
+            items.push_back(gap);
+        }
         auto *row = new QTreeWidgetItem({FromDoc(label), FromDoc(value)});
         row->setData(0, kElementRole, carry);
         items.push_back(row);
@@ -223,6 +245,29 @@ void CQX6xListView::FillBurst()
     addTopLevelItems(items);
     setColumnWidth(0, 200);
     setColumnWidth(1, 600);
+}
+
+void CQX6xListView::MarkIfDiffers(QTreeWidgetItem &row, int column, bool differs) const
+{
+    if (!differs)
+        return;
+    row.setIcon(column, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+    row.setToolTip(column, DiffersTip());
+}
+
+void CQX6xListView::SetFigures(QTreeWidgetItem &row, const CBurst &burst) const
+{
+    const BurstFigureCells cells = BurstFigures(burst);
+    const QString texts[] = {cells.count, cells.minimum, cells.maximum,
+                             cells.mean,  cells.stddev,  cells.span};
+    for (int i = 0; i < 6; ++i) {
+        row.setText(kFirstFigureColumn + i, texts[i]);
+        row.setTextAlignment(kFirstFigureColumn + i, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    row.setData(kFirstFigureColumn, kSortRole, cells.count.toLongLong());
+    MarkIfDiffers(row, kFirstFigureColumn + 1, cells.minimumDiffers);
+    MarkIfDiffers(row, kFirstFigureColumn + 2, cells.maximumDiffers);
+    MarkIfDiffers(row, kFirstFigureColumn + 3, cells.meanDiffers);
 }
 
 void CQX6xListView::SortBy(int column)

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+class CBurst;
 class CObjQX6x;
 class CQX6x;
 class CQX6xDocument;
@@ -45,6 +46,9 @@ private:
     void FillFolder();
     void FillConfiguration(const CQX6x &configuration);
     void FillBurst();
+    // A folder's burst row: the figures of its measurements, marked where the instrument's differ.
+    void SetFigures(QTreeWidgetItem &row, const CBurst &burst) const;
+    void MarkIfDiffers(QTreeWidgetItem &row, int column, bool differs) const;
     void SetColumns(const QStringList &titles);
     void OnDoubleClick(QTreeWidgetItem *item);
     void SortBy(int column);

@@ -155,15 +155,26 @@ void QX6xWindowTest::listLayoutsFollowTheTree()
     root.Add(SmallBurst());
     document->Changed();
 
-    // The root: four columns, one row per element in the folder's order.
+    // The root: name, type, date, description and a burst's figures, one row per element in the
+    // folder's order.
     CQX6xListView *list = frame->List();
     QCOMPARE(list->CurrentLayout(), Layout::FolderContents);
-    QCOMPARE(list->columnCount(), 4);
+    QCOMPARE(list->columnCount(), 10);
     QCOMPARE(Column(list, 0), QStringList({"New folder", "Cnf1", "B_01"}));
     QCOMPARE(Column(list, 1), QStringList({"Folder", "Configuration", "Burst"}));
     QVERIFY(!list->topLevelItem(1)->text(2).isEmpty());
     QVERIFY(list->topLevelItem(1)->text(3).startsWith(QStringLiteral("Current :  100 uA")));
     QCOMPARE(root.CountBursts(), 1);
+    // 12.345 mOhm and 2.5 Ohm, in the burst's display unit; the instrument's figures (0) differ.
+    QTreeWidgetItem *burstRow = list->topLevelItem(2);
+    QCOMPARE(burstRow->text(4), QStringLiteral("2"));
+    QCOMPARE(burstRow->text(5), QStringLiteral("12.345 mOhm"));
+    QCOMPARE(burstRow->text(6), QStringLiteral("2500 mOhm"));
+    QCOMPARE(burstRow->text(7), QStringLiteral("1256.173 mOhm"));
+    QCOMPARE(burstRow->text(9), QStringLiteral("2487.66 mOhm"));
+    QVERIFY(!burstRow->icon(5).isNull());
+    QVERIFY(!burstRow->toolTip(7).isEmpty());
+    QVERIFY(list->topLevelItem(1)->text(4).isEmpty());
     Screenshot(frame, QStringLiteral("window-folders"));
     Screenshot(run.app.MainFrame(), QStringLiteral("main-window"));
 
@@ -197,6 +208,16 @@ void QX6xWindowTest::listLayoutsFollowTheTree()
     QCOMPARE(burstLabels.mid(0, 6), QStringList({"Name:", "", "Measurements Cycle:", "Current:",
                                                  "Measurements type:", "Ambiant Température:"}));
     QCOMPARE(burstLabels[burstLabels.size() - 3], QStringLiteral("Measurements List:"));
+    // The statistics block stands before the list, each figure beside the instrument's.
+    const qsizetype block = burstLabels.indexOf(QStringLiteral("Statistics:"));
+    QVERIFY(block > 0);
+    QCOMPARE(burstLabels.mid(block + 1, 6),
+             QStringList({"Counted:", "Minimum:", "Maximum:", "Mean:", "Standard deviation:",
+                          "Span:"}));
+    QCOMPARE(list->topLevelItem(static_cast<int>(block) + 2)->text(1),
+             QStringLiteral("12.345 mOhm   instrument: 0 Ohm  \u2260"));
+    QCOMPARE(list->topLevelItem(static_cast<int>(block) + 5)->text(1),
+             QStringLiteral("1759.04 mOhm"));  // (2500 - 12.345) / sqrt(2)
     QCOMPARE(burstLabels.back(), QStringLiteral("     0.5 s"));
     QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 2)->text(1),
              QStringLiteral(" 12.3450 mOhm"));

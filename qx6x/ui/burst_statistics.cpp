@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "qx6x/ui/burst_statistics.h"
+
+#include "common/codepage.h"
+#include "common/figure_text.h"
+#include "qx6x/burst.h"
+#include "qx6x/burst_stats.h"
+#include "qx6x/value_texts.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
+{
+    return QCoreApplication::translate("BurstStatistics", text, disambiguation, n);
+}
+
+QString UnitName(std::uint32_t unit)
+{
+    return QString::fromStdString(Cp1252ToUtf8(qx6x::UnitText(unit))).trimmed();
+}
+
+// A figure in ohms shown in `unit`, with the unit's name; empty for none.
+QString Figure(std::optional<double> ohms, std::uint32_t unit, bool spread)
+{
+    if (!ohms)
+        return {};
+    const double shown = *ohms / qx6x::UnitMultiplier(unit);
+    const std::string number = spread ? SpreadText(shown) : LevelText(shown);
+    return QString::fromStdString(number) + u' ' + UnitName(unit);
+}
+
+struct Comparison {
+    std::optional<double> computed;
+    double instrument;
+    std::uint32_t unit;
+
+    bool Differs() const
+    {
+        return computed && !AgreesWithInstrument(*computed, instrument, unit);
+    }
+    QString Beside(std::uint32_t displayUnit) const
+    {
+        QString text = Figure(computed, displayUnit, false);
+        const QString theirs = Figure(instrument, unit, false);
+        text += (text.isEmpty() ? QString() : QStringLiteral("   ")) +
+                tr("instrument: %1").arg(theirs);
+        if (Differs())
+            text += QStringLiteral("  \u2260");
+        return text;
+    }
+};
+
+struct Figures {
+    BurstStats stats;
+    Comparison minimum, maximum, mean;
+};
+
+Figures Compute(const CBurst &burst)
+{
+    Figures f{SummariseBurst(burst), {}, {}, {}};
+    const SeriesStats &v = f.stats.values;
+    f.minimum = {v.Minimum(), burst.minimum, burst.minUnit};
+    f.maximum = {v.Maximum(), burst.maximum, burst.maxUnit};
+    f.mean = {v.Mean(), burst.average, burst.avgUnit};
+    return f;
+}
+
+}  // namespace
+
+QString DiffersTip()
+{
+    return tr("The stored measurements give another figure than the instrument sent, beyond "
+              "the decimals it showed: some measurements may have been lost or changed.");
+}
+
+QList<BurstStatisticLine> BurstStatisticLines(const CBurst &burst)
+{
+    const Figures f = Compute(burst);
+    const SeriesStats &v = f.stats.values;
+    const std::uint32_t unit = burst.displayUnit;
+    QString count = QString::number(v.Count());
+    if (v.Skipped() > 0)
+        count += u' ' + tr("(%n not a number)", nullptr, static_cast<int>(v.Skipped()));
+    return {
+        {tr("Statistics:"), tr("of the stored measurements")},
+        {tr("Counted:"), count},
+        {tr("Minimum:"), f.minimum.Beside(unit), f.minimum.Differs()},
+        {tr("Maximum:"), f.maximum.Beside(unit), f.maximum.Differs()},
+        {tr("Mean:"), f.mean.Beside(unit), f.mean.Differs()},
+        {tr("Standard deviation:"), Figure(v.StdDev(), unit, true)},
+        {tr("Span:"), Figure(v.Span(), unit, true)},
+    };
+}
+
+std::string BurstStatisticsText(const CBurst &burst)
+{
+    QString text = QStringLiteral("\r\n");
+    for (const BurstStatisticLine &line : BurstStatisticLines(burst))
+        text += line.label + u'\t' + line.value + QStringLiteral("\r\n");
+    return text.toStdString();
+}
+
+BurstFigureCells BurstFigures(const CBurst &burst)
+{
+    const Figures f = Compute(burst);
+    const SeriesStats &v = f.stats.values;
+    const std::uint32_t unit = burst.displayUnit;
+    return {QString::number(v.Count()),
+            Figure(v.Minimum(), unit, false),
+            Figure(v.Maximum(), unit, false),
+            Figure(v.Mean(), unit, false),
+            Figure(v.StdDev(), unit, true),
+            Figure(v.Span(), unit, true),
+            f.minimum.Differs(),
+            f.maximum.Differs(),
+            f.mean.Differs()};
+}

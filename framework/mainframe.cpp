@@ -280,9 +280,26 @@ void CMainFrame::CreateMenus()
     // F1 reaches the guide from anywhere in the window, as Shift+F1 reaches context help.
     addAction(Action(ID_HELP));
 
+    // Ctrl+F4 as well as Ctrl+W, as the platform closes documents.
+    Action(ID_FILE_CLOSE)
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)});
+
     QAction *exit = Action(ID_APP_EXIT);
     exit->setEnabled(true);
     connect(exit, &QAction::triggered, this, &QWidget::close);
+}
+
+void CMainFrame::AddDocumentFileCommands(std::initializer_list<int> documentIds,
+                                         std::initializer_list<int> printIds)
+{
+    const QList<QAction *> entries = m_fileMenu->actions();
+    const qsizetype open = entries.indexOf(Action(ID_FILE_OPEN));
+    QAction *before = open + 1 < entries.size() ? entries[open + 1] : nullptr;
+    for (int id : documentIds)
+        m_fileMenu->insertAction(before, Action(id));
+    m_fileMenu->insertSeparator(before);
+    for (int id : printIds)
+        m_fileMenu->insertAction(Action(ID_FILE_PRINT_SETUP), Action(id));
 }
 
 void CMainFrame::CreateWindowMenu()

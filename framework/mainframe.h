@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <initializer_list>
 #include <map>
 
 #include "common/instrument_type.h"
@@ -32,6 +33,10 @@ public:
 
     QMdiArea *MdiArea() const { return m_mdi; }
     QMenu *FileMenu() const { return m_fileMenu; }
+    // Puts a document kind's commands into the File menu: `documentIds` after "Open...",
+    // `printIds` before "Print Setup...".
+    void AddDocumentFileCommands(std::initializer_list<int> documentIds,
+                                 std::initializer_list<int> printIds);
     // Where the recent files go in the File menu.
     QAction *RecentFilesAnchor() const { return m_recentAnchor; }
 

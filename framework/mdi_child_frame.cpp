@@ -2,13 +2,19 @@
 
 #include "framework/document.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QMdiArea>
 
 CMDIChildFrame::CMDIChildFrame(CDocument *document, int toolbarId, QWidget *parent)
     : QMdiSubWindow(parent), m_document(document), m_toolbarId(toolbarId)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    // The main window's Close command carries the platform's close keys: the same keys on the
+    // window menu's own Close would make them ambiguous, and neither would act.
+    for (QAction *entry : systemMenu()->actions())
+        entry->setShortcuts({});
     connect(document, &CDocument::TitleChanged, this, &CMDIChildFrame::UpdateTitle);
     connect(document, &CDocument::ModifiedChanged, this, &QWidget::setWindowModified);
     UpdateTitle();

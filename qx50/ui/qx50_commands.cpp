@@ -18,7 +18,7 @@ namespace {
 
 const int kFileCommands[] = {CQX50Commands::ID_FILE_CLOSE, ID_FILE_SAVE,
                              CQX50Commands::ID_FILE_SAVE_AS, CQX50Commands::ID_FILE_EXPORT};
-// Already in the main window's File menu; carried out by the list view, also from the tree.
+// Carried out by the list view, also from the tree.
 const int kPrintCommands[] = {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW};
 const int kEditCommands[] = {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
                              CQX50Commands::ID_EDIT_DELETE, CQX50Commands::ID_EDIT_COMMENT};
@@ -67,16 +67,8 @@ CQX50Commands::CQX50Commands(CMainFrame &mainFrame)
     // The platform's own Save As key is empty outside some desktops.
     mainFrame.Action(ID_FILE_SAVE_AS)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
-    // File: after "Open...", before the printing entries.
-    QMenu *file = mainFrame.FileMenu();
-    QAction *before = nullptr;
-    const QList<QAction *> entries = file->actions();
-    for (qsizetype i = entries.indexOf(mainFrame.Action(ID_FILE_OPEN)) + 1;
-         i < entries.size() && !before; ++i)
-        before = entries[i];
-    for (int id : kFileCommands)
-        file->insertAction(before, mainFrame.Action(id));
-    file->insertSeparator(before);
+    mainFrame.AddDocumentFileCommands({ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_FILE_EXPORT},
+                                      {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW});
 
     for (int id : kEditCommands) {
         if (id == ID_EDIT_COMMENT)

@@ -101,19 +101,8 @@ CQX6xCommands::CQX6xCommands(CMainFrame &mainFrame)
     Command(mainFrame, F::ID_RENAME)->setShortcut(QKeySequence(Qt::Key_F2));
     Command(mainFrame, F::ID_GRAPH_VIEW);
 
-    // File: after "Open...", before the printing entries.
-    QMenu *file = mainFrame.FileMenu();
-    QAction *before = nullptr;
-    const QList<QAction *> entries = file->actions();
-    for (qsizetype i = entries.indexOf(mainFrame.Action(ID_FILE_OPEN)) + 1;
-         i < entries.size() && !before; ++i)
-        before = entries[i];
-    for (int id : kFileCommands)
-        file->insertAction(before, mainFrame.Action(id));
-    file->insertSeparator(before);
-    // Print: before the print set-up.
-    for (int id : kPrintCommands)
-        file->insertAction(mainFrame.Action(ID_FILE_PRINT_SETUP), mainFrame.Action(id));
+    mainFrame.AddDocumentFileCommands({ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS},
+                                      {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW});
 
     for (int id : kEditCommands) {
         if (id == 0)

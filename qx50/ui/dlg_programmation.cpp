@@ -3,6 +3,7 @@
 #include "common/number_text.h"
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
+#include "framework/status_message.h"
 #include "framework/modal.h"
 #include "qx50com.h"
 
@@ -314,6 +315,8 @@ void CDlgProgrammation::OnSend()
     if (code != 0 && !Closed())
         ShowLinkError(code);
     Call([] { return QX50RemLoc(0); });
+    if (code == 0)
+        ShowStatusMessage(parentWidget(), tr("Programming sent to the instrument"));
 }
 
 void RunProgrammingDialog(CInstrumentSession &session, QWidget *parent)

@@ -3,6 +3,7 @@
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
 #include "framework/modal.h"
+#include "framework/status_message.h"
 #include "qx6x/burst.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/ui/dlg_sel_bursts.h"
@@ -35,7 +36,8 @@ void ShowFailure(QWidget *parent, const std::string &text)
     MessageBoxText(parent, QString::fromUtf8(text), 0, QMessageBox::Warning);
 }
 
-void EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vector<int> &indexes)
+// Erases the bursts `indexes`; the number erased.
+int EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vector<int> &indexes)
 {
     BurstsErased erased;
     {
@@ -47,6 +49,7 @@ void EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vec
     }
     if (!erased.failure.empty())
         ShowFailure(parent, erased.failure);
+    return static_cast<int>(erased.erased.size());
 }
 
 // Asks once whether to save the document holding the bursts just read. True once it is saved.
@@ -132,7 +135,13 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
     if (selection.empty())
         return;
     if (dialog.m_action == CDlgSelBursts::EraseOnly) {
-        EraseSelection(parent, session, selection);
+        const int erased = EraseSelection(parent, session, selection);
+        ShowStatusMessage(
+            parent,
+            erased == 1
+                ? QApplication::translate("CQX6xDoc", "1 burst erased from the instrument")
+                : QApplication::translate("CQX6xDoc", "%1 bursts erased from the instrument")
+                      .arg(erased));
         return;
     }
 
@@ -150,7 +159,18 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
         return;
     }
     const std::vector<ShortBurst> shortBursts = ShortBursts(read, selection, catalogue);
-    const bool anyRead = !read.bursts.empty();
+    const int readCount = static_cast<int>(read.bursts.size());
+    const bool anyRead = readCount > 0;
+    if (read.cancelled)
+        ShowStatusMessage(
+            parent, QApplication::translate("CQX6xDoc", "%1 of %2 bursts read; reading cancelled")
+                        .arg(readCount)
+                        .arg(selection.size()));
+    else if (read.Complete())
+        ShowStatusMessage(
+            parent, readCount == 1
+                        ? QApplication::translate("CQX6xDoc", "1 burst read")
+                        : QApplication::translate("CQX6xDoc", "%1 bursts read").arg(readCount));
     for (auto &burst : read.bursts)
         folder.Add(std::move(burst));
     if (anyRead)
@@ -185,7 +205,14 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
                        0, QMessageBox::Warning);
         return;
     }
-    EraseSelection(parent, session, selection);
+    const int erased = EraseSelection(parent, session, selection);
+    ShowStatusMessage(
+        parent,
+        readCount == 1 && erased == 1
+            ? QApplication::translate("CQX6xDoc", "1 burst read and erased from the instrument")
+            : QApplication::translate("CQX6xDoc", "%1 bursts read, %2 erased from the instrument")
+                  .arg(readCount)
+                  .arg(erased));
 }
 
 void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, InstrumentType type,
@@ -217,4 +244,7 @@ void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session)
     }
     if (!failure.empty())
         ShowFailure(parent, failure);
+    else
+        ShowStatusMessage(
+            parent, QApplication::translate("CQX6xDoc", "The instrument's burst memory is erased"));
 }

@@ -3,9 +3,11 @@
 #include "common/codepage.h"
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
+#include "framework/status_message.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/rep.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -64,17 +66,29 @@ int SendProgrammingToSlots(QWidget *parent, CInstrumentSession &session,
                            const CConfigEmettreQX62_QX64::SlotArray &memories)
 {
     int stored = 0;
+    QString last;
     for (int k = 0; k < kConfigurationMemories; ++k) {
         if (!memories[std::size_t(k)])
             continue;
         CQX6x sent(*memories[std::size_t(k)]);
         CQX6xLink link(&sent);
         const int ok = session.Call([&link, k] { return link.SaveToSlot(k); });
-        if (ok == 1)
+        if (ok == 1) {
             ++stored;
-        else
+            last = QApplication::translate("CQX6xDoc", "Configuration '%1' sent to memory %2")
+                       .arg(QString::fromStdString(Cp1252ToUtf8(sent.name)))
+                       .arg(k + 1);
+        } else {
             MessageBoxText(parent, QString::fromStdString(link.FailureText()), 0,
                            QMessageBox::Warning);
+        }
     }
+    if (stored == 1)
+        ShowStatusMessage(parent, last);
+    else if (stored > 1)
+        ShowStatusMessage(
+            parent, QApplication::translate("CQX6xDoc",
+                                            "%1 configurations sent to the instrument's memories")
+                        .arg(stored));
     return stored;
 }

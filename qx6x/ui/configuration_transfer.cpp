@@ -3,9 +3,12 @@
 #include "common/codepage.h"
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
+#include "framework/status_message.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/qx6x_link.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -33,20 +36,30 @@ int ReadProgramming(QWidget *parent, CInstrumentSession &session, InstrumentType
     }
     if (!read.failure.empty())
         ShowFailure(parent, read.failure);
+    else
+        ShowStatusMessage(
+            parent, added == 1
+                        ? QApplication::translate("CQX6xDoc", "1 configuration read")
+                        : QApplication::translate("CQX6xDoc", "%1 configurations read").arg(added));
     return added;
 }
 
 bool SendProgramming(QWidget *parent, CInstrumentSession &session, const CQX6x &configuration)
 {
-    const QString question = QStringLiteral("Send to the instrument configuration '%1' ?")
-                                 .arg(QString::fromStdString(Cp1252ToUtf8(configuration.name)));
+    const QString name = QString::fromStdString(Cp1252ToUtf8(configuration.name));
+    const QString question =
+        QStringLiteral("Send to the instrument configuration '%1' ?").arg(name);
     if (MessageBoxText(parent, question, 0, QMessageBox::Question,
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     CQX6x sent(configuration);
     CQX6xLink link(&sent);
-    if (session.Call([&link] { return link.SendConfiguration(); }) == 1)
+    if (session.Call([&link] { return link.SendConfiguration(); }) == 1) {
+        ShowStatusMessage(
+            parent, QApplication::translate("CQX6xDoc", "Configuration '%1' sent to the instrument")
+                        .arg(name));
         return true;
+    }
     ShowFailure(parent, link.FailureText());
     return false;
 }

@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QDeadlineTimer>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -118,6 +120,7 @@ private slots:
         QVERIFY(doc.IsModified());
         QVERIFY(updates > 0);
         QCOMPARE(texts(), QStringList{"Save the document ?"});
+        QCOMPARE(status(), QStringLiteral("3 bursts read"));
         QCOMPARE(m_saves, 0);
         QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("3"));
     }
@@ -158,6 +161,7 @@ private slots:
             QCOMPARE(m_erasedBeforeSave, false);
             QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
             QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("0"));
+            QCOMPARE(status(), QStringLiteral("3 bursts read, 3 erased from the instrument"));
         }
     }
 
@@ -270,6 +274,7 @@ private slots:
         QCOMPARE(erases(3), (Lines{"DEL_BURST 2", "DEL_BURST 1", "DEL_BURST 0"}));
         QVERIFY(std::none_of(m_sim->commands().begin(), m_sim->commands().end(),
                              [](const std::string &l) { return l.rfind("OUT_BURST?", 0) == 0; }));
+        QCOMPARE(status(), QStringLiteral("3 bursts erased from the instrument"));
     }
 
     void cancelKeepsTheBurstsReadAndErasesNothing()
@@ -291,6 +296,7 @@ private slots:
         QVERIFY(texts().contains(QStringLiteral(
             "The reading was cancelled: no burst has been erased from the instrument memory.")));
         QCOMPARE(erases(), Lines{});
+        QCOMPARE(status(), QStringLiteral("1 of 3 bursts read; reading cancelled"));
     }
 
     void cancelStopsWithinABurstAndTheProgressStaysModalUntilTheReadReturns()
@@ -365,10 +371,11 @@ private slots:
         QCOMPARE(erases(), Lines{});
 
         m_answers = {QMessageBox::Yes};
-        EraseInstrumentMemory(nullptr, *m_session);
+        EraseInstrumentMemory(&m_main, *m_session);
         QCOMPARE(erases(1), Lines{"DEL_MEMORY"});
         QCOMPARE(m_sim->ask("MEMORY?").at(1), std::string("0"));
         QCOMPARE(m_messages.size(), std::size_t{2});
+        QCOMPARE(status(), QStringLiteral("The instrument's burst memory is erased"));
     }
 
     void aRefusedMemoryEraseIsShownAsAFailure()
@@ -407,9 +414,11 @@ private:
             m_erasedBeforeSave = m_erasedBeforeSave || !erases().empty();
             return m_saveSucceeds;
         };
-        ReadInstrumentMemory(nullptr, *m_session, kQX62, doc, folder ? *folder : doc.Root(),
+        ReadInstrumentMemory(&m_main, *m_session, kQX62, doc, folder ? *folder : doc.Root(),
                              saving);
     }
+
+    QString status() const { return m_main.statusBar()->currentMessage(); }
 
     static QProgressDialog *visibleProgress()
     {
@@ -442,6 +451,8 @@ private:
         return found;
     }
 
+    // The window whose status bar says what was done.
+    QMainWindow m_main;
     int m_action = CDlgSelBursts::ReadOnly;
     int m_dialogs = 0;
     int m_saves = 0;

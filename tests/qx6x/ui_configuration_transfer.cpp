@@ -7,6 +7,8 @@
 #include "ui_session_fixture.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QStatusBar>
 #include <QtTest/QtTest>
 #include <deque>
 #include <memory>
@@ -51,9 +53,11 @@ private slots:
     {
         m_sim->ask("CYCLE 8, 0.5, 1.0");
         CQX6xDoc doc;
-        QCOMPARE(ReadProgramming(nullptr, *m_session, kQX61, doc, doc.Root()), 1);
+        QMainWindow main;
+        QCOMPARE(ReadProgramming(&main, *m_session, kQX61, doc, doc.Root()), 1);
         QCOMPARE(dynamic_cast<const CQX6x &>(*doc.Root().GetAt(0)).measCount, std::uint16_t{8});
         QVERIFY(m_messages.empty());
+        QCOMPARE(main.statusBar()->currentMessage(), QStringLiteral("1 configuration read"));
     }
 
     void sendAsksFirstAndShowsARefusal()
@@ -68,8 +72,11 @@ private slots:
         QVERIFY(m_sim->commands().empty());
 
         m_answers = {QMessageBox::Yes};
-        QVERIFY(SendProgramming(nullptr, *m_session, config));
+        QMainWindow main;
+        QVERIFY(SendProgramming(&main, *m_session, config));
         QCOMPARE(m_sim->ask("CYCLE?"), std::vector<std::string>{"77,0.5,1,MEM_OFF"});
+        QCOMPARE(main.statusBar()->currentMessage(),
+                 QStringLiteral("Configuration 'Mine' sent to the instrument"));
 
         config.current = 0;
         m_answers = {QMessageBox::Yes};

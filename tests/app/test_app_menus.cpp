@@ -116,13 +116,14 @@ private slots:
         for (int id : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP})
             QVERIFY2(file.contains(main.Action(id)->text()), qPrintable(file.join(" | ")));
 
-        // Ctrl+W closes the active window, one at a time.
+        // Ctrl+W closes the active document window.
         main.show();
         QApplication::setActiveWindow(&main);
         QVERIFY(QTest::qWaitForWindowActive(&main));
-        const qsizetype windows = area.subWindowList().size();
+        QMdiSubWindow *document = area.subWindowList().front();
+        area.setActiveSubWindow(document);
         QTest::keyClick(&main, Qt::Key_W, Qt::ControlModifier);
-        QTRY_COMPARE(area.subWindowList().size(), windows - 1);
+        QTRY_VERIFY(!area.subWindowList().contains(document));
     }
 };
 

@@ -1,6 +1,7 @@
 #include "framework/instrument_session.h"
 
 #include "framework/message_box.h"
+#include "framework/wait_cursor.h"
 #include "qx50com.h"
 
 #include <QApplication>
@@ -44,12 +45,6 @@ public:
         setAutoClose(false);
         connect(this, &QProgressDialog::canceled, this, &CCallProgressDialog::RequestCancel);
     }
-    ~CCallProgressDialog() override
-    {
-        if (m_cancelled)
-            QApplication::restoreOverrideCursor();
-    }
-
     bool Cancelled() const { return m_cancelled; }
 
     // Escape and the window's close button ask to cancel like the button does.
@@ -64,10 +59,11 @@ private:
         setLabelText(QApplication::translate("CInstrumentSession", "Cancelling..."));
         if (auto *button = findChild<QPushButton *>())
             button->setEnabled(false);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_wait = std::make_unique<CWaitCursor>();
     }
 
     bool m_cancelled = false;
+    std::unique_ptr<CWaitCursor> m_wait;
 };
 
 }  // namespace
@@ -151,10 +147,9 @@ int32_t CInstrumentSession::Call(const std::function<int32_t()> &fn)
     if (IsBusy())
         return QX50_ERR_NOT_SENT;
     BusyScope busy(m_calls);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const CWaitCursor wait;
     const std::shared_ptr<Completion> completion = Start(fn);
     WaitFor(completion->done, QEventLoop::ExcludeUserInputEvents);
-    QApplication::restoreOverrideCursor();
     return completion->result;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/file_dialogs.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
+#include "framework/wait_cursor.h"
 #include "graph/burst_list.h"
 #include "graph/burst_points.h"
 #include "graph/graph_image.h"
@@ -69,14 +70,6 @@ void FitVertical(QCPAxis *axis)
     if (QCPRange::validRange(padded))
         axis->setRange(padded);
 }
-
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
 
 }  // namespace
 
@@ -388,7 +381,7 @@ void CGraphView::OnUpdate()
 {
     if (!m_document)
         return;
-    const WaitCursor wait;
+    const CWaitCursor wait;
     if (!m_folder || !m_document->Contains(m_folder) || m_folder->CountBursts() == 0) {
         // Nothing is left to show; the bursts of a folder that is gone must not be read again.
         m_folder = nullptr;

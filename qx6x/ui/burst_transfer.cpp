@@ -23,14 +23,6 @@ constexpr int kProgressSteps = 1000;
 // the reading needs.
 constexpr std::chrono::milliseconds kReportEvery{50};
 
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
 void ShowFailure(QWidget *parent, const std::string &text)
 {
     MessageBoxText(parent, QString::fromUtf8(text), 0, QMessageBox::Warning);
@@ -40,13 +32,10 @@ void ShowFailure(QWidget *parent, const std::string &text)
 int EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vector<int> &indexes)
 {
     BurstsErased erased;
-    {
-        WaitCursor wait;
-        session.Call([&] {
-            erased = EraseBursts(indexes);
-            return 0;
-        });
-    }
+    session.Call([&] {
+        erased = EraseBursts(indexes);
+        return 0;
+    });
     if (!erased.failure.empty())
         ShowFailure(parent, erased.failure);
     return static_cast<int>(erased.erased.size());
@@ -112,15 +101,12 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
         return;
     BurstCatalogue catalogue;
     std::string failure;
-    {
-        WaitCursor wait;
-        session.Call([&] {
-            CBurstMemory memory(type);
-            memory.ListCatalogue(catalogue);
-            failure = memory.FailureText();
-            return 0;
-        });
-    }
+    session.Call([&] {
+        CBurstMemory memory(type);
+        memory.ListCatalogue(catalogue);
+        failure = memory.FailureText();
+        return 0;
+    });
     if (!failure.empty())
         ShowFailure(parent, failure);
     if (catalogue.size() == 0) {
@@ -233,15 +219,12 @@ void EraseInstrumentMemory(QWidget *parent, CInstrumentSession &session)
                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
         return;
     std::string failure;
-    {
-        WaitCursor wait;
-        session.Call([&failure] {
-            CBurstMemory memory(kUndefined);
-            memory.EraseMemoryChecked();
-            failure = memory.FailureText();
-            return 0;
-        });
-    }
+    session.Call([&failure] {
+        CBurstMemory memory(kUndefined);
+        memory.EraseMemoryChecked();
+        failure = memory.FailureText();
+        return 0;
+    });
     if (!failure.empty())
         ShowFailure(parent, failure);
     else

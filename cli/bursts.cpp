@@ -2,17 +2,17 @@
 // listed, read into a ".qx6" document and erased, through the family's burst operations.
 #include "command.h"
 #include "instrument_session.h"
+#include "interrupt.h"
 #include "qx6_output.h"
 
 #include "common/instrument_type.h"
+#include "common/utf8_path.h"
 #include "qx50com.h"
 #include "qx6x/burst.h"
 #include "qx6x/burst_reading.h"
 #include "qx6x/qx6x_doc.h"
 
 #include <algorithm>
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -24,12 +24,6 @@ namespace kcli {
 
 namespace {
 
-std::atomic<bool> interrupted{false};
-
-extern "C" void onReadInterrupted(int)
-{
-    interrupted = true;
-}
 
 // --all, or the 0-based indexes of --bursts in the order given.
 struct BurstSelection {
@@ -148,7 +142,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
 {
     constexpr std::string_view command = "bursts read";
     CQX6xDoc doc;
-    if (std::filesystem::exists(a.file) && !openQx6(command, a.file, doc))
+    if (std::filesystem::exists(PathFromUtf8(a.file)) && !openQx6(command, a.file, doc))
         return 1;
     // The document is ours alone here: the element found is one of its folders.
     auto *folder = dynamic_cast<CRep *>(const_cast<CObjQX6x *>(findElement(doc, a.folder)));
@@ -173,12 +167,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
 
     // Ctrl+C stops after the burst in progress; a second one ends the program at once, and
     // the file is only ever written whole.
-    interrupted = false;
-    struct sigaction action {
-    }, previous{};
-    action.sa_handler = onReadInterrupted;
-    action.sa_flags = SA_RESETHAND;
-    sigaction(SIGINT, &action, &previous);
+    std::optional<InterruptRequest> interrupt(std::in_place, true);
     const bool terminal = isatty(STDERR_FILENO) == 1;
     int shownBurst = 0;
     BurstsRead read = ReadBursts(
@@ -194,8 +183,8 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
                              p.burst, p.bursts, p.index, static_cast<long long>(p.count));
             shownBurst = p.burst;
         },
-        [] { return interrupted.load(); });
-    sigaction(SIGINT, &previous, nullptr);
+        [&interrupt] { return interrupt->requested(); });
+    interrupt.reset();
     if (terminal)
         std::fputs("\r\033[K", stderr);
 

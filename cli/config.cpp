@@ -1,6 +1,7 @@
 #include "config.h"
 
 #include "common/instrument_type.h"
+#include "common/utf8_path.h"
 #include "instrument_session.h"
 #include "qx50com.h"
 #include "qx6_output.h"
@@ -46,7 +47,7 @@ int configRead(const GlobalOptions &options, std::optional<int> slot, const std:
     if (!type)
         return status;
     CQX6xDoc doc;
-    if (std::filesystem::exists(file) && !openQx6("config read", file, doc))
+    if (std::filesystem::exists(PathFromUtf8(file)) && !openQx6("config read", file, doc))
         return 1;
     // The document is ours alone here: the element found is one of its folders.
     auto *folder = dynamic_cast<CRep *>(const_cast<CObjQX6x *>(findElement(doc, folderPath)));

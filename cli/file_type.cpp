@@ -1,5 +1,7 @@
 #include "file_type.h"
 
+#include "common/utf8_path.h"
+
 #include <cctype>
 #include <iostream>
 
@@ -19,8 +21,8 @@ std::string fileExtension(const std::string &path)
 
 std::string fileTitle(const std::string &path)
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    // The system's own separators: "\\" too on Windows, a character of the name elsewhere.
+    return Utf8FromPath(PathFromUtf8(path).filename());
 }
 
 int unsupportedFileType(std::string_view command, const std::string &path)

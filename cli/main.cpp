@@ -1,4 +1,5 @@
 #include "command.h"
+#include "utf8_arguments.h"
 
 #include "common/instrument_type.h"
 
@@ -49,9 +50,17 @@ void declareGlobalOptions(CLI::App &app, GlobalOptions &options)
 {
     // Given twice, the last one counts: a script may add its own after a default.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    CLI::Option *port = app.add_option("--port", options.port, "port number of the instrument")
-                            ->check(CLI::Range(1, 8))
-                            ->option_text("1..8");
+    // Ports go by their names too: "COM3" is port 3.
+    CLI::Option *port =
+        app.add_option("--port", options.port, "port number of the instrument")
+            ->transform([](std::string text) {
+                if (text.size() > 3 && (text[0] == 'C' || text[0] == 'c') &&
+                    (text[1] == 'O' || text[1] == 'o') && (text[2] == 'M' || text[2] == 'm'))
+                    text.erase(0, 3);
+                return text;
+            })
+            ->check(CLI::Range(1, 8))
+            ->option_text("1..8|COM1..COM8");
     app.add_option("--device", options.device, "serial device of the instrument (as port 1)")
         ->option_text("PATH")
         ->excludes(port);
@@ -138,8 +147,13 @@ int main(int argc, char **argv)
         return path + ": " + e.what() + "\nTry '" + path + " --help'.\n";
     });
 
+    UseUtf8Console();
+    const std::vector<std::string> arguments = Utf8Arguments(argc, argv);
+    std::vector<const char *> words;
+    for (const std::string &word : arguments)
+        words.push_back(word.c_str());
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(words.size()), words.data());
     } catch (const CLI::ParseError &e) {
         if (argc == 1) {
             std::cerr << app.help();

@@ -5,7 +5,9 @@
 #include "qx6_commands.h"
 
 #include "common/codepage.h"
+#include "print/description_print.h"
 #include "print/qx50_print.h"
+#include "qx6_output.h"
 
 #include <QGuiApplication>
 #include <charconv>
@@ -158,6 +160,31 @@ int writePdfPages(std::string_view command, CPageSource &source, const std::stri
         std::cerr << "kelvane-cli " << command << ": warning: " << warning.toStdString() << "\n";
     return 0;
 }
+
+namespace {
+
+// The description of the element at `path` on A4 pages, as the family tree prints it.
+int printQx6(const GlobalOptions &options, const std::string &file, const std::string &path,
+             const std::string &out)
+{
+    CQX6xDoc doc;
+    if (!openQx6("print", file, doc))
+        return 1;
+    const CObjQX6x *element = elementAt("print", doc, file, path);
+    if (!element)
+        return 1;
+    // The header names the folder the element is in, or the element when it is a folder.
+    const auto *folder = dynamic_cast<const CRep *>(element);
+    const std::size_t slash = path.rfind('/');
+    if (!folder)
+        folder = dynamic_cast<const CRep *>(
+            findElement(doc, slash == std::string::npos ? std::string() : path.substr(0, slash)));
+    CDescriptionPrintJob job(fileTitle(file), folder ? Cp1252ToUtf8(folder->name) : std::string(),
+                             Cp1252ToUtf8(element->GetDescription(selectedInstrument(options))));
+    return writePdfPages("print", job, out, fileTitle(file));
+}
+
+}  // namespace
 
 void addPrint(CLI::App &app, const GlobalOptions &options)
 {

@@ -4,15 +4,11 @@
 #include "common/instrument_type.h"
 #include "common/safe_file.h"
 #include "file_type.h"
-#include "pdf_output.h"
-#include "print/description_print.h"
 #include "qx6_output.h"
 
 #include <iostream>
 
 namespace kcli {
-
-namespace {
 
 InstrumentType selectedInstrument(const GlobalOptions &options)
 {
@@ -28,8 +24,6 @@ const CObjQX6x *elementAt(std::string_view command, const CQX6xDoc &doc, const s
                   << "\"\n";
     return element;
 }
-
-}  // namespace
 
 int lsQx6(const GlobalOptions &, const std::string &file, const std::string &path)
 {
@@ -64,26 +58,6 @@ int describeQx6(const GlobalOptions &options, const std::string &file, const std
         return 1;
     std::cout << Cp1252ToUtf8(element->GetDescription(selectedInstrument(options)));
     return 0;
-}
-
-int printQx6(const GlobalOptions &options, const std::string &file, const std::string &path,
-             const std::string &out)
-{
-    CQX6xDoc doc;
-    if (!openQx6("print", file, doc))
-        return 1;
-    const CObjQX6x *element = elementAt("print", doc, file, path);
-    if (!element)
-        return 1;
-    // The header names the folder the element is in, or the element when it is a folder.
-    const auto *folder = dynamic_cast<const CRep *>(element);
-    const std::size_t slash = path.rfind('/');
-    if (!folder)
-        folder = dynamic_cast<const CRep *>(
-            findElement(doc, slash == std::string::npos ? std::string() : path.substr(0, slash)));
-    CDescriptionPrintJob job(fileTitle(file), folder ? Cp1252ToUtf8(folder->name) : std::string(),
-                             Cp1252ToUtf8(element->GetDescription(selectedInstrument(options))));
-    return writePdfPages("print", job, out, fileTitle(file));
 }
 
 int convertQx6(const GlobalOptions &, const std::string &in, const std::string &out)

@@ -1,5 +1,6 @@
 #include "command.h"
 #include "instrument_session.h"
+#include "interrupt.h"
 #include "object_selection.h"
 
 #include "common/codepage.h"
@@ -8,23 +9,15 @@
 #include "qx50/memory_import.h"
 #include "qx50/qx50com_memory_link.h"
 
-#include <atomic>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 namespace kcli {
 
 namespace {
-
-std::atomic<bool> interrupted{false};
-
-extern "C" void onInterrupt(int)
-{
-    interrupted = true;
-}
 
 struct ReadMemoryArguments {
     ObjectSelection selection;
@@ -69,20 +62,16 @@ int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
     }
 
     // Ctrl+C stops after the record in progress and leaves the instrument in local operation.
-    interrupted = false;
-    struct sigaction action {
-    }, previous{};
-    action.sa_handler = onInterrupt;
-    sigaction(SIGINT, &action, &previous);
+    std::optional<InterruptRequest> interrupt(std::in_place, false);
     const bool terminal = isatty(STDERR_FILENO) == 1;
     const MemoryImport import =
-        ImportMemory(QX50ComMemoryLink(), listed, selected, [terminal](const ImportProgress &p) {
+        ImportMemory(QX50ComMemoryLink(), listed, selected, [terminal, &interrupt](const ImportProgress &p) {
             if (terminal && p.object != 0)
                 std::fprintf(stderr, "\rreading object %d, test %d of %d: %d read, %d left   ",
                              p.object, p.test, p.objectTests, p.done, p.total - p.done);
-            return !interrupted.load();
+            return !interrupt->requested();
         });
-    sigaction(SIGINT, &previous, nullptr);
+    interrupt.reset();
     if (terminal)
         std::fputs("\r\033[K", stderr);
     QX50RemLoc(0);

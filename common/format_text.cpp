@@ -1,47 +1,165 @@
 #include "common/format_text.h"
 
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
-#include <locale.h>
+#include <cstring>
 
 namespace {
 
-// The "C" locale made once; uselocale() switches only the calling thread, so formatting on the
-// instrument session thread and on the user-interface thread never race on the global locale.
-locale_t CLocale()
+struct Spec {
+    std::string flags;
+    int width = -1;
+    int precision = -1;
+    std::string length;
+    char conversion = '\0';
+};
+
+// printf's own text for one conversion of a whole number, a character or a text:
+// those carry no decimal point, so the process locale cannot touch them.
+template <typename T> std::string printfText(const Spec &spec, T value)
 {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return c;
+    std::string format = "%" + spec.flags;
+    if (spec.width >= 0)
+        format += std::to_string(spec.width);
+    if (spec.precision >= 0)
+        format += "." + std::to_string(spec.precision);
+    format += spec.length;
+    format += spec.conversion;
+    const int n = std::snprintf(nullptr, 0, format.c_str(), value);
+    if (n <= 0)
+        return {};
+    std::string text(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(text.data(), text.size(), format.c_str(), value);
+    text.resize(static_cast<std::size_t>(n));
+    return text;
 }
 
-class ThreadInCLocale {
-public:
-    ThreadInCLocale() : m_previous(uselocale(CLocale())) {}
-    ~ThreadInCLocale() { uselocale(m_previous); }
-    ThreadInCLocale(const ThreadInCLocale &) = delete;
-    ThreadInCLocale &operator=(const ThreadInCLocale &) = delete;
+// A floating-point conversion as printf writes it in the "C" locale, through to_chars, which
+// knows no locale. Flags "-", "+", " " and "0" apply as in printf.
+std::string floatingText(const Spec &spec, double value)
+{
+    const char c = spec.conversion;
+    const bool upper = c == 'F' || c == 'E' || c == 'G';
+    const int precision = spec.precision >= 0 ? spec.precision : 6;
+    std::string body;
+    if (!std::isfinite(value)) {
+        body = std::isnan(value) ? "nan" : "inf";
+    } else {
+        std::chars_format format = std::chars_format::general;
+        if (c == 'f' || c == 'F')
+            format = std::chars_format::fixed;
+        else if (c == 'e' || c == 'E')
+            format = std::chars_format::scientific;
+        char buffer[512];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                             format, precision);
+        body.assign(buffer, ec == std::errc() ? end : buffer);
+    }
+    if (upper)
+        for (char &ch : body)
+            ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    std::string sign;
+    if (std::signbit(value) && !std::isnan(value))
+        sign = "-";
+    else if (spec.flags.find('+') != std::string::npos)
+        sign = "+";
+    else if (spec.flags.find(' ') != std::string::npos)
+        sign = " ";
+    const std::size_t length = sign.size() + body.size();
+    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    if (length >= width)
+        return sign + body;
+    const std::size_t pad = width - length;
+    if (spec.flags.find('-') != std::string::npos)
+        return sign + body + std::string(pad, ' ');
+    if (spec.flags.find('0') != std::string::npos && std::isfinite(value))
+        return sign + std::string(pad, '0') + body;
+    return std::string(pad, ' ') + sign + body;
+}
 
-private:
-    locale_t m_previous;
-};
+int readNumber(const char *&p)
+{
+    int n = 0;
+    while (*p >= '0' && *p <= '9')
+        n = n * 10 + (*p++ - '0');
+    return n;
+}
 
 }  // namespace
 
 std::string FormatText(const char *format, ...)
 {
-    const ThreadInCLocale inC;
     va_list args;
     va_start(args, format);
-    va_list again;
-    va_copy(again, args);
-    const int length = std::vsnprintf(nullptr, 0, format, args);
-    va_end(args);
     std::string out;
-    if (length > 0) {
-        out.resize(static_cast<std::size_t>(length) + 1);
-        std::vsnprintf(out.data(), out.size(), format, again);
-        out.resize(static_cast<std::size_t>(length));
+    for (const char *p = format; *p != '\0';) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        ++p;
+        if (*p == '%') {
+            out += '%';
+            ++p;
+            continue;
+        }
+        Spec spec;
+        while (*p != '\0' && std::strchr("-+ 0#", *p) != nullptr)
+            spec.flags += *p++;
+        if (*p == '*') {
+            ++p;
+            spec.width = va_arg(args, int);
+            if (spec.width < 0) {
+                spec.flags += '-';
+                spec.width = -spec.width;
+            }
+        } else {
+            spec.width = *p >= '0' && *p <= '9' ? readNumber(p) : -1;
+        }
+        if (*p == '.') {
+            ++p;
+            if (*p == '*') {
+                ++p;
+                spec.precision = va_arg(args, int);
+            } else {
+                spec.precision = readNumber(p);
+            }
+        }
+        while (*p != '\0' && std::strchr("hlLjzt", *p) != nullptr)
+            spec.length += *p++;
+        spec.conversion = *p;
+        if (*p == '\0')
+            break;
+        ++p;
+        const std::string &l = spec.length;
+        switch (spec.conversion) {
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+            out += floatingText(spec, l == "L" ? static_cast<double>(va_arg(args, long double))
+                                               : va_arg(args, double));
+            break;
+        case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
+            if (l == "ll" || l == "j")
+                out += printfText(spec, va_arg(args, long long));
+            else if (l == "l")
+                out += printfText(spec, va_arg(args, long));
+            else if (l == "z" || l == "t")
+                out += printfText(spec, va_arg(args, std::size_t));
+            else
+                out += printfText(spec, va_arg(args, int));
+            break;
+        case 'c':
+            out += printfText(spec, va_arg(args, int));
+            break;
+        case 's':
+            out += printfText(spec, va_arg(args, const char *));
+            break;
+        default:
+            break;
+        }
     }
-    va_end(again);
+    va_end(args);
     return out;
 }

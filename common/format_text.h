@@ -1,6 +1,8 @@
 // printf-style texts whose numbers are written with a point whatever the process locale: the
 // family descriptions and summaries and the test texts are defined by printf formats, and the
-// user's separator is put in afterwards where a text is shown.
+// user's separator is put in afterwards where a text is shown. No locale is consulted, so
+// threads never race on one; the floating conversions (f, e, g) take the flags "-", "+", " "
+// and "0", not "#".
 #pragma once
 
 #include <string>

@@ -6,25 +6,10 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
-#include <langinfo.h>
-#include <locale.h>
+
+#include "common/user_separator.h"
 
 namespace {
-
-char readUserSeparator()
-{
-    // The environment's locale, not the process's current one, which a toolkit may have set.
-    locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (user == static_cast<locale_t>(nullptr))
-        return '.';
-    const char *radix = nl_langinfo_l(RADIXCHAR, user);
-    // A multi-byte or non-ASCII separator (rare locales) cannot stand in one byte of a text.
-    const char separator =
-        (radix != nullptr && radix[0] > ' ' && radix[0] < 0x7F && radix[1] == '\0') ? radix[0]
-                                                                                    : '.';
-    freelocale(user);
-    return separator;
-}
 
 std::atomic<char> &separatorStore()
 {
@@ -61,7 +46,7 @@ std::string g_strDecimalSep(1, GetDecimalSeparator());
 
 char LocaleDecimalSeparator()
 {
-    static const char separator = readUserSeparator();
+    static const char separator = ReadUserDecimalSeparator();
     return separator;
 }
 

@@ -1,3 +1,4 @@
+#if !defined(_WIN32)
 #include "common/safe_file.h"
 
 #include <atomic>
@@ -173,3 +174,4 @@ bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &err
     bytes = std::move(data);
     return true;
 }
+#endif

@@ -1,5 +1,7 @@
 #include "qx6x/ole_date.h"
 
+#include "common/local_time.h"
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -29,8 +31,7 @@ OleDateTime OleDateTimeFromLocal(int y, int mo, int d, int h, int mi, int s)
 OleDateTime OleDateTimeNow()
 {
     const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const std::tm local = LocalTime(now);
     return OleDateTimeFromLocal(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
                                 local.tm_hour, local.tm_min, local.tm_sec);
 }

@@ -13,7 +13,14 @@
 
 #include <stdint.h>
 
+#if defined(_WIN32)
+/* QX50Com.def names the exports of the DLL. */
 #if defined(QX50COM_BUILDING)
+#define QX50COM_API
+#else
+#define QX50COM_API __declspec(dllimport)
+#endif
+#elif defined(QX50COM_BUILDING)
 #define QX50COM_API __attribute__((visibility("default")))
 #else
 #define QX50COM_API
@@ -82,25 +89,30 @@ QX50COM_API int32_t QX50BlocInput(char *buffer, uint16_t maxLength, uint16_t *le
 QX50COM_API int32_t QX50PurgeComm(void);
 QX50COM_API void QX50CommSetTargetQX6x(void);
 
-/* Linux: maps port 1..8 to a device path. The device of a port is the one set here, else the
- * environment variable QX50COM_PORT<n> when set and non-empty, else /dev/ttyS<n-1>; NULL or ""
- * gives the port back to that default. Returns 0 or -100. */
+/* Maps port 1..8 to a device. The device of a port is the one set here, else the environment
+ * variable QX50COM_PORT<n> when set and non-empty, else /dev/ttyS<n-1> on Linux and "COM<n>" on
+ * Windows; NULL or "" gives the port back to that default. On Windows a device is a port name
+ * such as "COM12" (ports from COM10 on are opened as "\\.\COM12" for the caller). Returns 0 or
+ * -100. */
 QX50COM_API int32_t QX50CommSetPortDevice(int32_t port, const char *device);
 /* The device that QX50CommOpen(port, ...) opens, by the rule above, into buffer (size bytes,
  * UTF-8, terminated, cut as every text of the library). Returns the length of the whole path in
  * bytes, so a result of size or more means it was cut; -100 for a port outside 1..8. */
 QX50COM_API int32_t QX50CommGetPortDevice(int32_t port, char *buffer, int32_t size);
 /* The errno number of the last operating-system failure of the port (EACCES, EBUSY, ENOENT,
- * ENOTTY, ENXIO, ...), 0 when there was none. Judge causes by this number, not by the text. */
+ * ENOTTY, ENXIO, ...), 0 when there was none. Judge causes by this number, not by the text. On
+ * Windows the system's error stands as its errno counterpart: a port that another program has
+ * open is EBUSY, a missing one ENOENT, a device pulled out EIO or ENODEV. */
 QX50COM_API int32_t QX50CommGetSystemErrno(void);
 /* Text of that failure in the language of the process's messages locale (e.g. "Permission
- * denied"), "" when none; UTF-8 whatever the locale's character set. Returns the length written.
- */
+ * denied"; on Windows the system's own message in the user's language), "" when none; UTF-8
+ * whatever the locale's character set. Returns the length written. */
 QX50COM_API int32_t QX50CommGetSystemError(char *buffer, int32_t size);
 /* After an open that failed with EBUSY: the process id of the program that holds the device (by
  * its lock file in /var/lock or by its open files), its program name into buffer (as the system
  * names it, e.g. "minicom"; cut as every text of the library). Returns 0, with "", when the
- * holder is unknown or the last open was not refused for that cause. */
+ * holder is unknown or the last open was not refused for that cause. On Windows the port's
+ * exclusive open is its only lock and names nobody: always 0 and "". */
 QX50COM_API int32_t QX50CommGetPortHolder(char *buffer, int32_t size);
 
 /* ---- Errors, texts and the library itself -------------------------------------------------- */
@@ -117,7 +129,7 @@ QX50COM_API char *QX50ComGetDllRev(char *buffer, int32_t maxLength);
 QX50COM_API void QX50ComGetDllRevBin(uint32_t *high, uint32_t *low);
 QX50COM_API void *QX50ComGetDllInstance(void);
 
-/* Linux: what the library shows itself. showError receives the instrument error box (caption and
+/* What the library shows itself. showError receives the instrument error box (caption and
  * text, UTF-8); busy(1)/busy(0) surround the opening and closing of the port. Both are called on
  * the caller's thread. With no hooks set nothing is shown. */
 QX50COM_API void QX50ComSetUiHooks(void (*showError)(const char *caption, const char *text,

@@ -1,12 +1,10 @@
 #include "numbers.h"
 
 #include <charconv>
-#include <clocale>
 #include <cmath>
-#include <cstdlib>
-#include <langinfo.h>
-#include <locale.h>
 #include <optional>
+
+#include "platform.h"
 
 namespace qx50 {
 
@@ -18,33 +16,12 @@ std::optional<char> &separator()
     return value;
 }
 
-// The environment's choice, not the process's current locale: a GUI toolkit may have switched
-// the latter, and the library must read numbers the way the user writes them.
-char environmentSeparator()
-{
-    locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (loc == static_cast<locale_t>(nullptr))
-        return '.';
-    const char *radix = nl_langinfo_l(RADIXCHAR, loc);
-    char c = (radix != nullptr && radix[0] != '\0' && static_cast<unsigned char>(radix[0]) < 0x80)
-                 ? radix[0]
-                 : '.';
-    freelocale(loc);
-    return c;
-}
-
-locale_t cLocale()
-{
-    static locale_t loc = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return loc;
-}
-
 }  // namespace
 
 char decimalSeparator()
 {
     if (!separator())
-        separator() = environmentSeparator();
+        separator() = environmentDecimalSeparator();
     return *separator();
 }
 
@@ -60,11 +37,17 @@ double readReplyNumber(std::string_view field)
     for (char &c : text)
         if (c == sep)
             c = '.';
-    if (text.empty())
-        return noNumber;
-    char *end = nullptr;
-    double value = strtod_l(text.c_str(), &end, cLocale());
-    if (end == text.c_str() || *end != '\0' || !std::isfinite(value))
+    // Blanks before the number and a plus sign are the instrument's to send; the rest is read
+    // the same on every system, whatever the process locale.
+    const char *p = text.data();
+    const char *end = p + text.size();
+    while (p != end && (*p == ' ' || *p == '\t'))
+        ++p;
+    if (p != end && *p == '+' && p + 1 != end && p[1] != '-')
+        ++p;
+    double value = 0.0;
+    const auto [stop, ec] = std::from_chars(p, end, value, std::chars_format::general);
+    if (p == end || ec != std::errc() || stop != end || !std::isfinite(value))
         return noNumber;
     return value;
 }

@@ -1,27 +1,14 @@
 // The termios platform layer: one serial device, opened exclusively, in raw mode.
 #pragma once
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "port_io.h"
 #include "serial_lock.h"
 
 namespace qx50 {
-
-using Clock = std::chrono::steady_clock;
-
-struct LineSettings {
-    int baud = 9600;       // 4800, 9600 or 19200
-    char parity = 'n';     // 'e', 'o', anything else none
-    int dataBits = 8;      // 8, anything else 7
-    int stopBits = 1;      // 1, anything else 2
-    char handshake = 'n';  // 'd' DTR/DSR, 'x' leave as it is, anything else none
-};
-
-// What a transfer on the port came to.
-enum class IoStatus { Ok, TimedOut, Failed, Vanished };
 
 // The driver's low-latency switch (ASYNC_LOW_LATENCY of TIOCGSERIAL/TIOCSSERIAL). A USB adapter
 // holds received bytes for its latency timer unless asked otherwise. Tests put a driver of their

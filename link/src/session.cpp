@@ -3,16 +3,12 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
-#include <iconv.h>
-#include <langinfo.h>
-#include <locale.h>
-#include <new>
 #include <thread>
 
 #include "errors.h"
 #include "guard.h"
 #include "hooks.h"
+#include "platform.h"
 #include "qx50com.h"
 #include "replies.h"
 #include "text.h"
@@ -26,39 +22,6 @@ constexpr std::size_t maxDrain = 1 << 20;  // a block that runs on longer than t
 Clock::time_point after(uint16_t seconds)
 {
     return Clock::now() + std::chrono::seconds(seconds);
-}
-
-// strerror speaks the language of the messages locale in the character set of LC_CTYPE, which
-// need not be UTF-8. A text that does not convert is taken in the C locale's plain English.
-std::string systemErrorText(int error)
-{
-    char scratch[256];
-    std::string text = strerror_r(error, scratch, sizeof scratch);
-    const char *codeset = nl_langinfo(CODESET);
-    if (std::strcmp(codeset, "UTF-8") == 0)
-        return text;
-    std::string utf8;
-    iconv_t convert = iconv_open("UTF-8", codeset);
-    if (convert != reinterpret_cast<iconv_t>(-1)) {
-        utf8.resize(text.size() * 4);
-        char *in = text.data();
-        char *out = utf8.data();
-        std::size_t inLeft = text.size();
-        std::size_t outLeft = utf8.size();
-        bool converted =
-            iconv(convert, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
-        iconv_close(convert);
-        if (converted) {
-            utf8.resize(utf8.size() - outLeft);
-            return utf8;
-        }
-    }
-    locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    if (c == static_cast<locale_t>(nullptr))
-        throw std::bad_alloc();
-    text = strerror_l(error, c);
-    freelocale(c);
-    return text;
 }
 
 }  // namespace
@@ -83,7 +46,7 @@ std::string Session::devicePath(int port) const
     const char *env = std::getenv(name.c_str());
     if (env != nullptr && env[0] != '\0')
         return env;
-    return "/dev/ttyS" + std::to_string(port - 1);
+    return defaultDevice(port);
 }
 
 int32_t Session::setDevice(int port, const char *device)
@@ -177,7 +140,8 @@ int32_t Session::readStatus(IoStatus status)
     return QX50_ERR_SYSTEM;
 }
 
-// Line-error state has no counterpart here: termios drops nothing silently that we could clear.
+// Line-error state is the port's own: termios keeps none that could hold a transfer back, and
+// the Win32 port clears it before every write and every discarding of input.
 int32_t Session::output(std::string_view text)
 {
     if (!isOpen())

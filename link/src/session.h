@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "port.h"
+#include "serial_port.h"
 #include "qx50com.h"
 
 namespace qx50 {

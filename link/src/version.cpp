@@ -1,8 +1,8 @@
 // What the library says about itself.
-#include <dlfcn.h>
 #include <string>
 
 #include "guard.h"
+#include "platform.h"
 #include "qx50com.h"
 #include "text.h"
 
@@ -12,13 +12,6 @@ constexpr const char *productVersion = "B.03";
 constexpr uint32_t fileVersionHigh = (QX50COM_VERSION_MAJOR << 16) | QX50COM_VERSION_MINOR;
 constexpr uint32_t fileVersionLow = 0;
 
-Dl_info libraryInfo()
-{
-    Dl_info info{};
-    dladdr(reinterpret_cast<void *>(&QX50ComGetDllName), &info);
-    return info;
-}
-
 }  // namespace
 
 extern "C" {
@@ -27,11 +20,7 @@ char *QX50ComGetDllName(char *buffer, int32_t maxLength)
 {
     return qx50::guarded(
         [&] {
-            Dl_info info = libraryInfo();
-            std::string path = info.dli_fname != nullptr ? info.dli_fname : "";
-            std::size_t slash = path.rfind('/');
-            qx50::copyOut(buffer, maxLength,
-                          slash == std::string::npos ? path : path.substr(slash + 1));
+            qx50::copyOut(buffer, maxLength, qx50::libraryFileName());
             return buffer;
         },
         buffer);
@@ -59,7 +48,7 @@ void QX50ComGetDllRevBin(uint32_t *high, uint32_t *low)
 
 void *QX50ComGetDllInstance(void)
 {
-    return qx50::guarded([&] { return libraryInfo().dli_fbase; }, static_cast<void *>(nullptr));
+    return qx50::guarded([&] { return qx50::libraryBase(); }, static_cast<void *>(nullptr));
 }
 
 }  // extern "C"

@@ -30,3 +30,31 @@ TEST(FormatText, LongTextsAreWhole)
     EXPECT_EQ(FormatText("%s-%d", name.c_str(), 7), name + "-7");
     EXPECT_EQ(FormatText("%s", ""), "");
 }
+
+TEST(FormatText, WritesWhatPrintfWritesInTheCLocale)
+{
+    // Each format with one argument, as printf writes it in the "C" locale the tests run in.
+    const auto expect = [](const char *format, auto value) {
+        char buffer[128];
+        std::snprintf(buffer, sizeof buffer, format, value);
+        EXPECT_EQ(FormatText(format, value), buffer) << format;
+    };
+    for (double v : {0.0, -0.0, 2.5, 3.5, -1.25, 1234567.891, 1e-7, 6.02e23, -9.999995}) {
+        expect("%f", v);
+        expect("%.0f", v);
+        expect("%1.f", v);
+        expect("%3.2f|", v);
+        expect("[%-10.3f]", v);
+        expect("[%+08.2f]", v);
+        expect("[% .1f]", v);
+        expect("%g", v);
+        expect("%.4G", v);
+        expect("%e", v);
+        expect("%-12.2E|", v);
+    }
+    expect("%d", -42);
+    expect("[%5d]", 7);
+    expect("[%-6s]", "ab");
+    expect("%ld", 1234567L);
+    expect("%c%%", 'x');
+}

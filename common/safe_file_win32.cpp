@@ -1,0 +1,165 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#if defined(_WIN32)
+#include "common/safe_file.h"
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <random>
+
+#include "common/utf8_path.h"
+
+namespace {
+
+std::wstring wide(const std::string &path)
+{
+    return PathFromUtf8(path).wstring();
+}
+
+// The system's message for the last failure, without its closing period and line end.
+std::string reason(const std::string &what)
+{
+    const DWORD code = GetLastError();
+    wchar_t *message = nullptr;
+    const DWORD n = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<LPWSTR>(&message), 0, nullptr);
+    std::string text =
+        n > 0 ? Utf8FromPath(std::filesystem::path(std::wstring(message, n))) : std::string();
+    LocalFree(message);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' ' ||
+                             text.back() == '.'))
+        text.pop_back();
+    if (text.empty())
+        text = "system error " + std::to_string(code);
+    return what + ": " + text;
+}
+
+std::string folderOf(const std::string &path)
+{
+    const std::size_t slash = path.find_last_of("/\\");
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 || (slash == 2 && path[1] == ':') ? path.substr(0, slash + 1)
+                                                        : path.substr(0, slash);
+}
+
+bool isFolder(const std::string &path)
+{
+    const DWORD attributes = GetFileAttributesW(wide(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool writeAll(HANDLE file, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 24));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr))
+            return false;
+        bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+// The temporary file beside `path` that a save writes; INVALID_HANDLE_VALUE with `error` set
+// when the folder takes no new file.
+HANDLE createTemporary(const std::string &path, std::string &temp, std::string &error)
+{
+    const std::string folder = folderOf(path);
+    const std::size_t slash = path.find_last_of("/\\");
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.empty() || isFolder(path)) {
+        error = "cannot write " + path + ": it is a folder";
+        return INVALID_HANDLE_VALUE;
+    }
+    static std::atomic<unsigned> serial{0};
+    std::random_device random;
+    const std::string separator = folder.back() == '\\' || folder.back() == '/' ? "" : "\\";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%x.%x", random(), serial.fetch_add(1));
+        temp = folder + separator + "." + name + suffix;
+        const HANDLE file = CreateFileW(wide(temp).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return file;
+        if (GetLastError() != ERROR_FILE_EXISTS)
+            break;
+    }
+    error = reason("cannot create a file in " + folder);
+    return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+bool CheckWritable(const std::string &path, std::string &error)
+{
+    std::string temp;
+    const HANDLE file = createTemporary(path, temp, error);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    CloseHandle(file);
+    DeleteFileW(wide(temp).c_str());
+    return true;
+}
+
+bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error)
+{
+    std::string temp;
+    const HANDLE file = createTemporary(path, temp, error);
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    const bool written = writeAll(file, bytes) && FlushFileBuffers(file);
+    const std::string failure = written ? std::string() : reason("cannot write " + path);
+    CloseHandle(file);
+    if (!written) {
+        error = failure;
+        DeleteFileW(wide(temp).c_str());
+        return false;
+    }
+    // The rename reaches the disk before the call returns, so the new file survives a power cut.
+    if (!MoveFileExW(wide(temp).c_str(), wide(path).c_str(),
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        error = reason("cannot replace " + path);
+        DeleteFileW(wide(temp).c_str());
+        return false;
+    }
+    return true;
+}
+
+bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error)
+{
+    if (isFolder(path)) {
+        error = "cannot read " + path + ": it is a folder";
+        return false;
+    }
+    const HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = reason("cannot open " + path);
+        return false;
+    }
+    std::string data;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > 0)
+        data.reserve(static_cast<std::size_t>(size.QuadPart));
+    char buffer[65536];
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
+            error = reason("cannot read " + path);
+            CloseHandle(file);
+            return false;
+        }
+        if (n == 0)
+            break;
+        data.append(buffer, n);
+    }
+    CloseHandle(file);
+    bytes = std::move(data);
+    return true;
+}
+#endif

@@ -26,6 +26,11 @@ private:
 
 }  // namespace
 
+QString FromDoc(std::string_view bytes)
+{
+    return QString::fromStdString(Cp1252ToUtf8(bytes));
+}
+
 QString UnstorableCharacters(const QString &text)
 {
     QString refused;

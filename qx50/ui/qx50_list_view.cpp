@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 #include "common/string_table.h"
+#include "framework/document_text.h"
 #include "framework/message_box.h"
 #include "framework/modal.h"
 #include "framework/services.h"
@@ -56,11 +57,6 @@ const ColumnInfo kColumns[kListColumnCount] = {
 int ThresholdOf(int column)
 {
     return column == 5 ? 1 : column == 6 ? 2 : 0;
-}
-
-QString FromDoc(const std::string &bytes)
-{
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
 }
 
 }  // namespace

@@ -25,11 +25,6 @@ namespace {
 constexpr int kObjectRole = Qt::UserRole;
 constexpr int kNameRole = Qt::UserRole + 1;
 
-QString FromDoc(const std::string &bytes)
-{
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
-
 // Renaming edits the bare name: the test count beside it is the tree's, not part of the name.
 // The new name is handed over rather than applied here: renaming rebuilds the tree, which must
 // wait until the editor has closed.

@@ -2,6 +2,7 @@
 
 #include "common/codepage.h"
 #include "common/number_text.h"
+#include "framework/document_text.h"
 #include "framework/message_box.h"
 #include "qx6x/ui/code_list.h"
 #include "qx6x/value_texts.h"
@@ -27,11 +28,6 @@ using namespace qx6x;
 namespace {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
-
-QString FromDoc(const std::string &bytes)
-{
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
 
 template <class Widget>
 Widget *Named(Widget *widget, int id)

@@ -3,6 +3,7 @@
 #include "common/codepage.h"
 #include "framework/clipboard_formats.h"
 #include "framework/commands.h"
+#include "framework/document_text.h"
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
 #include "framework/modal.h"
@@ -32,11 +33,6 @@
 #include <algorithm>
 
 namespace {
-
-QString FromDoc(const std::string &bytes)
-{
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
 
 bool ClipboardOffersElements()
 {

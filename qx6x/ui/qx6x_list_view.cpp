@@ -1,5 +1,6 @@
 #include "qx6x/ui/qx6x_list_view.h"
 
+#include "framework/document_text.h"
 #include "common/codepage.h"
 #include "qx6x/burst.h"
 #include "qx6x/qx6x.h"
@@ -26,11 +27,6 @@ constexpr int kSortRole = Qt::UserRole + 1;
 constexpr int kDescriptionColumn = 3;
 // Count, minimum, maximum, mean, standard deviation and span of a burst's measurements.
 constexpr int kFirstFigureColumn = 4;
-
-QString FromDoc(std::string_view bytes)
-{
-    return QString::fromStdString(Cp1252ToUtf8(bytes));
-}
 
 // Folder rows sort on what their texts stand for: names without regard to case, dates in
 // time order.

@@ -60,6 +60,7 @@ const CommandInfo kCommands[] = {
     {ID_ADJUSTMENT, "Adjustment...", "Adjust the measuring ranges (access code)", nullptr},
     {ID_READ_MEMORIES, "Read memories...", "Read the objects stored in the instrument", "read"},
     {ID_DELETE_MEMORIES, "Delete memories...", "Delete objects stored in the instrument", "delete"},
+    {ID_WINDOW_NEW, "&New window", "Open another window on the active document", nullptr},
     {ID_WINDOW_CASCADE, "&Cascade", "Arrange the document windows so that they overlap", nullptr},
     {ID_WINDOW_TILE, "&Tile", "Arrange the document windows side by side", nullptr},
     {ID_WINDOW_NEXT, "Ne&xt Window\tCtrl+F6", "Activate the next document window", nullptr},
@@ -306,6 +307,7 @@ void CMainFrame::CreateWindowMenu()
 {
     m_windowMenu = menuBar()->addMenu(tr("&Window"));
     m_windowMenu->setObjectName(QStringLiteral("windowMenu"));
+    m_windowMenu->addAction(RouteToActiveWindow(ID_WINDOW_NEW));
     const std::pair<int, void (QMdiArea::*)()> commands[] = {
         {ID_WINDOW_CASCADE, &QMdiArea::cascadeSubWindows},
         {ID_WINDOW_TILE, &QMdiArea::tileSubWindows},
@@ -327,6 +329,29 @@ void CMainFrame::CreateWindowMenu()
     m_windowListSeparator = m_windowMenu->addSeparator();
     m_windowList = new QActionGroup(this);
     connect(m_windowMenu, &QMenu::aboutToShow, this, &CMainFrame::FillWindowList);
+}
+
+QAction *CMainFrame::RouteToActiveWindow(int id)
+{
+    QAction *action = Action(id);
+    if (std::find(m_routed.begin(), m_routed.end(), id) != m_routed.end())
+        return action;
+    m_routed.push_back(id);
+    connect(action, &QAction::triggered, this, [this, id] {
+        // The current window stays current while another program has the focus.
+        if (auto *child = qobject_cast<CMDIChildFrame *>(m_mdi->currentSubWindow());
+            child && child->IsCommandEnabled(id))
+            child->RunCommand(id);
+    });
+    UpdateRoutedCommands();
+    return action;
+}
+
+void CMainFrame::UpdateRoutedCommands()
+{
+    auto *child = qobject_cast<CMDIChildFrame *>(m_mdi->currentSubWindow());
+    for (int id : m_routed)
+        Action(id)->setEnabled(child && child->IsCommandEnabled(id));
 }
 
 void CMainFrame::FillWindowList()
@@ -416,6 +441,7 @@ void CMainFrame::OnSubWindowActivated()
     for (int id : {ID_WINDOW_NEXT, ID_WINDOW_PREVIOUS})
         Action(id)->setEnabled(windows > 1);
     KeepSubWindowsVisible();
+    UpdateRoutedCommands();
     auto *child = qobject_cast<CMDIChildFrame *>(m_mdi->activeSubWindow());
     if (child)
         LoadToolbar(child->ToolbarId(), true);

@@ -4,6 +4,7 @@
 #include <QMainWindow>
 #include <initializer_list>
 #include <map>
+#include <vector>
 
 #include "common/instrument_type.h"
 
@@ -44,6 +45,10 @@ public:
     void UpdateTitle();
 
     QMenu *WindowMenu() const { return m_windowMenu; }
+    // Hands a command to the active document window, which says whether it is enabled and
+    // carries it out.
+    QAction *RouteToActiveWindow(int id);
+    void UpdateRoutedCommands();
     // The permanent status-bar field that says what the program is connected to.
     void SetConnectionStatus(const QString &text);
     QLabel *ConnectionStatus() const { return m_connection; }
@@ -77,5 +82,6 @@ private:
     QAction *m_windowListSeparator = nullptr;
     QLabel *m_connection = nullptr;
     std::map<int, QAction *> m_actions;
+    std::vector<int> m_routed;
     int m_toolbarId = 0;
 };

@@ -16,13 +16,28 @@ public:
     CDocument *GetDocument() const { return m_document; }
     int ToolbarId() const { return m_toolbarId; }
 
+    // The main window's commands as this window carries them out: Close, Save and Save As act
+    // on the document; a kind of window adds the commands of its own.
+    virtual bool IsCommandEnabled(int id) const;
+    virtual void RunCommand(int id);
+
+    // Closes the document: offers once to save its changes, then closes all its windows.
+    // False when the user kept it open.
+    bool CloseDocument();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // What follows the document's title in this window's title, such as " - Graph".
+    void SetTitleSuffix(const QString &suffix);
 
 private:
     void UpdateTitle();
     bool IsLastFrameOfDocument() const;
+    QList<CMDIChildFrame *> FramesOfDocument() const;
 
     CDocument *m_document;
     int m_toolbarId;
+    QString m_titleSuffix;
+    // Set once the user has answered for the whole document, so that its windows go quietly.
+    bool m_documentClosing = false;
 };

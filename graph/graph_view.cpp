@@ -4,6 +4,7 @@
 #include "common/number_text.h"
 #include "framework/file_dialogs.h"
 #include "framework/message_box.h"
+#include "framework/modal.h"
 #include "framework/strings.h"
 #include "framework/wait_cursor.h"
 #include "graph/burst_list.h"
@@ -1032,7 +1033,7 @@ void CGraphView::OnFilePrint()
     const int pages = PreparePages(printer, *job);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, std::max(pages, 1));
-    if (dialog.exec() != QDialog::Accepted)
+    if (RunModal(dialog) != QDialog::Accepted)
         return;
     const bool range = printer.printRange() == QPrinter::PageRange;
     if (PrintPages(printer, *job, range ? printer.fromPage() : 1, range ? printer.toPage() : 0) < 0)
@@ -1047,7 +1048,7 @@ void CGraphView::OnFilePrintPreview()
     preview.setObjectName(QStringLiteral("graphPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&job](QPrinter *printer) { PrintPages(*printer, *job); });
-    preview.exec();
+    RunModal(preview);
 }
 
 bool CGraphView::SaveGraph(const QString &path, QSize size, QString &error)

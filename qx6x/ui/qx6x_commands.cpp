@@ -162,11 +162,17 @@ CQX6xFrame *CQX6xCommands::ActiveFrame() const
     return m_mdi ? qobject_cast<CQX6xFrame *>(m_mdi->currentSubWindow()) : nullptr;
 }
 
+CMDIChildFrame *CQX6xCommands::ActiveWindow() const
+{
+    return m_mdi ? qobject_cast<CMDIChildFrame *>(m_mdi->currentSubWindow()) : nullptr;
+}
+
 bool CQX6xCommands::IsEnabled(int id) const
 {
     const CQX6xFrame *frame = ActiveFrame();
+    // The other windows on a family document (graphs) carry out what they can of these.
     if (!frame)
-        return false;
+        return ActiveWindow() && ActiveWindow()->IsCommandEnabled(id);
     switch (id) {
     case ID_FILE_CLOSE:
     case ID_FILE_SAVE:
@@ -180,11 +186,16 @@ bool CQX6xCommands::IsEnabled(int id) const
 
 void CQX6xCommands::Run(int id)
 {
-    CQX6xFrame *frame = ActiveFrame();
-    if (!frame || !IsEnabled(id))
+    if (!IsEnabled(id))
         return;
+    CQX6xFrame *frame = ActiveFrame();
+    if (!frame) {
+        ActiveWindow()->RunCommand(id);
+        UpdateCommandUI();
+        return;
+    }
     switch (id) {
-    case ID_FILE_CLOSE: frame->close(); break;
+    case ID_FILE_CLOSE: frame->CloseDocument(); break;
     case ID_FILE_SAVE: frame->Document()->DoFileSave(frame); break;
     case ID_FILE_SAVE_AS: frame->Document()->DoSave(frame, QString()); break;
     case ID_FILE_PRINT: frame->Print(false); break;
@@ -196,9 +207,8 @@ void CQX6xCommands::Run(int id)
 
 void CQX6xCommands::UpdateCommandUI()
 {
-    CQX6xFrame *frame = ActiveFrame();
     if (m_editMenu)
-        m_editMenu->menuAction()->setVisible(frame != nullptr);
+        m_editMenu->menuAction()->setVisible(ActiveWindow() != nullptr);
     for (const auto &[id, action] : m_actions)
         if (action)
             action->setEnabled(IsEnabled(id));

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <map>
 
+class CMDIChildFrame;
 class CMainFrame;
 class CQX6xFrame;
 class QAction;
@@ -28,6 +29,7 @@ public:
 private:
     explicit CQX6xCommands(CMainFrame &mainFrame);
     CQX6xFrame *ActiveFrame() const;
+    CMDIChildFrame *ActiveWindow() const;
     bool IsEnabled(int id) const;
     QAction *Command(CMainFrame &mainFrame, int id);
 

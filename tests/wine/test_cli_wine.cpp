@@ -1,0 +1,148 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// kelvane-cli.exe under Wine against the simulator: what it reads and writes is what the Linux
+// kelvane-cli reads and writes.
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+
+#include "wine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out;
+};
+
+// The Linux kelvane-cli with `arguments`, standard error thrown away.
+CliRun linuxCli(const std::string &arguments)
+{
+    CliRun r;
+    FILE *pipe = popen(("'" KELVANE_CLI "' " + arguments + " 2>/dev/null </dev/null").c_str(), "r");
+    if (pipe == nullptr)
+        return r;
+    std::array<char, 4096> buffer;
+    std::size_t n;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        r.out.append(buffer.data(), n);
+    const int raw = pclose(pipe);
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return r;
+}
+
+std::string fileBytes(const fs::path &path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// "name, type, date, summary" lines without their dates, which are those of the reading.
+std::string withoutDates(const std::string &listing)
+{
+    std::istringstream in(listing);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> parts;
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string::npos; start = tab + 1)
+            parts.push_back(line.substr(start, tab - start));
+        parts.push_back(line.substr(start));
+        if (parts.size() > 2)
+            parts.erase(parts.begin() + 2);
+        for (const std::string &p : parts)
+            out += p + "|";
+        out += "\n";
+    }
+    return out;
+}
+
+class WineCliTest : public WineTest {
+protected:
+    void SetUp() override
+    {
+        folder = fs::temp_directory_path() / ("kelvane-wine-" + std::to_string(getpid()) + "-" +
+                                              ::testing::UnitTest::GetInstance()
+                                                  ->current_test_info()
+                                                  ->name());
+        fs::create_directories(folder);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(folder);
+        WineTest::TearDown();
+    }
+
+    WineRun windowsCli(const std::vector<std::string> &arguments)
+    {
+        std::vector<std::string> command{KELVANE_CLI_EXE};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        return WineProcess(command, true).finish();
+    }
+
+    fs::path folder;
+};
+
+TEST_F(WineCliTest, ReadMemoryWritesTheDocumentOfTheLinuxBuild)
+{
+    qxsim::Options options;
+    options.randomMemorySeed = 3;
+    startSim(options);
+    const fs::path windowsFile = folder / "windows.d50";
+    const WineRun run = windowsCli({"--port", std::to_string(kPort), "read-memory", "--all", "-o",
+                                    windowsPath(windowsFile.string())});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    qxsim::Simulator twin(options);
+    twin.start();
+    const fs::path linuxFile = folder / "linux.d50";
+    ASSERT_EQ(linuxCli("--device '" + twin.devicePath() + "' read-memory --all -o '" +
+                       linuxFile.string() + "'")
+                  .status,
+              0);
+    EXPECT_EQ(withoutDates(linuxCli("ls '" + windowsFile.string() + "'").out),
+              withoutDates(linuxCli("ls '" + linuxFile.string() + "'").out));
+    EXPECT_EQ(sim->commands(), twin.commands());
+}
+
+TEST_F(WineCliTest, BurstsReadIntoAFileWhoseNameIsNotAscii)
+{
+    qxsim::Options options;
+    options.model = "QX62";
+    options.randomBurstsSeed = 5;
+    startSim(options);
+    // Wine hands the program the name in UTF-16, whatever the Windows code page.
+    const fs::path windowsFile = folder / "mesures-été.qx6";
+    const WineRun run = windowsCli({"--port", std::to_string(kPort), "--instrument", "QX62",
+                                    "bursts", "read", "--all", "-o",
+                                    windowsPath(windowsFile.string())});
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_TRUE(fs::exists(windowsFile)) << run.out << run.err;
+
+    qxsim::Simulator twin(options);
+    twin.start();
+    const fs::path linuxFile = folder / "linux.qx6";
+    ASSERT_EQ(linuxCli("--device '" + twin.devicePath() +
+                       "' --instrument QX62 bursts read --all -o '" + linuxFile.string() + "'")
+                  .status,
+              0);
+    const CliRun windowsListing = linuxCli("ls '" + windowsFile.string() + "'");
+    EXPECT_EQ(windowsListing.status, 0);
+    EXPECT_NE(windowsListing.out, "");
+    EXPECT_EQ(withoutDates(windowsListing.out),
+              withoutDates(linuxCli("ls '" + linuxFile.string() + "'").out));
+}
+
+TEST_F(WineCliTest, PrintSaysItNeedsQt)
+{
+    const WineRun run = windowsCli({"print", "x.d50", "-o", "x.pdf"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("built without Qt"), std::string::npos) << run.err;
+}
+
+}  // namespace

@@ -1,11 +1,13 @@
 // "bursts list", "bursts read" and "bursts erase": the burst memory of a QX6x instrument,
 // listed, read into a ".qx6" document and erased, through the family's burst operations.
 #include "command.h"
+#include "family_instrument.h"
 #include "instrument_session.h"
 #include "interrupt.h"
 #include "qx6_output.h"
 
 #include "common/instrument_type.h"
+#include "common/safe_file.h"
 #include "common/utf8_path.h"
 #include "qx50com.h"
 #include "qx6x/burst.h"
@@ -23,7 +25,6 @@
 namespace kcli {
 
 namespace {
-
 
 // --all, or the 0-based indexes of --bursts in the order given.
 struct BurstSelection {
@@ -44,18 +45,6 @@ void addBurstSelection(CLI::App &command, BurstSelection &selection)
         ->option_text("I,J,...");
     group->add_flag("--all", selection.all, "every recorded burst");
     group->require_option(1);
-}
-
-void printFailure(std::string_view command, std::string message)
-{
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-        message.pop_back();
-    std::cerr << "kelvane-cli " << command << ": " << message << "\n";
-}
-
-InstrumentType familyType(const GlobalOptions &options)
-{
-    return InstrumentTypeFromName(options.instrument).value_or(kQX61);
 }
 
 // The catalogue, or a failure printed (nothing when the memory is merely empty).
@@ -106,8 +95,10 @@ int listBursts(const GlobalOptions &options)
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
-    const std::optional<BurstCatalogue> catalogue =
-        listCatalogue("bursts list", familyType(options));
+    const std::optional<InstrumentType> type = connectedFamilyInstrument("bursts list", options);
+    if (!type)
+        return 1;
+    const std::optional<BurstCatalogue> catalogue = listCatalogue("bursts list", *type);
     if (!catalogue)
         return 1;
     if (catalogue->size() == 0)
@@ -151,13 +142,21 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
                   << "\"\n";
         return 1;
     }
+    // Reading takes a while: a file that cannot be written is said before.
+    if (std::string error; !CheckWritable(a.file, error)) {
+        std::cerr << "kelvane-cli " << command << ": " << error << "\n";
+        return 1;
+    }
 
-    const InstrumentType type = familyType(options);
     QX50CommSetTargetQX6x();
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
-    const std::optional<BurstCatalogue> catalogue = listCatalogue(command, type);
+    const std::optional<InstrumentType> type = connectedFamilyInstrument(command, options);
+    if (!type)
+        return 1;
+    // Listed also for --bursts: the counts it gives are what each burst read is held against.
+    const std::optional<BurstCatalogue> catalogue = listCatalogue(command, *type);
     if (!catalogue || !resolveSelection(command, a.selection, *catalogue))
         return 1;
     if (a.selection.indexes.empty()) {
@@ -165,13 +164,14 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
         return 0;
     }
 
-    // Ctrl+C stops after the burst in progress; a second one ends the program at once, and
-    // the file is only ever written whole.
+    // Ctrl+C stops the read, and so does a request to terminate or a terminal that hangs up:
+    // what was read is saved whole, and the port is given back with its lock files, which
+    // other programs could not remove for us. A second one ends the program at once.
     std::optional<InterruptRequest> interrupt(std::in_place, true);
     const bool terminal = isatty(STDERR_FILENO) == 1;
     int shownBurst = 0;
     BurstsRead read = ReadBursts(
-        type, a.selection.indexes,
+        *type, a.selection.indexes,
         [&](const BurstReadProgress &p) {
             if (terminal)
                 std::fprintf(stderr,
@@ -188,6 +188,9 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
     if (terminal)
         std::fputs("\r\033[K", stderr);
 
+    // Held against the catalogue while the bursts are still those read, before the folder
+    // takes them.
+    const std::vector<ShortBurst> shortBursts = ShortBursts(read, a.selection.indexes, *catalogue);
     std::vector<std::string> names;
     const std::size_t readCount = read.bursts.size();
     for (auto &burst : read.bursts)
@@ -220,6 +223,12 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
     }
     if (!a.erase)
         return 0;
+    // Erasing a burst that came short would lose its missing measurements for good.
+    if (!shortBursts.empty()) {
+        for (const ShortBurst &burst : shortBursts)
+            printFailure(command, ShortBurstsText({burst}));
+        return 1;
+    }
     return eraseAndReport(command, a.selection.indexes);
 }
 
@@ -236,21 +245,23 @@ int eraseBursts(const GlobalOptions &options, EraseArguments &a)
     if (const int refused = confirmErase(command, what, a.yes))
         return refused;
 
-    const InstrumentType type = familyType(options);
     QX50CommSetTargetQX6x();
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
+    const std::optional<InstrumentType> type = connectedFamilyInstrument(command, options);
+    if (!type)
+        return 1;
     if (a.selection.all) {
-        CBurstMemory memory(type);
-        if (!memory.EraseMemory()) {
+        CBurstMemory memory(*type);
+        if (!memory.EraseMemoryChecked()) {
             printFailure(command, memory.FailureText());
             return 1;
         }
         std::cout << "erased all the recorded bursts\n";
         return 0;
     }
-    const std::optional<BurstCatalogue> catalogue = listCatalogue(command, type);
+    const std::optional<BurstCatalogue> catalogue = listCatalogue(command, *type);
     if (!catalogue || !resolveSelection(command, a.selection, *catalogue))
         return 1;
     return eraseAndReport(command, a.selection.indexes);
@@ -271,7 +282,7 @@ void addBursts(CLI::App &app, const GlobalOptions &options)
     CLI::App *read = addCommand(
         *bursts, "read",
         "read bursts into FILE.qx6 (created or added to), named \"Burst I\"; with --erase, erase "
-        "them once every one was read and the file saved",
+        "them once every one was read whole and the file saved",
         [&options, r] { return readBursts(options, *r); });
     addBurstSelection(*read, r->selection);
     read->add_option("-o", r->file, "the document, created when missing, otherwise added to")
@@ -281,7 +292,8 @@ void addBursts(CLI::App &app, const GlobalOptions &options)
                      "the folder to add to: folder names joined by '/' (default the root)")
         ->option_text("PATH");
     read->add_flag("--erase", r->erase,
-                   "then erase the bursts read, highest index first, once the file is saved");
+                   "then erase the bursts read, highest index first, once the file is saved and "
+                   "only when each holds every measurement the catalogue listed");
 
     auto e = std::make_shared<EraseArguments>();
     CLI::App *erase = addCommand(

@@ -15,7 +15,9 @@ struct GlobalOptions {
     int port = 1;        // 1..8
     std::string device;  // when set, port 1 is mapped to it and opened
     int baud = 9600;     // 4800, 9600 or 19200
-    std::string instrument = "QX61";
+    // The family instrument: empty when not given. Documents then take a QX61, and the
+    // instrument commands the type the instrument identifies itself as.
+    std::string instrument;
 };
 
 // What each command file provides: declares the command on `app`. `options` is filled in by the
@@ -31,6 +33,10 @@ CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::strin
 // Prints "kelvane-cli <command>: <message>" and how to get help to stderr; returns the exit
 // status of a usage error, for what only the action can check.
 int usageError(std::string_view command, std::string_view message);
+
+// Prints "kelvane-cli <command>: <message>" to stderr, without the line ends and blanks that
+// the instrument's texts carry at their end.
+void printFailure(std::string_view command, std::string message);
 
 // Asks on the terminal before `what` is erased from the instrument memory, unless `yes`. Returns
 // 0 to go on, else the exit status: a usage error when there is no terminal to ask, 1 when the

@@ -1,7 +1,9 @@
 #include "config.h"
 
 #include "common/instrument_type.h"
+#include "common/safe_file.h"
 #include "common/utf8_path.h"
+#include "family_instrument.h"
 #include "instrument_session.h"
 #include "qx50com.h"
 #include "qx6_output.h"
@@ -16,25 +18,28 @@ namespace kcli {
 
 namespace {
 
-// The family type of the run; a usage error when --slot is given to a type without memories.
-std::optional<InstrumentType> familyType(std::string_view command, const GlobalOptions &options,
-                                         std::optional<int> slot, int &status)
+// A usage error when --slot is given to a type without configuration memories; 0 otherwise.
+int slotRefused(std::string_view command, InstrumentType type, std::optional<int> slot)
 {
-    const InstrumentType type = InstrumentTypeFromName(options.instrument).value_or(kQX61);
-    if (slot && !HasConfigurationMemories(type)) {
-        status = usageError(command, options.instrument +
-                                         " has no configuration memories: leave out --slot");
-        return std::nullopt;
-    }
-    return type;
+    if (!slot || HasConfigurationMemories(type))
+        return 0;
+    return usageError(command, std::string(GetInstrumentName(type)) +
+                                   " has no configuration memories: leave out --slot");
 }
 
-void printFailure(std::string_view command, const std::string &text)
+// The connected instrument's type, once it agrees with --instrument and --slot; otherwise the
+// exit status, the reason printed.
+std::optional<InstrumentType> connectedType(std::string_view command, const GlobalOptions &options,
+                                            std::optional<int> slot, int &status)
 {
-    std::string message = text;
-    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
-        message.pop_back();
-    std::cerr << "kelvane-cli " << command << ": " << message << "\n";
+    const std::optional<InstrumentType> type = connectedFamilyInstrument(command, options);
+    if (!type) {
+        status = 1;
+        return std::nullopt;
+    }
+    if ((status = slotRefused(command, *type, slot)) != 0)
+        return std::nullopt;
+    return type;
 }
 
 }  // namespace
@@ -42,10 +47,10 @@ void printFailure(std::string_view command, const std::string &text)
 int configRead(const GlobalOptions &options, std::optional<int> slot, const std::string &file,
                const std::string &folderPath)
 {
-    int status = 0;
-    const std::optional<InstrumentType> type = familyType("config read", options, slot, status);
-    if (!type)
-        return status;
+    // The type named needs no instrument to be refused.
+    if (const std::optional<InstrumentType> named = namedInstrument(options))
+        if (const int refused = slotRefused("config read", *named, slot))
+            return refused;
     CQX6xDoc doc;
     if (std::filesystem::exists(PathFromUtf8(file)) && !openQx6("config read", file, doc))
         return 1;
@@ -56,12 +61,21 @@ int configRead(const GlobalOptions &options, std::optional<int> slot, const std:
                   << "\"\n";
         return 1;
     }
+    if (std::string error; !CheckWritable(file, error)) {
+        std::cerr << "kelvane-cli config read: " << error << "\n";
+        return 1;
+    }
     ConfigurationsRead read;
     {
         QX50CommSetTargetQX6x();
         InstrumentSession session(options);
         if (!session.isOpen())
             return 1;
+        int status = 0;
+        const std::optional<InstrumentType> type =
+            connectedType("config read", options, slot, status);
+        if (!type)
+            return status;
         read = ReadInstrumentConfigurations(*type, slot ? std::optional<int>(*slot - 1)
                                                         : std::optional<int>());
     }
@@ -84,9 +98,9 @@ int configRead(const GlobalOptions &options, std::optional<int> slot, const std:
 int configSend(const GlobalOptions &options, const std::string &file, const std::string &path,
                std::optional<int> slot)
 {
-    int status = 0;
-    if (!familyType("config send", options, slot, status))
-        return status;
+    if (const std::optional<InstrumentType> named = namedInstrument(options))
+        if (const int refused = slotRefused("config send", *named, slot))
+            return refused;
     CQX6xDoc doc;
     if (!openQx6("config send", file, doc))
         return 1;
@@ -103,6 +117,9 @@ int configSend(const GlobalOptions &options, const std::string &file, const std:
         InstrumentSession session(options);
         if (!session.isOpen())
             return 1;
+        int status = 0;
+        if (!connectedType("config send", options, slot, status))
+            return status;
         if (slot ? link.SaveToSlot(*slot - 1) : link.SendConfiguration())
             return 0;
     }

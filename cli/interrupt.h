@@ -5,8 +5,9 @@
 
 namespace kcli {
 
-// For its lifetime Ctrl+C asks the read to stop instead of ending the program. With `secondEnds`
-// a second Ctrl+C ends the program at once. One at a time.
+// For its lifetime Ctrl+C asks the read to stop instead of ending the program, and so do
+// SIGTERM and SIGHUP where they exist. With `secondEnds` a second one ends the program at once.
+// One at a time.
 class InterruptRequest {
 public:
     explicit InterruptRequest(bool secondEnds);

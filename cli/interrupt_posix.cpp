@@ -4,13 +4,17 @@
 
 #include <atomic>
 #include <csignal>
+#include <iterator>
 
 namespace kcli {
 
 namespace {
 
 std::atomic<bool> interrupted{false};
-struct sigaction previous {};
+// A request to terminate and a terminal that hangs up stop the read as Ctrl+C does: the port is
+// then closed by us, and its lock files with it, which other programs could not remove.
+constexpr int kStopping[] = {SIGINT, SIGTERM, SIGHUP};
+struct sigaction previous[std::size(kStopping)]{};
 
 extern "C" void onInterrupt(int)
 {
@@ -25,12 +29,14 @@ InterruptRequest::InterruptRequest(bool secondEnds)
     struct sigaction action {};
     action.sa_handler = onInterrupt;
     action.sa_flags = secondEnds ? SA_RESETHAND : 0;
-    sigaction(SIGINT, &action, &previous);
+    for (std::size_t i = 0; i < std::size(kStopping); ++i)
+        sigaction(kStopping[i], &action, &previous[i]);
 }
 
 InterruptRequest::~InterruptRequest()
 {
-    sigaction(SIGINT, &previous, nullptr);
+    for (std::size_t i = 0; i < std::size(kStopping); ++i)
+        sigaction(kStopping[i], &previous[i], nullptr);
 }
 
 bool InterruptRequest::requested() const

@@ -68,9 +68,11 @@ void declareGlobalOptions(CLI::App &app, GlobalOptions &options)
         ->check(CLI::IsMember({4800, 9600, 19200}))
         ->option_text("4800|9600|19200")
         ->capture_default_str();
-    app.add_option("--instrument", options.instrument, "family instrument the documents are for")
-        ->check(CLI::IsMember(instrumentNames()))
-        ->capture_default_str();
+    app.add_option("--instrument", options.instrument,
+                   "family instrument: the one the documents are for (default QX61), and the "
+                   "one connected, which must then be of that type (default: as it identifies "
+                   "itself)")
+        ->check(CLI::IsMember(instrumentNames()));
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
@@ -104,6 +106,13 @@ int usageError(std::string_view command, std::string_view message)
     std::cerr << "kelvane-cli " << command << ": " << message << "\nTry 'kelvane-cli " << command
               << " --help'.\n";
     return 2;
+}
+
+void printFailure(std::string_view command, std::string message)
+{
+    while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
+        message.pop_back();
+    std::cerr << "kelvane-cli " << command << ": " << message << "\n";
 }
 
 int confirmErase(std::string_view command, const std::string &what, bool yes)

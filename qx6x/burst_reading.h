@@ -114,7 +114,8 @@ struct ShortBurst {
 
 // The bursts of `read` (read in the order of `indexes`) that hold fewer measurements than
 // `catalogue` listed for them. Erasing is only safe when there are none: the instrument's
-// memory is the only other copy of the measurements missing.
+// memory is the only other copy of the measurements missing. Asked while `read` still holds
+// its bursts, before they are moved into a document.
 std::vector<ShortBurst> ShortBursts(const BurstsRead &read, const std::vector<int> &indexes,
                                     const BurstCatalogue &catalogue);
 // One line per short burst: "burst 0: 2 measurements read of the 5 listed; nothing erased".

@@ -27,6 +27,11 @@ protected:
                       arguments);
     }
 
+    CliResult configIdentified(const std::string &arguments)
+    {
+        return runCli("--device '" + sim->devicePath() + "' config " + arguments);
+    }
+
     CQX6xDoc load(const std::string &path)
     {
         CQX6xDoc doc;
@@ -136,4 +141,29 @@ TEST_F(CliConfigTest, SendsAConfigurationAndSavesItIntoAMemory)
                      "configuration can't be sent to the instrument.\n");
     EXPECT_EQ(this->config("send '" + file + "' '" + sub->name + "'").status, 1);
     EXPECT_EQ(this->config("send '" + file + "' '" + path + "' --slot 7").status, 2);
+}
+
+TEST_F(CliConfigTest, WithoutInstrumentTheTypeIdentifiedDecidesWhatIsRead)
+{
+    // A QX62-R15 that answers with the QX62's model has six memories all the same.
+    nlohmann::json fixture = nlohmann::json::parse(kSixMemories);
+    fixture["identity"] = {{"model", "QX62"}};
+    start("QX62-R15", fixture.dump().c_str());
+    const std::string file = folder / "r15.qx6";
+    CliResult r = configIdentified("read -o '" + file + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(load(file).Root().GetCount(), 6u);
+
+    start("QX61");
+    r = configIdentified("read --slot 2 -o '" + file + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("QX61 has no configuration memories"), std::string::npos) << r.err;
+    EXPECT_EQ(load(file).Root().GetCount(), 6u);
+
+    // A file that cannot be written is said before the instrument is asked anything.
+    sim->clearReceived();
+    r = configIdentified("read -o '" + folder / "missing/cfg.qx6" + "'");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find(folder / "missing"), std::string::npos) << r.err;
+    EXPECT_TRUE(sim->commands().empty());
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <string>
 
+#include "common/port_advice.h"
 #include "qx50com.h"
 
 namespace kcli {
@@ -20,6 +21,33 @@ bool disconnected(int32_t code)
         return false;
     const int32_t cause = QX50CommGetSystemErrno();
     return cause == EIO || cause == ENXIO || cause == ENODEV;
+}
+
+// "port 1 (/dev/ttyUSB0)": the number alone does not say which device was tried.
+std::string portName(int32_t port)
+{
+    char device[512] = {};
+    const int32_t length = QX50CommGetPortDevice(port, device, sizeof device);
+    const std::string name = "port " + std::to_string(port);
+    return length > 0 ? name + " (" + device + ")" : name;
+}
+
+void printOpenError(int32_t port, int32_t code)
+{
+    const int32_t cause = code == QX50_ERR_SYSTEM ? QX50CommGetSystemErrno() : 0;
+    if (cause == EBUSY) {
+        char program[64] = {};
+        const int32_t pid = QX50CommGetPortHolder(program, sizeof program);
+        std::cerr << "kelvane-cli: " << portName(port) << " is in use by "
+                  << (pid > 0 ? std::string(program[0] != '\0' ? program : "a program") + " (pid " +
+                                    std::to_string(pid) + ")"
+                              : std::string("another program"))
+                  << "; close it and try again\n";
+        return;
+    }
+    printLinkError("cannot open " + portName(port), code);
+    if (cause == EACCES)
+        std::cerr << kDialoutAdvice << "\n";
 }
 
 }  // namespace
@@ -56,7 +84,7 @@ InstrumentSession::InstrumentSession(const GlobalOptions &options)
         QX50CommSetPortDevice(1, options.device.c_str());
     result_ = QX50CommOpen(options.port, options.baud, 'n', 8, 1, 'n');
     if (result_ != 0)
-        printLinkError("cannot open port " + std::to_string(options.port), result_);
+        printOpenError(options.port, result_);
 }
 
 InstrumentSession::~InstrumentSession()

@@ -1,5 +1,6 @@
 #include "framework/instrument_session.h"
 
+#include "common/port_advice.h"
 #include "framework/message_box.h"
 #include "framework/wait_cursor.h"
 #include "qx50com.h"
@@ -205,12 +206,7 @@ QString CInstrumentSession::ErrorText(int32_t code)
     message += QStringLiteral("\n\n%1: %2")
                    .arg(m_port >= 1 && m_port <= 8 ? PortDevice(m_port) : QString(), why);
     switch (number) {
-    case EACCES:
-        message += QStringLiteral(
-            "\n\nYour user account may not use this serial device. On most systems serial devices "
-            "belong to the group \"dialout\": join it with\n    sudo usermod -aG dialout $USER\n"
-            "then log out and in again.");
-        break;
+    case EACCES: message += QStringLiteral("\n\n") + QString::fromUtf8(kDialoutAdvice); break;
     case EBUSY:
         message +=
             holderPid > 0

@@ -9,8 +9,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
+#include <vector>
 
 namespace qx50 {
 
@@ -53,6 +57,22 @@ int lockOwner(const std::string &content)
     return 0;
 }
 
+// The lock files that the locks of this process hold now. A file in our name that none of them
+// holds was left by an earlier open (or by an earlier process of the same number, as after a
+// restart): it holds nothing.
+std::mutex heldMutex;
+std::set<std::string> &heldByUs()
+{
+    static std::set<std::string> held;
+    return held;
+}
+
+bool heldHere(const std::string &path)
+{
+    std::lock_guard<std::mutex> guard(heldMutex);
+    return heldByUs().count(path) != 0;
+}
+
 bool alive(int pid)
 {
     return kill(pid, 0) == 0 || errno == EPERM;
@@ -68,24 +88,84 @@ bool isNumber(const char *name)
     return true;
 }
 
-bool hasOpen(const std::string &pid, const std::string &device)
+// The process that holds an flock() lock on the device, as /proc/locks lists it: "1: FLOCK
+// ADVISORY WRITE 1234 00:1b:3 0 EOF", the file by the major and minor number (hexadecimal) of
+// its file system and its inode. 0 when there is none.
+int flockOwner(const std::string &device)
 {
-    std::string folder = "/proc/" + pid + "/fd";
+    struct stat node;
+    if (stat(device.c_str(), &node) != 0)
+        return 0;
+    FILE *locks = std::fopen("/proc/locks", "re");
+    if (locks == nullptr)
+        return 0;
+    int owner = 0;
+    char line[256];
+    while (owner == 0 && std::fgets(line, sizeof line, locks) != nullptr) {
+        char kind[16] = {};
+        int pid = 0;
+        unsigned devMajor = 0, devMinor = 0;
+        unsigned long inode = 0;
+        // Waiters are listed after "->" and hold nothing.
+        if (std::sscanf(line, "%*d: %15s %*s %*s %d %x:%x:%lu", kind, &pid, &devMajor, &devMinor,
+                        &inode) == 5 &&
+            std::strcmp(kind, "FLOCK") == 0 && pid > 0 && devMajor == major(node.st_dev) &&
+            devMinor == minor(node.st_dev) && inode == node.st_ino)
+            owner = pid;
+    }
+    std::fclose(locks);
+    return owner;
+}
+
+// The number of a pseudo-terminal's slave (/dev/pts/3 is 3), -1 for any other device.
+int ptyIndex(const std::string &device)
+{
+    const std::string folder = "/dev/pts/";
+    if (device.rfind(folder, 0) != 0 || !isNumber(device.c_str() + folder.size()))
+        return -1;
+    return std::atoi(device.c_str() + folder.size());
+}
+
+// The pseudo-terminal whose master descriptor `fd` of process `pid` is, as its fdinfo says
+// ("tty-index:\t3"); -1 when it says none.
+int ttyIndexOf(const std::string &pid, const char *fd)
+{
+    const std::string info = readSmallFile("/proc/" + pid + "/fdinfo/" + fd);
+    const std::size_t at = info.find("tty-index:");
+    if (at == std::string::npos)
+        return -1;
+    return std::atoi(info.c_str() + at + 10);
+}
+
+enum class Use { None, Device, OtherEnd };
+
+// How process `pid` uses the device: not at all, as a program that has it open, or as the other
+// end of its pseudo-terminal.
+Use useOf(const std::string &pid, const std::string &device, int index)
+{
+    const std::string folder = "/proc/" + pid + "/fd";
     DIR *fds = opendir(folder.c_str());
     if (fds == nullptr)
-        return false;
-    bool found = false;
+        return Use::None;
+    Use use = Use::None;
     while (dirent *entry = readdir(fds)) {
         char target[PATH_MAX];
-        ssize_t n = readlinkat(dirfd(fds), entry->d_name, target, sizeof target);
-        if (n > 0 &&
-            device.compare(0, std::string::npos, target, static_cast<std::size_t>(n)) == 0) {
-            found = true;
+        ssize_t n = readlinkat(dirfd(fds), entry->d_name, target, sizeof target - 1);
+        if (n <= 0)
+            continue;
+        target[n] = '\0';
+        if (device == target) {
+            use = Use::Device;
+        } else if (index >= 0 &&
+                   (std::strcmp(target, "/dev/ptmx") == 0 ||
+                    std::strcmp(target, "/dev/pts/ptmx") == 0) &&
+                   ttyIndexOf(pid, entry->d_name) == index) {
+            use = Use::OtherEnd;
             break;
         }
     }
     closedir(fds);
-    return found;
+    return use;
 }
 
 }  // namespace
@@ -101,12 +181,18 @@ std::string programOf(int pid)
 PortHolder findHolder(const std::string &device)
 {
     const std::string real = realDevice(device);
+    const int index = ptyIndex(real);
+    // The lock names the process that took it; a child that kept the descriptor may hold it
+    // now that process is gone, and is found by its open files.
+    if (const int owner = flockOwner(real);
+        owner > 0 && useOf(std::to_string(owner), real, index) == Use::Device)
+        return {owner, programOf(owner)};
     DIR *proc = opendir("/proc");
     if (proc == nullptr)
         return {};
     PortHolder holder;
     while (dirent *entry = readdir(proc)) {
-        if (!isNumber(entry->d_name) || !hasOpen(entry->d_name, real))
+        if (!isNumber(entry->d_name) || useOf(entry->d_name, real, index) != Use::Device)
             continue;
         holder.pid = std::atoi(entry->d_name);
         holder.program = programOf(holder.pid);
@@ -123,20 +209,50 @@ UucpLock::~UucpLock()
     release();
 }
 
-std::string UucpLock::lockPath(const std::string &device) const
+std::vector<std::string> UucpLock::lockPaths(const std::string &device) const
 {
-    // Devices in sub-folders of /dev keep their folder, as other programs name them:
-    // /dev/pts/3 is "pts_3".
-    std::string name = realDevice(device);
-    if (name.rfind("/dev/", 0) == 0) {
-        name.erase(0, 5);
+    // Devices in sub-folders of /dev keep their folder in lockdev's name, /dev/pts/3 being
+    // "pts_3", and lose it in the name cu gives them, "3": both are taken, so that either kind
+    // of program finds the device locked.
+    const std::string real = realDevice(device);
+    const std::string base = real.substr(real.rfind('/') + 1);
+    std::vector<std::string> paths;
+    if (real.rfind("/dev/", 0) == 0) {
+        std::string name = real.substr(5);
         for (char &c : name)
             if (c == '/')
                 c = '_';
-    } else {
-        name.erase(0, name.rfind('/') + 1);
+        paths.push_back(folder_ + "/LCK.." + name);
     }
-    return folder_ + "/LCK.." + name;
+    if (paths.empty() || paths.front() != folder_ + "/LCK.." + base)
+        paths.push_back(folder_ + "/LCK.." + base);
+    return paths;
+}
+
+int UucpLock::take(const std::string &temporary, const std::string &path)
+{
+    // One stale lock is removed and the link tried again; a second failure is someone else's
+    // fresh lock.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (link(temporary.c_str(), path.c_str()) == 0) {
+            held_.push_back(path);
+            std::lock_guard<std::mutex> guard(heldMutex);
+            heldByUs().insert(path);
+            return 0;
+        }
+        if (errno != EEXIST)
+            return 0;
+        int owner = lockOwner(readSmallFile(path));
+        const bool ours = owner == getpid();
+        if (owner > 0 && (ours ? heldHere(path) : alive(owner))) {
+            holder_ = {owner, programOf(owner)};
+            return EBUSY;
+        }
+        // A stale lock that is not ours to remove stops nobody: we go on without one.
+        if (unlink(path.c_str()) != 0 && errno != ENOENT)
+            return 0;
+    }
+    return 0;
 }
 
 int UucpLock::acquire(const std::string &device)
@@ -149,7 +265,6 @@ int UucpLock::acquire(const std::string &device)
         access(folder_.c_str(), W_OK | X_OK) != 0 || stat(device.c_str(), &node) != 0)
         return 0;
 
-    const std::string path = lockPath(device);
     char content[16];
     std::snprintf(content, sizeof content, "%10d\n", static_cast<int>(getpid()));
     // Written whole under a name of our own, then linked in: nobody meets a half-written lock,
@@ -168,35 +283,26 @@ int UucpLock::acquire(const std::string &device)
     }
 
     int result = 0;
-    // One stale lock is removed and the link tried again; a second failure is someone else's
-    // fresh lock.
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (link(temporary.c_str(), path.c_str()) == 0) {
-            held_ = path;
+    for (const std::string &path : lockPaths(device))
+        if ((result = take(temporary, path)) != 0)
             break;
-        }
-        if (errno != EEXIST)
-            break;
-        int owner = lockOwner(readSmallFile(path));
-        if (owner > 0 && alive(owner)) {
-            holder_ = {owner, programOf(owner)};
-            result = EBUSY;
-            break;
-        }
-        // A stale lock that is not ours to remove stops nobody: we go on without one.
-        if (unlink(path.c_str()) != 0 && errno != ENOENT)
-            break;
-    }
     unlink(temporary.c_str());
+    // A device locked under one of its names is not ours under the other either.
+    if (result != 0)
+        release();
     return result;
 }
 
 void UucpLock::release()
 {
-    if (held_.empty())
-        return;
-    if (lockOwner(readSmallFile(held_)) == getpid())
-        unlink(held_.c_str());
+    for (const std::string &path : held_) {
+        {
+            std::lock_guard<std::mutex> guard(heldMutex);
+            heldByUs().erase(path);
+        }
+        if (lockOwner(readSmallFile(path)) == getpid())
+            unlink(path.c_str());
+    }
     held_.clear();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace qx50 {
 
@@ -15,7 +16,9 @@ struct PortHolder {
 // hidden from us.
 std::string programOf(int pid);
 
-// A process that has `device` open, found among the open files the system lets us see.
+// The process that holds `device`: the one with its flock() lock, else one that has it open
+// among the processes the system lets us see. The other end of a pseudo-terminal (a simulator,
+// a terminal window) has its device open too but takes nothing from us, so it does not count.
 PortHolder findHolder(const std::string &device);
 
 class UucpLock {
@@ -28,18 +31,23 @@ public:
     UucpLock &operator=(const UucpLock &) = delete;
 
     // 0 when the device is ours, else an errno number: EBUSY while a live process holds its
-    // lock (holder() names it).
+    // lock, or another lock of this process does (holder() names it). A lock file in our own
+    // name that no lock of ours holds is stale, as is one whose process is gone.
     int acquire(const std::string &device);
     // Removes the lock file, unless someone else has taken it over.
     void release();
     const PortHolder &holder() const { return holder_; }
 
-    // "LCK..ttyUSB0" for the device a path leads to (a /dev/serial/by-id link included).
-    std::string lockPath(const std::string &device) const;
+    // "LCK..ttyUSB0" for the device a path leads to (a /dev/serial/by-id link included);
+    // "LCK..pts_3" and "LCK..3" for /dev/pts/3, the names the two conventions give it.
+    std::vector<std::string> lockPaths(const std::string &device) const;
 
 private:
+    // Links `temporary` in as the lock `path`: 0, or EBUSY with holder_ set.
+    int take(const std::string &temporary, const std::string &path);
+
     std::string folder_;
-    std::string held_;
+    std::vector<std::string> held_;
     PortHolder holder_;
 };
 

@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
+#include "child_process.h"
 #include "qxsim/simulator.h"
 
 namespace {
@@ -88,6 +91,43 @@ TEST_F(CliInstrumentTest, FailuresGiveTheLibrarysTextAndTheSystemsReason)
     r = cli("measure");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("The apparatus does not answer."), std::string::npos) << r.err;
+}
+
+TEST_F(CliInstrumentTest, ABusyPortNamesTheProgramThatHoldsIt)
+{
+    const std::string device = sim->devicePath();
+    const std::string busy = "kelvane-cli: port 1 (" + device + ") is in use by ";
+    const std::string advice = "; close it and try again\n";
+    {
+        // flock(1) holds the device by an open descriptor and its lock, as picocom does; the
+        // simulator, which has the device open as its other end, is not named.
+        ChildProcess holder({"flock", "-n", "-o", device, "sleep", "60"});
+        CliRun r;
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             (r = cli("identify")).status == 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, busy + "flock (pid " + std::to_string(holder.pid) + ")" + advice);
+    }
+
+    if (access("/var/lock", W_OK | X_OK) != 0)
+        GTEST_SKIP() << "/var/lock cannot be written here";
+    // Named as cu names a pseudo-terminal's lock: LCK..N for /dev/pts/N.
+    const std::string lock = "/var/lock/LCK.." + device.substr(device.rfind('/') + 1);
+    ChildProcess sleeper({"sleep", "60"});
+    char content[16];
+    std::snprintf(content, sizeof content, "%10d\n", static_cast<int>(sleeper.pid));
+    std::ofstream(lock) << content;
+    CliRun r = cli("identify");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, busy + "sleep (pid " + std::to_string(sleeper.pid) + ")" + advice);
+    EXPECT_TRUE(std::filesystem::exists(lock));
+
+    // Its process gone, the lock holds nothing: ours takes its place while we are open.
+    sleeper.stop();
+    r = cli("identify");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(lock));
 }
 
 TEST_F(CliInstrumentTest, ListsTheMemoryAndDecodesRecords)

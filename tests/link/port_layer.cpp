@@ -178,7 +178,9 @@ TEST(UucpLock, CreatedInTheUsualFormatUnderTheRealDeviceNameAndRemovedAtClose)
 {
     Pty pty;
     TempFolder locks;
-    const std::string name = "LCK.." + pty.path.substr(5).replace(3, 1, "_");  // LCK..pts_N
+    // LCK..pts_N as lockdev names the device, LCK..N as cu does.
+    const std::string names[] = {"LCK.." + pty.path.substr(5).replace(3, 1, "_"),
+                                 "LCK.." + pty.path.substr(9)};
     // A stable name of udev's kind leads to the same device, hence the same lock.
     const fs::path link = locks.path / "usb-Maker_Adapter_A1B2-if00-port0";
     fs::create_symlink(pty.path, link);
@@ -186,12 +188,15 @@ TEST(UucpLock, CreatedInTheUsualFormatUnderTheRealDeviceNameAndRemovedAtClose)
         SCOPED_TRACE(device);
         Port port(qx50::driverLowLatency(), locks.path.string());
         ASSERT_TRUE(port.open(device, settings9600())) << port.lastError();
-        EXPECT_EQ(contentOf(locks.path / name), asciiPid(getpid()));
-        EXPECT_EQ(fs::status(locks.path / name).permissions() & fs::perms::all,
-                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                      fs::perms::others_read);
+        for (const std::string &name : names) {
+            EXPECT_EQ(contentOf(locks.path / name), asciiPid(getpid())) << name;
+            EXPECT_EQ(fs::status(locks.path / name).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                          fs::perms::others_read);
+        }
         port.close();
-        EXPECT_FALSE(fs::exists(locks.path / name));
+        for (const std::string &name : names)
+            EXPECT_FALSE(fs::exists(locks.path / name)) << name;
     }
     // A device that is not there leaves no lock behind, nor does any open: no temporary file
     // either.
@@ -211,31 +216,39 @@ TEST(UucpLock, StaleLocksAreTakenOverLiveOnesRefuseTheOpenAndNameTheirProgram)
         bool busy;
     } cases[] = {
         {"dead process", asciiPid(deadPid()), false},
+        {"this process, left by an earlier open", asciiPid(getpid()), false},
         {"no process named", "garbage\n", false},
         {"empty file", "", false},
         {"live process", asciiPid(sleeper.pid), true},
         {"live process, with program and host after the number",
          std::to_string(sleeper.pid) + "\nsleep\nhost\n", true},
     };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        TempFolder locks;
-        const fs::path lock = qx50::UucpLock(locks.path.string()).lockPath(pty.path);
-        writeFile(lock, c.content);
-        Port port(qx50::driverLowLatency(), locks.path.string());
-        if (c.busy) {
-            EXPECT_FALSE(port.open(pty.path, settings9600()));
-            EXPECT_EQ(port.lastError(), EBUSY);
-            EXPECT_EQ(port.holder().pid, sleeper.pid);
-            EXPECT_EQ(port.holder().program, "sleep");
-            EXPECT_EQ(contentOf(lock), c.content);
-        } else {
-            ASSERT_TRUE(port.open(pty.path, settings9600())) << port.lastError();
-            EXPECT_EQ(contentOf(lock), asciiPid(getpid()));
-            port.close();
-            EXPECT_FALSE(fs::exists(lock));
+    // Under either of the device's names.
+    for (std::size_t which = 0; which < 2; ++which)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.name);
+            TempFolder locks;
+            const std::vector<std::string> names =
+                qx50::UucpLock(locks.path.string()).lockPaths(pty.path);
+            ASSERT_EQ(names.size(), 2u);
+            const fs::path lock = names[which], other = names[1 - which];
+            SCOPED_TRACE(lock);
+            writeFile(lock, c.content);
+            Port port(qx50::driverLowLatency(), locks.path.string());
+            if (c.busy) {
+                EXPECT_FALSE(port.open(pty.path, settings9600()));
+                EXPECT_EQ(port.lastError(), EBUSY);
+                EXPECT_EQ(port.holder().pid, sleeper.pid);
+                EXPECT_EQ(port.holder().program, "sleep");
+                EXPECT_EQ(contentOf(lock), c.content);
+                EXPECT_FALSE(fs::exists(other));
+            } else {
+                ASSERT_TRUE(port.open(pty.path, settings9600())) << port.lastError();
+                EXPECT_EQ(contentOf(lock), asciiPid(getpid()));
+                port.close();
+                EXPECT_FALSE(fs::exists(lock));
+            }
         }
-    }
 }
 
 TEST(UucpLock, AFolderWeCannotWriteOrThatIsAbsentLocksNothing)
@@ -265,7 +278,7 @@ TEST(UucpLock, TheLockOfAnotherPortOfOursIsLeftAlone)
     EXPECT_EQ(second.lastError(), EBUSY);
     EXPECT_EQ(second.holder().pid, getpid());
     // The refused open did not take away the lock of the one that holds the device.
-    const fs::path lock = qx50::UucpLock(locks.path.string()).lockPath(pty.path);
+    const fs::path lock = qx50::UucpLock(locks.path.string()).lockPaths(pty.path).front();
     EXPECT_EQ(contentOf(lock), asciiPid(getpid()));
     first.close();
     EXPECT_FALSE(fs::exists(lock));
@@ -273,23 +286,39 @@ TEST(UucpLock, TheLockOfAnotherPortOfOursIsLeftAlone)
 
 TEST(PortHolder, AProgramHoldingTheDeviceWithoutALockFileIsNamedByItsOpenFiles)
 {
+    struct Case {
+        const char *why;
+        std::vector<std::string> argv;
+        std::string program;
+    };
     Pty pty;
-    TempFolder locks;
-    // flock(1) opens the device, locks it and keeps it open while its command runs.
-    ChildProcess holder({"flock", "-n", pty.path, "sleep", "60"});
-    Port port(qx50::driverLowLatency(), locks.path.string());
-    bool refused = false;
-    for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-         !refused && std::chrono::steady_clock::now() < until;) {
-        refused = !port.open(pty.path, settings9600());
-        if (!refused) {
-            port.close();
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const Case cases[] = {
+        // flock(1) opens the device, locks it and keeps it open while its command runs.
+        {"the process that took the lock", {"flock", "-n", "-o", pty.path, "sleep", "60"}, "flock"},
+        // The lock's taker is gone; the shell it was taken for, now sleep, holds it.
+        {"the process the lock was left to",
+         {"sh", "-c", "flock -n 3 && exec sleep 60", "sh"},
+         "sleep"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.why);
+        std::vector<std::string> argv = c.argv;
+        if (argv.front() == "sh")
+            argv[2] = "exec 3<>" + pty.path + "; " + argv[2];
+        TempFolder locks;
+        ChildProcess holder(argv);
+        Port port(qx50::driverLowLatency(), locks.path.string());
+        bool refused = false;
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             !refused && std::chrono::steady_clock::now() < until;) {
+            refused = !port.open(pty.path, settings9600()) && port.holder().program == c.program;
+            if (!refused) {
+                port.close();
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
         }
+        ASSERT_TRUE(refused) << port.holder().program;
+        EXPECT_EQ(port.lastError(), EBUSY);
+        EXPECT_EQ(port.holder().pid, holder.pid);
     }
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(port.lastError(), EBUSY);
-    EXPECT_GT(port.holder().pid, 0);
-    EXPECT_TRUE(port.holder().program == "flock" || port.holder().program == "sleep")
-        << port.holder().program;
 }

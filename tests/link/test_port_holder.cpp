@@ -29,11 +29,16 @@ TEST_F(LinkTest, ALiveLockFileRefusesTheOpenAndNamesItsProgram)
     EXPECT_STREQ(program, "sleep");
 
     // Once that program is gone its lock is stale: ours replaces it for as long as we are open.
+    // So is one in our own name that an earlier open of ours left (or an earlier process of
+    // the same number, as after a restart).
     sleeper.stop();
+    EXPECT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
+    QX50CommClose();
+    std::snprintf(content, sizeof content, "%10d\n", static_cast<int>(getpid()));
+    std::ofstream(lock) << content;
     ASSERT_EQ(QX50CommOpen(1, 9600, 'n', 8, 1, 'n'), 0);
     EXPECT_EQ(QX50CommGetPortHolder(program, sizeof program), 0);
     EXPECT_STREQ(program, "");
-    std::snprintf(content, sizeof content, "%10d\n", static_cast<int>(getpid()));
     std::ifstream in(lock);
     std::string seen((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(seen, content);

@@ -22,8 +22,53 @@ void ParseStableName(const std::string &name, SerialAdapter &adapter)
     if (std::count(id.begin(), id.end(), '_') < 2)
         return;
     std::string last = id.substr(id.rfind('_') + 1);
-    if (std::any_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    if (std::any_of(last.begin(), last.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         adapter.serialNumber = last;
+        adapter.maker = id.substr(0, id.rfind('_'));
+    }
+}
+
+std::vector<std::string> Words(const std::string &text)
+{
+    std::vector<std::string> words;
+    for (std::string::size_type at = 0; at <= text.size();) {
+        const std::string::size_type end = std::min(text.find('_', at), text.size());
+        if (end > at)
+            words.push_back(text.substr(at, end - at));
+        at = end + 1;
+    }
+    return words;
+}
+
+std::string Upper(std::string text)
+{
+    for (char &c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+// `initials` stands for the first words of `words`, letter by letter ("FTDI" for
+// "Future Technology Devices International").
+bool InitialsOf(const std::string &initials, const std::vector<std::string> &words)
+{
+    if (initials.size() < 2 || initials.size() > words.size())
+        return false;
+    for (std::size_t i = 0; i < initials.size(); ++i)
+        if (Upper(words[i].substr(0, 1)) != initials.substr(i, 1))
+            return false;
+    return true;
+}
+
+// The maker is the first word of the name, or the words its first word abbreviates: udev writes
+// what the adapter says of itself, and the same maker says it either way.
+bool SameMaker(const std::string &a, const std::string &b)
+{
+    const std::vector<std::string> wa = Words(a), wb = Words(b);
+    if (wa.empty() || wb.empty())
+        return true;
+    const std::string fa = Upper(wa.front()), fb = Upper(wb.front());
+    return fa == fb || InitialsOf(fa, wb) || InitialsOf(fb, wa);
 }
 
 bool IsUnder(const fs::path &path, const fs::path &root)
@@ -80,7 +125,8 @@ std::string FindSerialDevice(const std::string &stored, const std::string &root)
         return stored;
     std::string found;
     for (const SerialAdapter &adapter : ListSerialAdapters(root)) {
-        if (adapter.serialNumber != wanted.serialNumber || adapter.interface != wanted.interface)
+        if (adapter.serialNumber != wanted.serialNumber || adapter.interface != wanted.interface ||
+            !SameMaker(adapter.maker, wanted.maker))
             continue;
         // Two adapters claiming one serial number: which is meant cannot be told.
         if (!found.empty())

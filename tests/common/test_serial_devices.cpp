@@ -94,7 +94,12 @@ TEST_F(FakeUdev, AStoredAdapterIsFoundAgainByItsSerialNumberAndPort)
     plug("usb-FTDI_Quad_RS232-HS_FT4Q0007-if00-port0", "ttyUSB5");
     plug("usb-FTDI_Quad_RS232-HS_FT4Q0007-if01-port0", "ttyUSB6");
     plug("usb-FTDI_Dual_RS232_D2X00042-if00-port0", "ttyUSB7");
-    plug("usb-Other_Maker_Dual_D2X00042-if00-port0", "ttyUSB8");
+    plug("usb-FTDI_USB_Dual_D2X00042-if00-port0", "ttyUSB8");
+    plug("usb-Other_Maker_Dual_FT4Q0007-if00-port0", "ttyUSB9");
+    // Serial numbers that whole series of adapters share.
+    plug("usb-FTDI_FT232R_USB_UART_0001-if00-port0", "ttyUSB10");
+    const std::string cp2102n =
+        plug("usb-Silicon_Labs_CP2102N_USB_to_UART_Bridge_Controller_0001-if00-port0", "ttyUSB11");
     fs::remove(byId() / kFtdi);
 
     struct Case {
@@ -102,6 +107,13 @@ TEST_F(FakeUdev, AStoredAdapterIsFoundAgainByItsSerialNumberAndPort)
         std::string stored, expected;
     } cases[] = {
         {"the maker's name reads otherwise: same serial number, same port", present, renamed},
+        {"its serial number another maker's too", gone("usb-FTDI_Quad_RS232_FT4Q0007-if00-port0"),
+         (byId() / "usb-FTDI_Quad_RS232-HS_FT4Q0007-if00-port0").string()},
+        {"the one of its maker among those of a common serial number",
+         gone("usb-Silicon_Labs_CP2102_USB_to_UART_Bridge_Controller_0001-if00-port0"), cp2102n},
+        {"a common serial number, of other makers only",
+         gone("usb-Prolific_Technology_Inc._PL2303_0001-if00-port0"),
+         gone("usb-Prolific_Technology_Inc._PL2303_0001-if00-port0")},
         {"present under its own name", renamed, renamed},
         {"the same serial number on another port of the adapter",
          gone("usb-FTDI_Quad_RS232-HS_FT4Q0007-if02-port0"),

@@ -333,17 +333,35 @@ TEST_F(DriverTest, AReadStopsAtTheFirstFailureKeepingTheBurstsReadBefore)
     EXPECT_FALSE(vanished.failure.empty());
 }
 
-TEST_F(DriverTest, CancelStopsBetweenBursts)
+TEST_F(DriverTest, CancelStopsBetweenBurstsOrWithinOneDroppingIt)
 {
-    open("QX62", nullptr, FourBursts());
-    int asked = 0;
-    const BurstsRead read = ReadBursts(kQX62, {0, 1, 2}, {}, [&] { return ++asked > 2; });
-    EXPECT_TRUE(read.cancelled);
-    EXPECT_EQ(read.failure, "");
-    ASSERT_EQ(read.bursts.size(), 2u);
-    EXPECT_EQ(read.bursts[1]->name, "Burst 1");
-    const Lines lines = sequenceLines();
-    EXPECT_EQ(std::count(lines.begin(), lines.end(), "OUT_BURST? 2"), 0);
+    // Cancel pressed once burst 1 is complete, or as its first measurement is awaited.
+    struct Case {
+        const char *name;
+        bool withinBurst;
+        std::size_t kept;
+        int lastRequested;
+    };
+    for (const Case &c : {Case{"between", false, 2, 1}, Case{"within", true, 1, 1}}) {
+        SCOPED_TRACE(c.name);
+        open("QX62", nullptr, FourBursts());
+        bool pressed = false;
+        const auto progress = [&](const BurstReadProgress &at) {
+            if (at.index == 1 && at.measurements == (c.withinBurst ? 0 : at.count))
+                pressed = true;
+        };
+        const BurstsRead read = ReadBursts(kQX62, {0, 1, 2}, progress, [&] { return pressed; });
+        EXPECT_TRUE(read.cancelled);
+        EXPECT_EQ(read.failure, "");
+        ASSERT_EQ(read.bursts.size(), c.kept);
+        EXPECT_EQ(read.bursts.back()->name, "Burst " + std::to_string(c.kept - 1));
+        const Lines lines = sequenceLines();
+        EXPECT_EQ(std::count(lines.begin(), lines.end(), "OUT_BURST? 2"), 0);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2], "LOC");
+        EXPECT_FALSE(sim->remote());
+        TearDown();
+    }
 }
 
 TEST_F(DriverTest, EveryRandomBurstIsRead)

@@ -11,8 +11,8 @@ namespace kcli {
 // a file name keeps every character whatever the ANSI code page.
 std::vector<std::string> Utf8Arguments(int argc, char **argv);
 
-// Has a Windows console show the UTF-8 that kelvane-cli writes; other terminals take the
-// locale's encoding, which is theirs to choose.
+// Has a Windows console show the UTF-8 that kelvane-cli writes, and obey the control sequences
+// of its progress lines; other terminals take the locale's encoding, which is theirs to choose.
 void UseUtf8Console();
 
 }  // namespace kcli

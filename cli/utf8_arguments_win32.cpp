@@ -26,6 +26,11 @@ std::vector<std::string> Utf8Arguments(int argc, char **argv)
 void UseUtf8Console()
 {
     SetConsoleOutputCP(CP_UTF8);
+    // The progress line of long reads rewrites itself with the terminal's control sequences.
+    const HANDLE errors = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (GetConsoleMode(errors, &mode))
+        SetConsoleMode(errors, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
 }
 
 }  // namespace kcli

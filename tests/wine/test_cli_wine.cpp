@@ -118,7 +118,8 @@ TEST_F(WineCliTest, BurstsReadIntoAFileWhoseNameIsNotAscii)
     startSim(options);
     // Wine hands the program the name in UTF-16, whatever the Windows code page.
     const fs::path windowsFile = folder / "mesures-été.qx6";
-    const WineRun run = windowsCli({"--port", std::to_string(kPort), "--instrument", "QX62",
+    // A port by its Windows name.
+    const WineRun run = windowsCli({"--port", "COM" + std::to_string(kPort), "--instrument", "QX62",
                                     "bursts", "read", "--all", "-o",
                                     windowsPath(windowsFile.string())});
     ASSERT_EQ(run.status, 0) << run.err;

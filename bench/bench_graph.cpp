@@ -1,7 +1,7 @@
 // The graph window with 30 bursts of 10,000 points, against a bare QCustomPlot holding the same
 // curves, all in the same run: a full replot (limit 1.2 times the bare one), the time from the
 // command to the first painted window (limit 1.5 times the bare chart's first paint), and one
-// cursor drag event with its read-outs and difference, against one bare replot.
+// cursor drag event with its read-outs, difference and statistics (limit half a bare replot).
 #include "graph/graph_view.h"
 #include "qx6x/burst.h"
 #include "qx6x/qx6x_doc.h"
@@ -23,6 +23,8 @@ constexpr int kBursts = 30;
 constexpr int kPoints = 10000;
 constexpr double kReplotLimit = 1.2;
 constexpr double kFirstPaintLimit = 1.5;
+// A cursor drag, statistics between the cursors included, against one bare replot.
+constexpr double kDragLimit = 0.5;
 const QSize kWindow(1200, 800);
 
 double Median(std::vector<double> times)
@@ -197,8 +199,11 @@ int main(int argc, char **argv)
     std::printf("  command to first painted view  %9.2f ms  ratio %5.2f (limit %.1f) %s\n",
                 Median(viewFirst) * 1e3, firstRatio, kFirstPaintLimit,
                 firstRatio <= kFirstPaintLimit ? "ok" : "OVER THE LIMIT");
-    std::printf("  one cursor drag event          %9.2f ms  ratio %5.2f of a bare replot\n",
-                drag * 1e3, drag / bareReplot);
+    const double dragRatio = drag / bareReplot;
+    std::printf("  one cursor drag event          %9.2f ms  ratio %5.2f (limit %.1f) %s\n",
+                drag * 1e3, dragRatio, kDragLimit, dragRatio <= kDragLimit ? "ok" : "OVER THE LIMIT");
     std::printf("  cursor 2 at X=%s\n", qPrintable(view.CursorX(2)));
-    return replotRatio <= kReplotLimit && firstRatio <= kFirstPaintLimit ? 0 : 1;
+    return replotRatio <= kReplotLimit && firstRatio <= kFirstPaintLimit && dragRatio <= kDragLimit
+               ? 0
+               : 1;
 }

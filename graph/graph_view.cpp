@@ -9,6 +9,7 @@
 #include "framework/wait_cursor.h"
 #include "graph/burst_list.h"
 #include "graph/burst_points.h"
+#include "graph/cursor_stats_panel.h"
 #include "graph/graph_image.h"
 #include "graph/graph_print.h"
 #include "graph/plot_colours.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -45,6 +47,8 @@ const QColor kCursorColours[2] = {QColor(0x00, 0x00, 0xFF), QColor(0xFF, 0x00, 0
 constexpr double kGrabDistance = 6;
 constexpr int kScaleRole = Qt::UserRole;
 constexpr double kHiddenChartHalfSize = 100;
+// How long the statistics may lag behind a dragged cursor.
+constexpr int kStatisticsDelayMs = 50;
 
 QString Text(const std::string &utf8)
 {
@@ -271,11 +275,24 @@ void CGraphView::BuildForm()
     cursorLayout->addWidget(m_dy, 1, 10);
     cursorLayout->setColumnStretch(11, 1);
 
+    auto *statistics = new QGroupBox(tr("Statistics between the cursors"));
+    auto *statisticsLayout = new QVBoxLayout(statistics);
+    statisticsLayout->setContentsMargins(6, 4, 6, 4);
+    m_statistics = new CCursorStatsPanel;
+    // Room for a few bursts; more scroll, so the chart keeps its height.
+    m_statistics->setMaximumHeight(m_statistics->fontMetrics().height() * 7);
+    statisticsLayout->addWidget(m_statistics);
+    m_statisticsTimer = new QTimer(this);
+    m_statisticsTimer->setSingleShot(true);
+    m_statisticsTimer->setInterval(kStatisticsDelayMs);
+    connect(m_statisticsTimer, &QTimer::timeout, this, &CGraphView::ShowStatistics);
+
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(splitter, 1);
     layout->addLayout(scales);
     layout->addLayout(viewRow);
     layout->addWidget(cursors);
+    layout->addWidget(statistics);
 }
 
 QWidget *CGraphView::BuildScaleRow(int scale)
@@ -395,6 +412,7 @@ void CGraphView::OnUpdate()
     m_list->clear();
     m_chart->clearGraphs();
     m_plots.clear();
+    m_bursts.clear();
     m_ticked.clear();
     QStringList skipped;
     QList<QTreeWidgetItem *> items;
@@ -426,6 +444,7 @@ void CGraphView::OnUpdate()
         plot->setAntialiasedScatters(false);
         plot->setData(points.keys, points.values, true);
         m_plots.push_back(plot);
+        m_bursts.push_back(burst);
     }
     m_list->addTopLevelItems(items);
     m_bulkUpdate = false;
@@ -518,6 +537,7 @@ void CGraphView::Reconcile()
     for (int c = 0; c < 2; ++c)
         RefreshCursor(c);
     ShowDifference();
+    ShowStatistics();
 
     const bool grid = m_grid->isChecked();
     for (QCPAxis *axis : {m_chart->xAxis, m_chart->yAxis, m_chart->yAxis2})
@@ -630,6 +650,29 @@ void CGraphView::ShowDifference()
     const double dx = p2.key() - p1.key();
     m_dx->setText(dx < 0 ? QStringLiteral("-") + Number(-dx) : Number(dx));
     m_dy->setText(Number(p2.value() - p1.value()));
+}
+
+void CGraphView::ShowStatistics()
+{
+    // The stretch between the cursors, in either order; a cursor that is off leaves its side
+    // open.
+    std::optional<double> ends[2];
+    for (int c = 0; c < 2; ++c)
+        if (m_cursor[c].on->isChecked())
+            ends[c] = m_cursor[c].tracer->position->key();
+    TimeWindow window{ends[0], ends[1]};
+    if (ends[0] && ends[1] && *ends[0] > *ends[1])
+        window = {ends[1], ends[0]};
+    std::vector<CCursorStatsPanel::Source> shown;
+    for (int row = 0; row < m_list->topLevelItemCount(); ++row)
+        if (IsRowTicked(row) && row < static_cast<int>(m_bursts.size()))
+            shown.push_back({row, m_bursts[static_cast<std::size_t>(row)]});
+    m_statistics->Show(shown, window);
+}
+
+QString CGraphView::StatisticsText() const
+{
+    return m_statistics->TableText();
 }
 
 void CGraphView::ReplotCursors()
@@ -820,6 +863,10 @@ void CGraphView::OnChartMove(QMouseEvent *event)
 void CGraphView::OnChartRelease(QMouseEvent *)
 {
     m_dragging = -1;
+    if (m_statisticsTimer->isActive()) {
+        m_statisticsTimer->stop();
+        ShowStatistics();
+    }
 }
 
 void CGraphView::DragCursorTo(int c, const QPointF &pos)
@@ -840,6 +887,10 @@ void CGraphView::DragCursorTo(int c, const QPointF &pos)
     }
     ShowCursorReadouts(c);
     ShowDifference();
+    // The figures follow a few times a second: reading every measurement between the cursors
+    // on each mouse move would hold the cursor back.
+    if (!m_statisticsTimer->isActive())
+        m_statisticsTimer->start();
     ReplotCursors();
 }
 
@@ -873,6 +924,7 @@ void CGraphView::OnChartKey(int key, Qt::KeyboardModifiers modifiers)
         MoveFreeCursor(c, key, steps);
     ShowCursorReadouts(c);
     ShowDifference();
+    ShowStatistics();
     ReplotCursors();
 }
 
@@ -995,7 +1047,7 @@ std::unique_ptr<QMimeData> CGraphView::ClipboardData()
     const QSize size = ChartSize(*m_chart, {});
     data->setData(QStringLiteral("image/svg+xml"), ChartSvg(*m_chart, size));
     data->setImageData(ChartImage(*m_chart, size));
-    data->setText(ListText());
+    data->setText(ListText() + u'\n' + StatisticsText());
     return data;
 }
 

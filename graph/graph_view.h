@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+class CBurst;
 class CBurstList;
+class CCursorStatsPanel;
 class CGraphPrintJob;
 class CQX6xDoc;
 class CRep;
@@ -29,6 +31,7 @@ class QMimeData;
 class QMouseEvent;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class QTreeWidgetItem;
 class QWheelEvent;
 
@@ -57,7 +60,8 @@ public:
     // chart's own size when empty); a failure leaves an earlier file as it was.
     bool SaveGraph(const QString &path, QSize size, QString &error);
 
-    // What Copy puts on the clipboard: the chart as SVG and as an image, and the list as text.
+    // What Copy puts on the clipboard: the chart as SVG and as an image, and as text the list
+    // followed by the statistics between the cursors.
     std::unique_ptr<QMimeData> ClipboardData();
     // The list as text: every cell followed by a TAB, each row ended by a line feed.
     QString ListText() const;
@@ -82,6 +86,8 @@ public:
     QString DeltaY() const;
     // The lines "Cursor 1: X=...; Y=...", "Cursor 2..." and "Delta..." of the cursors that are on.
     QStringList CursorLines() const;
+    // The statistics of the ticked bursts between the cursors, as tab-separated text.
+    QString StatisticsText() const;
 
 signals:
     // The folder is gone or holds no burst any more: the window has nothing left to show.
@@ -130,6 +136,7 @@ private:
     void RefreshCursor(int cursor);
     void ShowCursorReadouts(int cursor);
     void ShowDifference();
+    void ShowStatistics();
     void ShowAxisRange(int scale);
     void ReplotCursors();
 
@@ -181,7 +188,12 @@ private:
     QLineEdit *m_dx = nullptr;
     QLineEdit *m_dy = nullptr;
 
+    CCursorStatsPanel *m_statistics = nullptr;
+    QTimer *m_statisticsTimer = nullptr;
+
     std::vector<QCPGraph *> m_plots;
+    // The burst of each row, as the folder held them at the last update.
+    std::vector<const CBurst *> m_bursts;
     // The check mark each row had when last seen, to tell a change of mark from other changes.
     std::vector<bool> m_ticked;
     bool m_bulkUpdate = false;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/burst_stats.h"
 
+#include "common/line_fit.h"
 #include "common/number_text.h"
 #include "qx6x/burst.h"
 #include "qx6x/value_texts.h"
@@ -52,31 +53,27 @@ BurstStats SummariseBurst(const CBurst &burst, const TimeWindow &window)
 {
     BurstStats stats;
     const IndexRange range = IndexesIn(burst, window);
+    const bool timed = HasTimeBase(burst);
+    const double multiplier = qx6x::UnitMultiplier(burst.displayUnit);
+    // One pass for every figure: the graph recomputes them while a cursor is dragged.
+    LineFit fit;
     std::optional<std::size_t> firstCounted;
     std::size_t lastCounted = 0;
     for (std::size_t k = range.first; k < range.last; ++k) {
         const double v = burst.ValueAt(k);
         stats.values.Add(v);
-        if (std::isfinite(v)) {
-            if (!firstCounted)
-                firstCounted = k;
-            lastCounted = k;
-        }
+        if (!std::isfinite(v))
+            continue;
+        if (!firstCounted)
+            firstCounted = k;
+        lastCounted = k;
+        if (timed)
+            fit.Add(burst.TimeAt(k), v / multiplier);
     }
-    if (firstCounted && HasTimeBase(burst))
+    if (firstCounted && timed)
         stats.seconds = burst.TimeAt(lastCounted) - burst.TimeAt(*firstCounted);
+    stats.slope = fit.Slope();
     return stats;
-}
-
-std::optional<double> DisplaySlope(const CBurst &burst, const TimeWindow &window)
-{
-    if (!HasTimeBase(burst))
-        return std::nullopt;
-    const IndexRange range = IndexesIn(burst, window);
-    LineFit fit;
-    for (std::size_t k = range.first; k < range.last; ++k)
-        fit.Add(burst.TimeAt(k), burst.DisplayValueAt(k));
-    return fit.Slope();
 }
 
 bool AgreesWithInstrument(double computedOhms, double instrumentOhms, std::uint32_t unit)

@@ -101,7 +101,10 @@ private slots:
         QVERIFY(PixelsOf(image, PlotColour(1)) > 50);
         QCOMPARE(data->text(), QStringLiteral("001\tColour 0\t Ohm\t1\t\n"
                                               "002\tColour 1\t Ohm\t1\t\n"
-                                              "003\tColour 2\t Ohm\t1\t\n"));
+                                              "003\tColour 2\t Ohm\t1\t\n\n") +
+                                   run.view->StatisticsText());
+        // Titles and three bursts.
+        QCOMPARE(run.view->StatisticsText().count(u'\n'), 4);
     }
 
     void printedPages()

@@ -220,6 +220,48 @@ private slots:
         QVERIFY(!Child<QComboBox>(view, "cursor2Plot")->isEnabled());
     }
 
+    void statisticsBetweenTheCursors()
+    {
+        GraphRun run(Bursts(2));
+        CGraphView &view = *run.view;
+        auto *panel = Child<QTreeWidget>(view, "cursorStatistics");
+        const auto row = [&](int r) {
+            QStringList cells;
+            for (int c = 0; c < panel->columnCount(); ++c)
+                cells << panel->topLevelItem(r)->text(c);
+            return cells;
+        };
+        // Cursors off: the whole of each burst; value k is i + 0.25 k Ohm at 0.5 k seconds.
+        QCOMPARE(panel->topLevelItemCount(), 2);
+        QCOMPARE(row(0), (QStringList{"001", "B0", "20", "0", "4.75", "2.375", "1.47902", "0.5",
+                                      "Ohm"}));
+        QCOMPARE(row(1)[3], QStringLiteral("1"));
+
+        // Cursor 1 moved back from the end to 4.5 s, cursor 2 on the last point: the measurements
+        // at 4.5 s to 9.5 s, whichever cursor is on the left.
+        Child<QCheckBox>(view, "cursor1")->setChecked(true);
+        Child<QCheckBox>(view, "cursor2")->setChecked(true);
+        Child<QRadioButton>(view, "cursor1Locked")->click();
+        Press(view, Qt::Key_End);
+        Press(view, Qt::Key_Left, Qt::ControlModifier);
+        QCOMPARE(view.CursorX(1), QStringLiteral("4.5"));
+        QCOMPARE(row(0), (QStringList{"001", "B0", "11", "2.25", "4.75", "3.5", "0.829156", "0.5",
+                                      "Ohm"}));
+        Child<QRadioButton>(view, "cursor2Locked")->click();
+        Press(view, Qt::Key_Home);
+        // 0 s to 4.5 s.
+        QCOMPARE(row(1)[2], QStringLiteral("10"));
+        QCOMPARE(row(1)[4], QStringLiteral("3.25"));
+
+        // Only ticked bursts; the table goes to the clipboard with the list.
+        Tick(view.List()->topLevelItem(0), false);
+        QCOMPARE(panel->topLevelItemCount(), 1);
+        QCOMPARE(row(0)[1], QStringLiteral("B1"));
+        QVERIFY(view.StatisticsText().startsWith(QStringLiteral("N\u00B0\tBurst\tCount\t")));
+        QVERIFY(view.StatisticsText().endsWith(QStringLiteral("\tOhm\t\n")));
+        Screenshot(&view, QStringLiteral("cursor-statistics"));
+    }
+
     void freeCursorMovesInsideTheAxes()
     {
         GraphRun run(Bursts(1));
@@ -280,6 +322,9 @@ private slots:
         QApplication::sendEvent(chart, &move);
         QTest::mouseRelease(chart, Qt::LeftButton, {}, to);
         QCOMPARE(view.CursorX(1), QStringLiteral("25"));
+        // Letting go brings the statistics up to date at once: 25 s to the end, cursor 2 off.
+        QCOMPARE(Child<QTreeWidget>(view, "cursorStatistics")->topLevelItem(0)->text(2),
+                 QStringLiteral("51"));
 
         // Zooming by hand fixes the scale; right click and Escape bring the global view back.
         const QCPRange global = chart->xAxis->range();

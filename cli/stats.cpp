@@ -115,8 +115,7 @@ void addObjectRow(StatsTable &table, const std::string &name, const ObjectStats 
     table.rows.push_back({name, stats.tests, v.Count(), stats.errors, stats.crossed1,
                           stats.crossed2, v.Minimum(), v.Maximum(), v.Mean(), v.StdDev(),
                           v.Span()});
-    // Milliohms read best while the figures are milliohms: 0.0005 mOhm rather than 5e-7 Ohm.
-    const bool milli = v.Maximum() && *v.Maximum() < 1.0 && *v.Minimum() > -1.0;
+    const bool milli = ShownInMilliohms(v);
     const double m = milli ? 0.001 : 1.0;
     table.texts.push_back({name, countText(stats.tests), countText(v.Count()),
                            countText(stats.errors), countText(stats.crossed1),

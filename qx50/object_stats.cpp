@@ -12,6 +12,11 @@ void ObjectStats::Add(const ObjectStats &other)
     values.Merge(other.values);
 }
 
+bool ShownInMilliohms(const SeriesStats &values)
+{
+    return values.Maximum() && *values.Maximum() < 1.0 && *values.Minimum() > -1.0;
+}
+
 ObjectStats SummariseObject(const CDut &object)
 {
     ObjectStats stats;

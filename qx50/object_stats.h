@@ -24,5 +24,9 @@ struct ObjectStats {
     void Add(const ObjectStats &other);
 };
 
+// Whether figures of these measures read best in milliohms: while every one of them lies below
+// one ohm, as on the instrument's milliohm ranges.
+bool ShownInMilliohms(const SeriesStats &values);
+
 ObjectStats SummariseObject(const CDut &object);
 ObjectStats SummariseObjects(const std::vector<CDut> &objects);

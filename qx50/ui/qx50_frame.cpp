@@ -4,12 +4,14 @@
 #include "framework/window_layout.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_list_view.h"
+#include "qx50/ui/qx50_stats_panel.h"
 #include "qx50/ui/qx50_tree_view.h"
 
 #include <QMdiArea>
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -25,7 +27,15 @@ CQX50Frame::CQX50Frame(CQX50Document *document, QWidget *parent)
 {
     setObjectName(QStringLiteral("CQX50Frame"));
     m_tree = new CQX50TreeView(document, m_splitter);
-    m_list = new CQX50ListView(document, m_tree, m_splitter);
+    // The list and, under it, the statistics of the chosen object and of the whole document.
+    auto *tests = new QWidget(m_splitter);
+    auto *testsLayout = new QVBoxLayout(tests);
+    testsLayout->setContentsMargins(0, 0, 0, 0);
+    testsLayout->setSpacing(2);
+    m_list = new CQX50ListView(document, m_tree, tests);
+    m_statistics = new CQX50StatsPanel(document, m_tree, tests);
+    testsLayout->addWidget(m_list, 1);
+    testsLayout->addWidget(m_statistics);
     m_splitter->setChildrenCollapsible(false);
     m_tree->setMinimumWidth(10);
     m_splitter->setStretchFactor(1, 1);

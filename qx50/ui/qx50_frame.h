@@ -5,6 +5,7 @@
 
 class CQX50Document;
 class CQX50ListView;
+class CQX50StatsPanel;
 class CQX50TreeView;
 class QSplitter;
 
@@ -16,6 +17,7 @@ public:
     CQX50Document *Document() const { return m_document; }
     CQX50TreeView *Tree() const { return m_tree; }
     CQX50ListView *List() const { return m_list; }
+    CQX50StatsPanel *Statistics() const { return m_statistics; }
     QSplitter *Splitter() const { return m_splitter; }
 
 signals:
@@ -31,5 +33,6 @@ private:
     QSplitter *m_splitter;
     CQX50TreeView *m_tree;
     CQX50ListView *m_list;
+    CQX50StatsPanel *m_statistics;
     bool m_placed = false;
 };

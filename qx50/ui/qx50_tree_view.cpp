@@ -5,8 +5,10 @@
 #include "framework/document_text.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
+#include "qx50/object_stats.h"
 #include "qx50/ui/alarm_icons.h"
 #include "qx50/ui/invalid_codes.h"
+#include "qx50/ui/object_statistics.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/tests_clipboard.h"
 
@@ -105,12 +107,15 @@ void CQX50TreeView::Rebuild()
                          errors == 1 ? tr(", 1 error") : tr(", %1 errors").arg(errors));
         auto *item = new QTreeWidgetItem(m_root, {name + count});
         item->setIcon(0, errors > 0 ? MeasurementErrorIcon() : objectIcon);
+        QString tip = ObjectStatisticsText(SummariseObject(objects[i]));
         if (errors > 0)
-            item->setToolTip(0, tr("%1 of the %2 tests of this object are measurement errors "
-                                   "(\"Err\" in the Measure column): the instrument could not "
-                                   "measure them.")
-                                    .arg(errors)
-                                    .arg(tests.size()));
+            tip = tr("%1 of the %2 tests of this object are measurement errors "
+                     "(\"Err\" in the Measure column): the instrument could not "
+                     "measure them.")
+                      .arg(errors)
+                      .arg(tests.size()) +
+                  QStringLiteral("\n\n") + tip;
+        item->setToolTip(0, tip);
         item->setData(0, kObjectRole, QVariant::fromValue<qulonglong>(i));
         item->setData(0, kNameRole, name);
         item->setFlags(item->flags() | Qt::ItemIsEditable);

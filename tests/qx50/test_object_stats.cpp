@@ -76,6 +76,12 @@ TEST(ObjectStats, CountsErrorsAndCrossedThresholds)
     EXPECT_EQ(whole.crossed1, 2u);
     EXPECT_EQ(whole.crossed2, 2u);
     EXPECT_DOUBLE_EQ(*whole.values.Mean(), 2.504 / 4);
+
+    EXPECT_FALSE(ShownInMilliohms(first.values)) << "2 Ohm among them";
+    CDut belowAnOhm;
+    belowAnOhm.GetTests() = {Measured(1, 5), Measured(7, 9)};  // 0.5 uOhm and 0.9 Ohm
+    EXPECT_TRUE(ShownInMilliohms(SummariseObject(belowAnOhm).values));
+    EXPECT_FALSE(ShownInMilliohms(none.values));
 }
 
 }  // namespace

@@ -366,9 +366,15 @@ private slots:
         QCOMPARE(item->text(0), QStringLiteral("Errors (3 tests, 2 errors)"));
         QCOMPARE(item->icon(0).cacheKey(), MeasurementErrorIcon().cacheKey());
         QVERIFY(item->toolTip(0).startsWith(QStringLiteral("2 of the 3 tests")));
+        // Then the object's statistics: the one measure, 4.200 on a milliohm range.
+        QVERIFY2(item->toolTip(0).contains(QStringLiteral("Tests: 3, measured: 1, errors: 2\n"
+                                                          "Threshold 1 crossed: 0, threshold 2 "
+                                                          "crossed: 0\nMinimum: 4.2 mOhm\n")),
+                 qPrintable(item->toolTip(0)));
         QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0),
                  QStringLiteral("Object  n°1 (5 tests)"));
-        QVERIFY(w.Tree()->topLevelItem(0)->child(0)->toolTip(0).isEmpty());
+        QVERIFY(w.Tree()->topLevelItem(0)->child(0)->toolTip(0).startsWith(
+            QStringLiteral("Tests: 5, measured: 5, errors: 0\n")));
 
         w.Tree()->SelectObject(2);
         QCOMPARE(w.Column(2)[0], QStringLiteral("Err7"));
@@ -387,6 +393,31 @@ private slots:
             QStringLiteral("Measurement error 2:")));
         QVERIFY(w.Object(2).GetTests() == stored);
         Screenshot(w.frame, QStringLiteral("measurement-errors"));
+    }
+
+    // Under the list: the chosen object's figures and the whole document's, following the tree.
+    void statisticsUnderTheList()
+    {
+        Window w;
+        QTreeWidget *panel = w.frame->findChild<QTreeWidget *>(QStringLiteral("statistics"));
+        QVERIFY(panel);
+        const auto row = [panel](int r) {
+            QStringList cells;
+            for (int c = 0; c < panel->columnCount(); ++c)
+                cells << panel->topLevelItem(r)->text(c);
+            return cells;
+        };
+        // 3, 12, 0.5, 7 and 12 mOhm; threshold 1 crossed by the second test.
+        const QStringList first{"Object  n°1", "5", "5", "0", "1", "0", "0.5", "12", "6.9",
+                                "5.20096", "11.5", "mOhm"};
+        QCOMPARE(row(0), first);
+        QCOMPARE(row(1).mid(1), first.mid(1));
+        QCOMPARE(row(1)[0], QStringLiteral("Whole document"));
+
+        w.Tree()->SelectObject(1);
+        QCOMPARE(row(0), (QStringList{"Empty", "0", "0", "0", "0", "0", "", "", "", "", "", ""}));
+        QCOMPARE(row(1).mid(1), first.mid(1));
+        Screenshot(w.frame, QStringLiteral("statistics-panel"));
     }
 
     // Typed or pasted, a character the file cannot hold never reaches the document as "?": the

@@ -5,6 +5,7 @@
 #include "common/figure_text.h"
 #include "qx6x/burst.h"
 #include "qx6x/burst_stats.h"
+#include "qx6x/rep.h"
 #include "qx6x/value_texts.h"
 
 #include <QCoreApplication>
@@ -100,6 +101,19 @@ std::string BurstStatisticsText(const CBurst &burst)
     for (const BurstStatisticLine &line : BurstStatisticLines(burst))
         text += line.label + u'\t' + line.value + QStringLiteral("\r\n");
     return text.toStdString();
+}
+
+std::string DescriptionStatisticsText(const CObjQX6x &element)
+{
+    if (const auto *burst = dynamic_cast<const CBurst *>(&element))
+        return BurstStatisticsText(*burst);
+    std::string text;
+    if (const auto *folder = dynamic_cast<const CRep *>(&element))
+        for (std::size_t i = 0; i < folder->GetCount(); ++i)
+            if (const auto *burst = dynamic_cast<const CBurst *>(folder->GetAt(i)))
+                text += "\r\n" + (tr("Burst") + u'\t').toStdString() + Cp1252ToUtf8(burst->name) +
+                        BurstStatisticsText(*burst);
+    return text;
 }
 
 BurstFigureCells BurstFigures(const CBurst &burst)

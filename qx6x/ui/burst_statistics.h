@@ -10,6 +10,7 @@
 #include <string>
 
 class CBurst;
+class CObjQX6x;
 
 struct BurstStatisticLine {
     QString label;
@@ -22,6 +23,10 @@ struct BurstStatisticLine {
 QList<BurstStatisticLine> BurstStatisticLines(const CBurst &burst);
 // The same block as description text (label, TAB, value, CR LF), UTF-8, after an empty line.
 std::string BurstStatisticsText(const CBurst &burst);
+
+// What a printed description gains with its statistics: the block of a burst, or one block
+// for each burst directly in a folder; empty for anything else. UTF-8.
+std::string DescriptionStatisticsText(const CObjQX6x &element);
 
 // The figures of a folder's burst row.
 struct BurstFigureCells {

@@ -14,6 +14,7 @@
 #include "qx6x/qx6x.h"
 #include "qx6x/qx6x_link.h"
 #include "qx6x/rep.h"
+#include "qx6x/ui/burst_statistics.h"
 #include "qx6x/ui/config_emettre.h"
 #include "qx6x/ui/config_sheet.h"
 #include "qx6x/ui/configuration_transfer.h"
@@ -23,14 +24,19 @@
 #include "qx6x/ui/qx6x_tree_view.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QSplitter>
+#include <QToolBar>
+#include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -304,24 +310,56 @@ void CQX6xFrame::Print(bool preview)
     const CObjQX6x *element = m_tree->SelectedElement();
     if (!element || !m_context->services)
         return;
-    CDescriptionPrintJob job(m_document->GetTitle().toStdString(),
-                             Cp1252ToUtf8(CurrentFolder()->name),
-                             Cp1252ToUtf8(element->GetDescription(m_context->instrument())));
+    const bool hasStatistics = !DescriptionStatisticsText(*element).empty();
+    const auto makeJob = [this, element, hasStatistics] {
+        std::string text = Cp1252ToUtf8(element->GetDescription(m_context->instrument()));
+        if (hasStatistics && m_printStatistics)
+            text += DescriptionStatisticsText(*element);
+        return std::make_unique<CDescriptionPrintJob>(m_document->GetTitle().toStdString(),
+                                                      Cp1252ToUtf8(CurrentFolder()->name), text);
+    };
     QPrinter &printer = m_context->services->Printer();
     if (preview) {
         QPrintPreviewDialog dialog(&printer, this);
-        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&job](QPrinter *device) {
-            PreparePages(*device, job);
-            PrintPages(*device, job);
+        if (hasStatistics)
+            if (auto *bar = dialog.findChild<QToolBar *>()) {
+                QAction *statistics = bar->addAction(tr("Statistics"));
+                statistics->setObjectName(QStringLiteral("printStatistics"));
+                statistics->setCheckable(true);
+                statistics->setChecked(m_printStatistics);
+                statistics->setToolTip(tr("Print the statistics of the measurements"));
+                connect(statistics, &QAction::toggled, &dialog, [this, &dialog](bool on) {
+                    m_printStatistics = on;
+                    if (auto *pages = dialog.findChild<QPrintPreviewWidget *>())
+                        pages->updatePreview();
+                });
+            }
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&makeJob](QPrinter *device) {
+            const auto job = makeJob();
+            PreparePages(*device, *job);
+            PrintPages(*device, *job);
         });
         RunModal(dialog);
         return;
     }
     QPrintDialog dialog(&printer, this);
+    QCheckBox *statistics = nullptr;
+    if (hasStatistics) {
+        auto *options = new QWidget;
+        options->setWindowTitle(tr("Statistics"));
+        statistics = new QCheckBox(tr("Print the statistics of the measurements"), options);
+        statistics->setObjectName(QStringLiteral("printStatistics"));
+        statistics->setChecked(m_printStatistics);
+        (new QVBoxLayout(options))->addWidget(statistics);
+        dialog.setOptionTabs({options});
+    }
     if (RunModal(dialog) != QDialog::Accepted)
         return;
-    PreparePages(printer, job);
-    if (PrintPages(printer, job) < 0)
+    if (statistics)
+        m_printStatistics = statistics->isChecked();
+    const auto job = makeJob();
+    PreparePages(printer, *job);
+    if (PrintPages(printer, *job) < 0)
         MessageBoxText(this, tr("The printer could not be used. Check it, then print again."), 0,
                        QMessageBox::Warning);
 }

@@ -86,4 +86,7 @@ private:
     QSplitter *m_splitter;
     CQX6xTreeView *m_tree;
     CQX6xListView *m_list;
+    // Whether printed descriptions end with the statistics of their bursts: off until the user
+    // ticks it in the print dialog, so that the pages stay as they were.
+    bool m_printStatistics = false;
 };

@@ -11,6 +11,7 @@
 #include "qx6x/ui/config_sheet.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -506,6 +507,31 @@ void QX6xWindowTest::printsTheSelectedDescription()
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains(QStringLiteral("Measurements cycle:")), qPrintable(printed));
     QVERIFY(printed.contains(QStringLiteral("QX6x1 - Folders Root - Page 1/1")));
+    QVERIFY(!printed.contains(QStringLiteral("Statistics")));
+
+    // A burst prints its statistics only when the box of the print dialog is ticked.
+    CRep &root = frame->Document()->Doc().Root();
+    CObjQX6x *burst = root.Add(SmallBurst());
+    frame->Document()->Changed();
+    frame->Tree()->SelectElement(burst);
+    const auto printedText = [&] {
+        frame->Print(false);
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        pdftotext.waitForFinished();
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    };
+    QVERIFY(!printedText().contains(QStringLiteral("Statistics:")));
+    run.user.onDialog = [](QDialog &dialog) {
+        auto *box = dialog.findChild<QCheckBox *>(QStringLiteral("printStatistics"));
+        if (!box)
+            return int(QDialog::Rejected);
+        box->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    const QString withStatistics = printedText();
+    QVERIFY2(withStatistics.contains(QStringLiteral("Statistics:")), qPrintable(withStatistics));
+    QVERIFY(withStatistics.contains(QStringLiteral("12.345 mOhm")));
 }
 
 void QX6xWindowTest::deleteAndF2FromTheKeyboard()

@@ -1,9 +1,13 @@
 #include "print/qx50_print.h"
 
 #include "common/codepage.h"
+#include "common/figure_text.h"
+#include "qx50/object_stats.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <iomanip>
 #include <locale>
@@ -23,6 +27,55 @@ std::string formatMoment(std::time_t moment, const char *format)
     }
     out << std::put_time(&parts, format);
     return out.str();
+}
+
+// Names are cut to their column; figures never are, they push the line on instead.
+QString Cell(const QString &text, int width, bool name = false)
+{
+    return name ? text.left(width).leftJustified(width) : text.rightJustified(width);
+}
+
+// Fixed columns for the fixed-pitch print font: name, counts, figures, unit.
+QString StatisticsLine(const QString &name, const ObjectStats *stats)
+{
+    if (!stats)
+        return Cell(name, 16, true) +
+               QCoreApplication::translate("QX50Print", " Tests Meas. Errors Cr.1 Cr.2      "
+                                                        "Min      Max     Mean      Std dev"
+                                                        "         Span Unit");
+    const SeriesStats &v = stats->values;
+    const bool milli = ShownInMilliohms(v);
+    const double m = milli ? 0.001 : 1.0;
+    const auto level = [m](std::optional<double> ohms) {
+        return QString::fromStdString(LevelText(ohms ? std::optional(*ohms / m) : std::nullopt));
+    };
+    const auto spread = [m](std::optional<double> ohms) {
+        return QString::fromStdString(SpreadText(ohms ? std::optional(*ohms / m) : std::nullopt));
+    };
+    return Cell(name, 16, true) + Cell(QString::number(stats->tests), 6) +
+           Cell(QString::number(v.Count()), 6) + Cell(QString::number(stats->errors), 7) +
+           Cell(QString::number(stats->crossed1), 5) + Cell(QString::number(stats->crossed2), 5) +
+           Cell(level(v.Minimum()), 9) + Cell(level(v.Maximum()), 9) + Cell(level(v.Mean()), 9) +
+           Cell(spread(v.StdDev()), 13) + Cell(spread(v.Span()), 13) + u' ' +
+           (v.Count() == 0 ? QString() : milli ? QStringLiteral("mOhm") : QStringLiteral("Ohm"));
+}
+
+QStringList MakeStatisticsLines(const CQX50Doc &doc, const PrintScope &scope)
+{
+    QStringList lines{StatisticsLine(QCoreApplication::translate("QX50Print", "Object"), nullptr)};
+    const std::vector<CDut> &objects = doc.GetObjects();
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        if (scope.printRange == 1 && scope.selected != i)
+            continue;
+        const ObjectStats stats = SummariseObject(objects[i]);
+        lines.push_back(
+            StatisticsLine(QString::fromStdString(Cp1252ToUtf8(objects[i].GetName())), &stats));
+    }
+    if (scope.printRange != 1) {
+        const ObjectStats whole = SummariseObjects(objects);
+        lines.push_back(StatisticsLine(QStringLiteral("*"), &whole));
+    }
+    return lines;
 }
 
 }  // namespace
@@ -49,16 +102,59 @@ void CQX50PrintJob::Layout(QPaintDevice &device)
     m_footerLines = BandLineCount(m_settings.footer);
     m_rows =
         RowsPerPage(m_height, m_fonts.lineHeight, BandLineCount(m_settings.header), m_footerLines);
-    m_pages = PrintPageCount(m_doc, m_scope, m_rows.rowsPerPage);
+    m_tablePages = PrintPageCount(m_doc, m_scope, m_rows.rowsPerPage);
+    m_statistics = m_settings.statistics ? MakeStatisticsLines(m_doc, m_scope) : QStringList();
+    if (!m_statistics.isEmpty()) {
+        // The statistics have a font of their own, narrowed as far as the table's may be so
+        // that their longest line fits the page.
+        qsizetype longest = 0;
+        for (const QString &line : m_statistics)
+            longest = std::max(longest, line.size());
+        m_statisticsFonts = MakePrintFonts(
+            device, static_cast<int>(PrintFontRatio(m_width, static_cast<int>(longest), plainWidth) * 100));
+    }
+    // The title line repeats on every page of statistics.
+    const int rows = static_cast<int>(m_statistics.size()) - 1;
+    const int statisticsPages = rows > 0 ? (rows + m_rows.rowsPerPage - 1) / m_rows.rowsPerPage : 0;
+    m_pages = m_tablePages + statisticsPages;
 }
 
 bool CQX50PrintJob::HasPage(int page) const
 {
-    return page <= m_pages && LocatePrintPage(m_doc, m_scope, m_rows.rowsPerPage, page);
+    if (page > m_tablePages)
+        return page <= m_pages;
+    return LocatePrintPage(m_doc, m_scope, m_rows.rowsPerPage, page).has_value();
+}
+
+void CQX50PrintJob::drawStatisticsPage(QPainter &painter, int page) const
+{
+    const PrintFields fields{page, m_pages, m_date, m_time, m_title, std::string()};
+    const int lineHeight = m_fonts.lineHeight;
+    painter.setBackgroundMode(Qt::TransparentMode);
+    painter.setFont(m_fonts.normal);
+    drawBand(painter, m_settings.header, fields, 0);
+    painter.setFont(m_statisticsFonts.normal);
+    const int titleY = m_rows.titleLine * lineHeight;
+    DrawLine(painter, titleY, m_width, m_statistics.front());
+    const int ruleY = titleY + lineHeight - 1;
+    painter.drawLine(QLineF(0, ruleY, m_width, ruleY));
+    const auto first = static_cast<qsizetype>(1 + (page - m_tablePages - 1) * m_rows.rowsPerPage);
+    int y = titleY + lineHeight * 3 / 2;
+    for (qsizetype i = first; i < m_statistics.size() && i < first + m_rows.rowsPerPage; ++i) {
+        DrawLine(painter, y, m_width, m_statistics[i]);
+        y += lineHeight;
+    }
+    painter.setFont(m_fonts.normal);
+    drawBand(painter, m_settings.footer, fields, m_height - (m_footerLines - 1) * lineHeight);
 }
 
 void CQX50PrintJob::DrawPage(QPainter &painter, int page) const
 {
+    if (page > m_tablePages) {
+        if (page <= m_pages)
+            drawStatisticsPage(painter, page);
+        return;
+    }
     const std::optional<PrintPage> located =
         LocatePrintPage(m_doc, m_scope, m_rows.rowsPerPage, page);
     if (!located)

@@ -5,6 +5,7 @@
 #include "print/page_painter.h"
 #include "qx50/print_layout.h"
 
+#include <QStringList>
 #include <ctime>
 #include <string>
 #include <vector>
@@ -26,7 +27,11 @@ public:
     const PrintRows &Rows() const { return m_rows; }
     const CPrintFonts &Fonts() const { return m_fonts; }
 
+    // The statistics pages' title and rows, when the settings ask for them.
+    const QStringList &StatisticsLines() const { return m_statistics; }
+
 private:
+    void drawStatisticsPage(QPainter &painter, int page) const;
     void drawBand(QPainter &painter, const PrintBand &band, const PrintFields &fields, int y) const;
 
     const CQX50Doc &m_doc;
@@ -44,5 +49,8 @@ private:
     QString m_titleLine;
     int m_footerLines = 0;
     PrintRows m_rows;
+    int m_tablePages = 0;
+    QStringList m_statistics;
+    CPrintFonts m_statisticsFonts;
     int m_pages = 0;
 };

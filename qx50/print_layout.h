@@ -26,6 +26,9 @@ struct QX50PrintSettings {
                      std::string(LoadString(IDS_CODE_DATE))};
     PrintBand footer{"", std::string(LoadString(IDS_CODE_FILE)),
                      std::string(LoadString(IDS_CODE_PAGE))};
+    // Pages of statistics after the table: a row per printed object, and one for the whole
+    // document when all objects are printed.
+    bool statistics = false;
 };
 
 // The columns' starting positions in characters; the last one is where the line ends.

@@ -15,6 +15,7 @@
 CDlgParamImp::CDlgParamImp(QWidget *parent)
     : CDialog(parent), m_selected(new QRadioButton(tr("Selected object"))),
       m_all(new QRadioButton(tr("All objects"))), m_allColumns(new QCheckBox(tr("All columns"))),
+      m_statistics(new QCheckBox(tr("Statistics of the objects"))),
       m_header(new QPushButton(tr("Customize Header..."))),
       m_footer(new QPushButton(tr("Customized Footer...")))
 {
@@ -71,6 +72,11 @@ CDlgParamImp::CDlgParamImp(QWidget *parent)
     bands->addWidget(scope);
     bands->addWidget(m_header);
     bands->addWidget(m_footer);
+    m_statistics->setObjectName(QStringLiteral("statistics"));
+    m_statistics->setToolTip(tr("Pages after the table with the tests, measures, errors, "
+                                "crossed thresholds, minimum, maximum, mean, standard "
+                                "deviation and span of each object"));
+    bands->addWidget(m_statistics);
     bands->addStretch();
     auto *top = new QHBoxLayout;
     top->addLayout(bands);
@@ -87,11 +93,13 @@ void CDlgParamImp::UpdateData(bool save)
         m_settings.printRange = m_selected->isChecked() ? 1 : 0;
         for (std::size_t c = 0; c < m_columnBoxes.size(); ++c)
             m_settings.columns[c] = m_columnBoxes[c]->isChecked();
+        m_settings.statistics = m_statistics->isChecked();
         return;
     }
     (m_settings.printRange == 1 ? m_selected : m_all)->setChecked(true);
     for (std::size_t c = 0; c < m_columnBoxes.size(); ++c)
         m_columnBoxes[c]->setChecked(m_settings.columns[c]);
+    m_statistics->setChecked(m_settings.statistics);
 }
 
 void CDlgParamImp::EditBand(bool header)

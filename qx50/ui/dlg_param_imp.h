@@ -21,6 +21,7 @@ public:
     QRadioButton *AllObjectsButton() const { return m_all; }
     QCheckBox *ColumnBox(CTest::Column column) const { return m_columnBoxes[column]; }
     QCheckBox *AllColumnsBox() const { return m_allColumns; }
+    QCheckBox *StatisticsBox() const { return m_statistics; }
     QPushButton *HeaderButton() const { return m_header; }
     QPushButton *FooterButton() const { return m_footer; }
 
@@ -34,6 +35,7 @@ private:
     QRadioButton *m_all;
     std::array<QCheckBox *, 9> m_columnBoxes{};
     QCheckBox *m_allColumns;
+    QCheckBox *m_statistics;
     QPushButton *m_header;
     QPushButton *m_footer;
 };

@@ -178,6 +178,45 @@ TEST_F(PrintPdf, TheSelectedObjectAlone)
     EXPECT_FALSE(std::filesystem::exists(m_dir + "/empty.pdf"));
 }
 
+TEST_F(PrintPdf, StatisticsFollowTheTableOnlyWhenAskedFor)
+{
+    CQX50Doc doc;
+    doc.AddObject("Busbar A");
+    doc.AppendTests(0, tests(1, 3));
+    doc.AddObject("Busbar B");
+    std::vector<CTest> second = tests(2, 2);
+    second[1].SetThreshold(2, 50, CTest::kActive | CTest::kCrossed);
+    second.push_back(measured(2, 3));
+    second.back().SetMeasured(0xFF07);
+    doc.AppendTests(1, second);
+
+    CQX50PrintJob plain(doc, "campaign.d50", {}, {}, kMoment);
+    EXPECT_EQ(pageTexts(write(plain, "plain.pdf")).size(), 2u);
+
+    QX50PrintSettings settings;
+    settings.statistics = true;
+    CQX50PrintJob job(doc, "campaign.d50", {}, settings, kMoment);
+    const std::vector<std::string> pages = pageTexts(write(job));
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(rowsOf(pages[2]), (std::vector<std::pair<int, int>>{}));
+    const std::string &page = pages[2];
+    // 0.0101, 0.0102 and 0.0103 mOhm; then 0.0101 and 0.0102 with an error and a crossing.
+    for (const char *line :
+         {R"(Object\s+Tests\s+Meas\.\s+Errors\s+Cr\.1\s+Cr\.2\s+Min\s+Max\s+Mean\s+Std dev\s+Span\s+Unit)",
+          R"(Busbar A\s+3\s+3\s+0\s+0\s+0\s+0\.0101\s+0\.0103\s+0\.0102\s+0\.0001\s+0\.0002\s+mOhm)",
+          R"(Busbar B\s+3\s+2\s+1\s+0\s+1\s+0\.0101\s+0\.0102\s+0\.01015\s+7\.07107E-05\s+0\.0001\s+mOhm)",
+          R"(\*\s+6\s+5\s+1\s+0\s+1\s+0\.0101\s+0\.0103\s+0\.01018\s+8\.3666E-05\s+0\.0002\s+mOhm)"})
+        EXPECT_TRUE(std::regex_search(page, std::regex(line))) << line << "\n" << page;
+
+    // The selected object alone has its own row and no row for the document.
+    CQX50PrintJob selected(doc, "campaign.d50", {1, 1}, settings, kMoment);
+    const std::vector<std::string> one = pageTexts(write(selected, "selected.pdf"));
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_NE(one[1].find("Busbar B"), std::string::npos) << one[1];
+    EXPECT_EQ(one[1].find("Busbar A"), std::string::npos) << one[1];
+    EXPECT_EQ(one[1].find("*"), std::string::npos) << one[1];
+}
+
 TEST_F(PrintPdf, BoldFaceOnlyWhereAThresholdIsCrossed)
 {
     for (bool crossed : {false, true}) {

@@ -345,6 +345,17 @@ void CGraphView::SetUpChart()
     QCPAxisRect *rect = m_chart->axisRect();
     rect->setRangeZoomAxes({m_chart->xAxis}, {m_chart->yAxis, m_chart->yAxis2});
     rect->setRangeDragAxes({m_chart->xAxis}, {m_chart->yAxis, m_chart->yAxis2});
+    // The zoom rectangle is drawn filled, so that Ctrl+drag shows at once what it does.
+    m_chart->selectionRect()->setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DashLine));
+    QColor fill = palette().color(QPalette::Highlight);
+    fill.setAlpha(40);
+    m_chart->selectionRect()->setBrush(fill);
+    const QString mouse =
+        tr("Drag a cursor to move it; Ctrl+drag zooms into a rectangle, Shift+drag moves the "
+           "view, the wheel zooms; right click or Esc shows everything; the arrows, Home and End "
+           "move the cursor last set");
+    m_chart->setToolTip(mouse);
+    m_chart->setStatusTip(mouse);
 
     // The cursors live on the chart's top layer, which has a paint buffer of its own: dragging
     // one repaints that layer only, and the curves under it are not drawn again.
@@ -366,6 +377,10 @@ void CGraphView::SetUpChart()
     connect(m_chart, &QCustomPlot::mousePress, this, &CGraphView::OnChartPress);
     connect(m_chart, &QCustomPlot::mouseMove, this, &CGraphView::OnChartMove);
     connect(m_chart, &QCustomPlot::mouseRelease, this, &CGraphView::OnChartRelease);
+    connect(m_chart->xAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this, [this] {
+        if (!m_settingRanges)
+            m_timeAutomatic = false;
+    });
     connect(m_chart->yAxis, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
             [this] { OnRangeChanged(1); });
     connect(m_chart->yAxis2, qOverload<const QCPRange &>(&QCPAxis::rangeChanged), this,
@@ -423,7 +438,9 @@ void CGraphView::OnUpdate()
         auto *item = new QTreeWidgetItem;
         item->setText(0, QString::asprintf("%03d", row + 1));
         item->setText(1, name);
-        item->setText(2, Text(Cp1252ToUtf8(burst->DisplayUnitText())));
+        // A burst without measurements has no unit to show, whatever its display unit says.
+        if (burst->Count() > 0)
+            item->setText(2, Text(Cp1252ToUtf8(burst->DisplayUnitText())));
         item->setText(3, QStringLiteral("1"));
         item->setData(0, kScaleRole, 1);
         item->setIcon(0, PlotColourIcon(static_cast<std::size_t>(row)));
@@ -501,10 +518,11 @@ void CGraphView::Reconcile()
         }
         const int s = RowScale(row) - 1;
         plot->setValueAxis(m_scale[s].axis);
+        // A curve without points takes no part in the caption.
         const QString rowUnit = m_list->topLevelItem(row)->text(2).trimmed();
-        if (!onScale[s])
+        if (!rowUnit.isEmpty() && unit[s].isEmpty())
             unit[s] = rowUnit;
-        else if (unit[s] != rowUnit)
+        else if (!rowUnit.isEmpty() && unit[s] != rowUnit)
             mixed[s] = true;
         onScale[s] = true;
         const QString number = QString::asprintf("%03d", row + 1);
@@ -532,6 +550,8 @@ void CGraphView::Reconcile()
         controls.autoScale->setEnabled(onScale[s] && !controls.automatic);
         ShowAxisRange(s + 1);
     }
+    if (m_timeAutomatic && (onScale[0] || onScale[1]))
+        m_chart->xAxis->rescale(true);
     m_settingRanges = false;
 
     for (int c = 0; c < 2; ++c)
@@ -705,6 +725,7 @@ void CGraphView::GlobalView()
 
 void CGraphView::FitAll()
 {
+    m_timeAutomatic = true;
     m_settingRanges = true;
     m_chart->xAxis->rescale(true);
     for (ScaleControls &controls : m_scale)
@@ -716,7 +737,10 @@ void CGraphView::FitAll()
 
 void CGraphView::AutoX()
 {
+    m_timeAutomatic = true;
+    m_settingRanges = true;
     m_chart->xAxis->rescale(true);
+    m_settingRanges = false;
     m_chart->replot();
 }
 

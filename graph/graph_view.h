@@ -199,6 +199,8 @@ private:
     bool m_bulkUpdate = false;
     // Set while the view itself moves an axis, so that only the user's zooming fixes a scale.
     bool m_settingRanges = false;
+    // The time axis follows the shown curves until the user zooms or drags it.
+    bool m_timeAutomatic = true;
     int m_lastCursor = 0;
     int m_dragging = -1;
 };

@@ -99,11 +99,14 @@ private slots:
         bursts.push_back(MakeBurst("in mOhm", 10, 1, 2, 5));
         bursts.push_back(MakeBurst("in Ohm", 10, 1, 1, 5));
         bursts.push_back(MakeBurst("also mOhm", 10, 1, 2, 7));
+        bursts.push_back(MakeBurst("empty", 0, 1, 0));
         GraphRun run(std::move(bursts));
         CGraphView &view = *run.view;
         // Shown in its display unit, not in ohms.
         QCOMPARE(view.Plot(0)->data()->at(0)->value, 5.0);
         QCOMPARE(view.List()->topLevelItem(0)->text(2), QStringLiteral("mOhm"));
+        // Without measurements a burst has no unit, and leaves the captions to the others.
+        QCOMPARE(view.List()->topLevelItem(3)->text(2), QString());
         // Two units on scale 1: no caption.
         QCOMPARE(view.ScaleAxis(1)->label(), QString());
         QVERIFY(!view.ScaleAxis(2)->visible());
@@ -132,7 +135,7 @@ private slots:
         QVERIFY(Child<QLineEdit>(view, "Y2Min")->text().isEmpty());
         // The cursor combo boxes list the ticked rows only.
         QComboBox *combo = Child<QComboBox>(view, "cursor1Plot");
-        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->count(), 3);
         QCOMPARE(combo->itemText(1), QStringLiteral("003"));
         QCOMPARE(combo->itemData(1).toInt(), 2);
 
@@ -357,6 +360,31 @@ private slots:
         Child<QCheckBox>(view, "connectPoints")->setChecked(true);
         QCOMPARE(chart->graph(0)->lineStyle(), QCPGraph::lsLine);
         QCOMPARE(chart->graph(0)->scatterStyle().shape(), QCPScatterStyle::ssNone);
+    }
+
+    // The time axis follows the shown curves as an automatic Y does, until the user zooms it.
+    void theTimeAxisFollowsTheShownCurvesUntilZoomed()
+    {
+        std::vector<std::unique_ptr<CBurst>> bursts;
+        bursts.push_back(MakeBurst("long", 31, 1));
+        bursts.push_back(MakeBurst("short", 6, 1));
+        GraphRun run(std::move(bursts));
+        CGraphView &view = *run.view;
+        QCustomPlot *chart = view.Chart();
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 30));
+        Tick(view.List()->topLevelItem(0), false);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 5));
+        Tick(view.List()->topLevelItem(0), true);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 30));
+
+        chart->xAxis->setRange(10, 20);
+        Tick(view.List()->topLevelItem(0), false);
+        QCOMPARE(chart->xAxis->range(), QCPRange(10, 20));
+        Child<QPushButton>(view, "globalView")->click();
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 5));
+        Tick(view.List()->topLevelItem(0), true);
+        QCOMPARE(chart->xAxis->range(), QCPRange(0, 30));
+        QVERIFY(!chart->toolTip().isEmpty());
     }
 
     void minMaxIsCheckedBeforeUse()

@@ -6,6 +6,23 @@
 
 #include <QFileInfo>
 
+namespace {
+
+// The lower layers say what failed ("cannot create a file in /media/usb: Permission denied");
+// the user also needs to hear what the document is now and what to do next.
+QString SaveFailureText(const QString &path, QString reason)
+{
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    if (!reason.endsWith(u'.'))
+        reason += u'.';
+    return QObject::tr("\"%1\" is not saved.\n%2\n\nChoose another folder or name in the dialog "
+                       "that follows, or Cancel there to keep the document open as it is.")
+        .arg(QFileInfo(path).fileName(), reason);
+}
+
+}  // namespace
+
 void CDocument::SetPathName(const QString &path)
 {
     m_path = path;
@@ -36,18 +53,24 @@ bool CDocument::DoFileSave(QWidget *parent)
 bool CDocument::DoSave(QWidget *parent, const QString &path)
 {
     QString target = path;
-    if (target.isEmpty()) {
-        const QString suffix = m_template ? m_template->FilterExt().remove(0, 1) : QString();
-        target = AskSaveFileName(parent, QStringLiteral("Save As"),
-                                 m_template ? m_template->FileFilter() : QString(), suffix,
-                                 m_path.isEmpty() ? m_title : m_path);
-        if (target.isEmpty())
-            return false;
-    }
-    QString error;
-    if (!OnSaveDocument(target, error)) {
-        MessageBoxText(parent, error, 0, QMessageBox::Warning);
-        return false;
+    bool ask = target.isEmpty();
+    // A file that cannot be written leads back to the dialog, until a save works or the user
+    // gives up with the document still modified.
+    for (;;) {
+        if (ask) {
+            const QString suffix = m_template ? m_template->FilterExt().remove(0, 1) : QString();
+            const QString proposed = !target.isEmpty() ? target : m_path.isEmpty() ? m_title : m_path;
+            target = AskSaveFileName(parent, QStringLiteral("Save As"),
+                                     m_template ? m_template->FileFilter() : QString(), suffix,
+                                     proposed);
+            if (target.isEmpty())
+                return false;
+        }
+        QString error;
+        if (OnSaveDocument(target, error))
+            break;
+        MessageBoxText(parent, SaveFailureText(target, error), 0, QMessageBox::Warning);
+        ask = true;
     }
     SetPathName(target);
     SetModifiedFlag(false);

@@ -213,6 +213,13 @@ private slots:
         QCOMPARE(area->subWindowList().size(), 3);
         QVERIFY(area->activeSubWindow()->isMaximized());
         QCOMPARE(area->activeSubWindow()->windowTitle(), QStringLiteral("QX504[*]"));
+
+        // With every window closed, the next one opens as the last one was shown.
+        for (QMdiSubWindow *window : area->subWindowList())
+            window->close();
+        QTRY_COMPARE(area->subWindowList().size(), 0);
+        app.DocManager().OnFileNew(*frame);
+        QVERIFY(area->activeSubWindow()->isMaximized());
     }
 
     // "foo" typed in Save As where "foo.d50" exists: the question about replacing it comes
@@ -261,6 +268,50 @@ private slots:
         QCOMPARE(document.GetPathName(), existing);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), QByteArray("new"));
+    }
+
+    // A file that cannot be written: a sentence that says what to do, then the dialog again;
+    // Cancel there leaves the document modified, another place saves it.
+    void aFailedSaveOffersTheDialogAgain()
+    {
+        Files files;
+        CDocTemplate docTemplate(
+            128, kQX50Template, [] { return new CTextDoc; }, [](CDocument *) { return nullptr; });
+        CTextDoc document;
+        document.SetDocTemplate(&docTemplate);
+        document.SetTitle(QStringLiteral("QX501"));
+        document.SetModifiedFlag();
+        document.text = "new";
+        FakeUser user;
+        std::deque<QString> choices{files.dir.filePath(QStringLiteral("missing/foo.d50"))};
+        user.onDialog = [&](QDialog &dialog) {
+            if (choices.empty())
+                return int(QDialog::Rejected);
+            auto &save = dynamic_cast<QFileDialog &>(dialog);
+            save.selectFile(choices.front());
+            choices.pop_front();
+            save.QDialog::accept();
+            return save.result();
+        };
+
+        QVERIFY(!document.DoSave(nullptr, QString()));
+        QCOMPARE(user.dialogs.size(), std::size_t{2});
+        QCOMPARE(user.messages.size(), std::size_t{1});
+        const QString text = user.messages.front().text;
+        QVERIFY2(text.startsWith(QStringLiteral("\"foo.d50\" is not saved.\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Choose another folder or name")), qPrintable(text));
+        QVERIFY(document.IsModified());
+        QCOMPARE(document.GetPathName(), QString());
+
+        // Save to the same place offers the dialog too, and a place that works ends it.
+        document.SetPathName(files.dir.filePath(QStringLiteral("missing/foo.d50")));
+        choices = {files.dir.filePath(QStringLiteral("missing/bar.d50")),
+                   files.dir.filePath(QStringLiteral("foo.d50"))};
+        QVERIFY(document.DoFileSave(nullptr));
+        QCOMPARE(user.dialogs.size(), std::size_t{4});
+        QCOMPARE(user.messages.size(), std::size_t{3});
+        QVERIFY(!document.IsModified());
+        QCOMPARE(document.GetPathName(), files.dir.filePath(QStringLiteral("foo.d50")));
     }
 
     void otherFilesAreRefused()

@@ -8,13 +8,16 @@
 #include "app_fixture.h"
 #include "framework/commands.h"
 #include "framework/mainframe.h"
+#include "framework/modal.h"
 #include "framework/strings.h"
 
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -395,6 +398,24 @@ private slots:
         QCOMPARE(frame->Action(ID_DISCONNECT)->shortcut(), QKeySequence(QStringLiteral("Ctrl+K")));
         QCOMPARE(frame->Action(ID_FILE_NEW)->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(frame->Action(ID_FILE_OPEN)->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+    }
+
+    // A title bar cuts a title wider than its window ("Emettre les configu...ions").
+    void aDialogIsAtLeastAsWideAsItsTitle()
+    {
+        FakeUser user;
+        QDialog dialog;
+        dialog.setWindowTitle(QString::fromUtf8("Emettre les configurations à l'instrument"));
+        (new QVBoxLayout(&dialog))->addWidget(new QLabel(QStringLiteral("1")));
+        int shown = 0;
+        user.onDialog = [&shown](QDialog &running) {
+            running.show();
+            shown = running.width();
+            return int(QDialog::Rejected);
+        };
+        RunModal(dialog);
+        QVERIFY2(shown > dialog.fontMetrics().horizontalAdvance(dialog.windowTitle()),
+                 qPrintable(QString::number(shown)));
     }
 };
 

@@ -96,12 +96,16 @@ CDocument *CDocTemplate::Adopt(CDocument *document, CMainFrame &frame)
 CMDIChildFrame *CDocTemplate::CreateNewFrame(CDocument *document, CMainFrame &frame)
 {
     CMDIChildFrame *child = m_makeFrame(document);
-    // A new window joins the others as they are shown: maximised when they are.
-    const QMdiSubWindow *current = frame.MdiArea()->currentSubWindow();
-    const bool maximised = current && current->isMaximized();
+    // A new window joins the others as they are shown: maximised when they are, or when the
+    // last one closed was.
+    const bool maximised = frame.NewChildMaximised();
     frame.MdiArea()->addSubWindow(child);
     connect(child, &QWidget::windowTitleChanged, &frame, &CMainFrame::UpdateTitle);
     connect(child, &QMdiSubWindow::windowStateChanged, &frame, &CMainFrame::UpdateTitle);
+    connect(child, &QMdiSubWindow::windowStateChanged, &frame,
+            [&frame](Qt::WindowStates, Qt::WindowStates now) {
+                frame.RememberChildState(now.testFlag(Qt::WindowMaximized));
+            });
     connect(document, &CDocument::ModifiedChanged, &frame, &CMainFrame::UpdateTitle);
     // A window closed may have been the one that kept another in sight.
     connect(child, &QObject::destroyed, &frame, &CMainFrame::KeepSubWindowsVisible,

@@ -398,6 +398,15 @@ void CMainFrame::KeepSubWindowsVisible()
     }
 }
 
+bool CMainFrame::NewChildMaximised() const
+{
+    const QList<QMdiSubWindow *> windows = m_mdi->subWindowList();
+    if (windows.isEmpty())
+        return m_childMaximised;
+    return std::any_of(windows.begin(), windows.end(),
+                       [](const QMdiSubWindow *window) { return window->isMaximized(); });
+}
+
 void CMainFrame::SetConnectionStatus(const QString &text)
 {
     m_connection->setText(text);

@@ -53,6 +53,11 @@ public:
     void SetConnectionStatus(const QString &text);
     QLabel *ConnectionStatus() const { return m_connection; }
 
+    // Whether a new document window opens maximised: as the open ones are shown, else as the
+    // last one was shown when it closed.
+    bool NewChildMaximised() const;
+    void RememberChildState(bool maximised) { m_childMaximised = maximised; }
+
     // Moves and shrinks the document windows that reach outside the MDI area back into it.
     void KeepSubWindowsVisible();
 
@@ -84,4 +89,5 @@ private:
     std::map<int, QAction *> m_actions;
     std::vector<int> m_routed;
     int m_toolbarId = 0;
+    bool m_childMaximised = false;
 };

@@ -74,6 +74,8 @@ public:
     QCPAxis *ScaleAxis(int scale) const;
     // The curve of row `row`.
     QCPGraph *Plot(int row) const;
+    // Puts the selected rows of the list on scale 1 or 2, as the buttons beside the list do.
+    void SetScaleOfSelection(int scale);
     // Whether scale 1 or 2 follows its curves (false once set by hand or by zooming).
     bool IsAutomatic(int scale) const { return m_scale[scale - 1].automatic; }
     // What was left off the chart, as the line above the chart says it.
@@ -145,7 +147,6 @@ private:
     void AutoX();
     void AutoY(int scale);
     void MinMax(int scale);
-    void SetScaleOfSelection(int scale);
     void OnItemChanged(QTreeWidgetItem *item, int column);
     void OnRangeChanged(int scale);
 

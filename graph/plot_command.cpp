@@ -2,17 +2,20 @@
 
 #include "common/codepage.h"
 #include "graph/graph_view.h"
+#include "graph/plot_annotation.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/rep.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int kLargestSide = 20000;
 constexpr auto kUsage = "usage: kelvane --plot FILE.qx6 FOLDER_PATH -o OUT.png|OUT.svg|OUT.pdf "
-                        "[--size WIDTHxHEIGHT]\n  FOLDER_PATH names the folders below the "
-                        "document's root, separated by '/'; '/' is the root itself.";
+                        "[--size WIDTHxHEIGHT] [--bursts N,M...]\n  FOLDER_PATH names the folders below the "
+                        "document's root, separated by '/'; '/' is the root itself; --bursts plots only the bursts of those numbers (from 1, in the folder's "
+                        "order).";
 
 QString Utf8(const std::string &cp1252)
 {
@@ -82,6 +85,7 @@ int RunPlotCommand(const QStringList &arguments, QString &message)
     QStringList positional;
     QString output;
     QSize size;
+    QString bursts;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
         const bool hasValue = i + 1 < arguments.size();
@@ -102,6 +106,14 @@ int RunPlotCommand(const QStringList &arguments, QString &message)
                         kUsage;
                 return 2;
             }
+        } else if (argument == QLatin1String("--bursts")) {
+            if (!hasValue) {
+                error = QStringLiteral("--bursts needs the numbers of the bursts to plot (1,3, "
+                                       "say).\n") +
+                        kUsage;
+                return 2;
+            }
+            bursts = arguments[++i];
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
             error = QStringLiteral("unknown option %1.\n").arg(argument) + kUsage;
             return 2;
@@ -143,6 +155,12 @@ int RunPlotCommand(const QStringList &arguments, QString &message)
     }
     CGraphView view;
     view.SetBurstSource(document, folder);
+    if (!ChoosePlottedBursts(view, bursts, error))
+        return 2;
+    const QString where = positional[1].split(u'/', Qt::SkipEmptyParts).join(u'/');
+    AnnotatePlot(view, where.isEmpty() ? QFileInfo(positional[0]).fileName()
+                                       : QStringLiteral("%1 - %2").arg(
+                                             QFileInfo(positional[0]).fileName(), where));
     if (!view.SaveGraph(output, size, error))
         return 1;
     message = view.SkippedNotice();

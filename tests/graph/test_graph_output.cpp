@@ -3,6 +3,7 @@
 #include "framework/modal.h"
 #include "graph/graph_image.h"
 #include "graph/graph_print.h"
+#include "graph/plot_annotation.h"
 #include "graph/plot_colours.h"
 #include "graph_fixture.h"
 
@@ -246,6 +247,38 @@ private slots:
     }
 
 #ifdef KELVANE_PROGRAM
+    // A picture read without the window: a title, the shown curves in the legend, and a second
+    // unit on scale 2 so that each axis is captioned with its own.
+    void aPlotSaysWhatItShows()
+    {
+        std::vector<std::unique_ptr<CBurst>> bursts;
+        bursts.push_back(MakeBurst("in Ohm", 10, 1, 1, 5));
+        bursts.push_back(MakeBurst("in mOhm", 10, 1, 2, 5));
+        bursts.push_back(MakeBurst("left out", 10, 1, 0, 5));
+        bursts.push_back(MakeBurst("also Ohm", 10, 1, 1, 7));
+        GraphRun run(std::move(bursts));
+        CGraphView &view = *run.view;
+        QString error;
+        for (const char *wrong : {"0", "5", "1,x"}) {
+            QVERIFY(!ChoosePlottedBursts(view, QString::fromLatin1(wrong), error));
+            QVERIFY2(error.contains(QLatin1String("from 1 to 4")), qPrintable(error));
+        }
+        QVERIFY(ChoosePlottedBursts(view, QStringLiteral("1, 2,4"), error));
+        AnnotatePlot(view, QStringLiteral("doc.qx6 - Plots"));
+        QCustomPlot *chart = view.Chart();
+        QCOMPARE(view.ScaleAxis(1)->label(), QStringLiteral("Ohm"));
+        QCOMPARE(view.ScaleAxis(2)->label(), QStringLiteral("mOhm"));
+        QCOMPARE(view.Plot(1)->valueAxis(), view.ScaleAxis(2));
+        QVERIFY(!view.Plot(2)->visible());
+        QVERIFY(chart->legend->visible());
+        QCOMPARE(chart->legend->itemCount(), 3);
+        QVERIFY(!chart->legend->hasItemWithPlottable(view.Plot(2)));
+        auto *title = qobject_cast<QCPTextElement *>(chart->plotLayout()->element(0, 0));
+        QVERIFY(title);
+        QCOMPARE(title->text(), QStringLiteral("doc.qx6 - Plots"));
+        Screenshot(chart->toPixmap(900, 500).toImage(), QStringLiteral("annotated-plot"));
+    }
+
     void plotCommand()
     {
         QTemporaryDir dir;
@@ -289,6 +322,13 @@ private slots:
                               dir.filePath(QStringLiteral("plot.") + QLatin1String(suffix))}),
                      0);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("plot.pdf"))).size() > 0);
+        // Only the bursts asked for.
+        const QString first = dir.filePath(QStringLiteral("first.png"));
+        QCOMPARE(kelvane({file, QStringLiteral("Plots"), QStringLiteral("-o"), first,
+                          QStringLiteral("--bursts"), QStringLiteral("1")}),
+                 0);
+        QVERIFY(PixelsOf(QImage(first), PlotColour(0)) >= 100);
+        QCOMPARE(PixelsOf(QImage(first), PlotColour(1)), 0);
 
         const struct {
             QStringList arguments;
@@ -307,6 +347,9 @@ private slots:
             {{file, QStringLiteral("Plots"), QStringLiteral("-o"), png, QStringLiteral("--size"),
               QStringLiteral("0x10")},
              "WIDTHxHEIGHT"},
+            {{file, QStringLiteral("Plots"), QStringLiteral("-o"), png, QStringLiteral("--bursts"),
+              QStringLiteral("16")},
+             "from 1 to 15"},
         };
         for (const auto &failure : failures) {
             QVERIFY(kelvane(failure.arguments, &err) != 0);

@@ -214,7 +214,23 @@ void CDlgConnexion::ShowDeviceOf(const QString &portText)
         m_strDevices[static_cast<size_t>(m_devicePort - 1)] = DeviceText();
     m_devicePort = PortFromText(portText);
     m_device->setEnabled(m_devicePort != 0);
-    ShowDevice(m_devicePort ? m_strDevices[static_cast<size_t>(m_devicePort - 1)] : QString());
+    const QString stored =
+        m_devicePort ? m_strDevices[static_cast<size_t>(m_devicePort - 1)] : QString();
+    // A device chosen once and gone since (an adapter unplugged, a simulator stopped) stays in
+    // the list, marked, beside the one the environment names for the port, which is chosen.
+    const QString environment =
+        m_devicePort ? qEnvironmentVariable(qPrintable(QStringLiteral("QX50COM_PORT%1").arg(m_devicePort)))
+                     : QString();
+    if (!stored.isEmpty() && !QFileInfo::exists(stored) && !environment.isEmpty() &&
+        environment != stored && QFileInfo::exists(environment)) {
+        if (m_device->findData(stored) < 0)
+            m_device->addItem(tr("%1 (not present)").arg(stored), stored);
+        if (m_device->findData(environment) < 0)
+            m_device->addItem(environment, environment);
+        ShowDevice(environment);
+        return;
+    }
+    ShowDevice(stored);
 }
 
 void CDlgConnexion::UpdateData(bool save)

@@ -417,6 +417,41 @@ private slots:
         QVERIFY(user.messages.empty());
     }
 
+    // A device chosen once and gone since is offered, marked, beside the one the environment
+    // names, and the environment's is chosen and opened.
+    void aGoneDeviceGivesWayToTheEnvironments()
+    {
+        auto sim = StartSimulator("QX50");
+        const QString device = QString::fromStdString(sim->devicePath());
+        TempSettings store;
+        store.Set(QStringLiteral("Preferences/Instrument"), 0);
+        store.Set(QStringLiteral("Preferences/AskUser"), 0);
+        store.Set(QStringLiteral("Comm/Port"), 1);
+        store.Set(QStringLiteral("Comm/Device1"), QStringLiteral("/nonexistent/ttyGone"));
+        qputenv("QX50COM_PORT1", device.toLocal8Bit());
+        FakeUser user;
+        CKelvane app;
+        app.InitInstance({});
+        QString deviceShown;
+        int goneListed = -1;
+        user.onDialog = [&](QDialog &dialog) {
+            QComboBox *devices = dynamic_cast<CDlgConnexion &>(dialog).DeviceCombo();
+            deviceShown = devices->currentText();
+            goneListed = devices->findText(QStringLiteral("/nonexistent/ttyGone (not present)"));
+            return Accept(dialog);
+        };
+        const int connected = app.ConnectInstrument();
+        app.Session().Call([] {
+            QX50CommClose();
+            return QX50CommSetPortDevice(1, nullptr);
+        });
+        qunsetenv("QX50COM_PORT1");
+        QCOMPARE(deviceShown, device);
+        QVERIFY(goneListed >= 0);
+        QCOMPARE(connected, 0);
+        QVERIFY(user.messages.empty());
+    }
+
     void adaptersListedByStableNameAndWhenTheyComeAndGo()
     {
         QTemporaryDir udev;

@@ -162,8 +162,20 @@ void ReadInstrumentMemory(QWidget *parent, CInstrumentSession &session, Instrume
     if (anyRead)
         doc.SetModifiedFlag();
     doc.UpdateAllViews();
-    if (!read.failure.empty())
-        ShowFailure(parent, read.failure);
+    if (!read.failure.empty()) {
+        QString text = QString::fromUtf8(read.failure);
+        // The session closed the port: the device itself went away, not just a reply.
+        if (!session.IsOpen())
+            text += u'\n' +
+                    QApplication::translate(
+                        "CQX6xDoc",
+                        "The device went away: its cable or USB adapter was unplugged. %1 of %2 "
+                        "bursts read are kept in the document, and none was erased. Plug the "
+                        "instrument in again and connect with Instrument > Connect.")
+                        .arg(readCount)
+                        .arg(selection.size());
+        MessageBoxText(parent, text, 0, QMessageBox::Warning);
+    }
 
     const bool erasing = dialog.m_action == CDlgSelBursts::ReadAndErase;
     if (erasing && read.cancelled)

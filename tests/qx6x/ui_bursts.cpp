@@ -182,14 +182,18 @@ private slots:
             QCOMPARE(erases(), Lines{});
         }
         {
-            // A file that cannot be written: its error is shown and nothing is erased.
+            // A file that cannot be written: its error is shown, Save As offered (and cancelled
+            // here), and nothing is erased.
             CQX6xDocument document;
             document.SetPathName(folder.filePath("missing/bursts.qx6"));
             m_answers = {QMessageBox::Yes};
+            m_dialogs = 0;
             ReadInstrumentMemory(nullptr, *m_session, kQX62, document, document.Doc().Root());
             QVERIFY(document.IsModified());
             QCOMPARE(erases(), Lines{});
             QVERIFY(texts().last().startsWith("The document holding the bursts read is not saved"));
+            QVERIFY(texts()[texts().size() - 2].contains("Choose another folder or name"));
+            QCOMPARE(m_dialogs, 2);
         }
         CQX6xDocument document;
         document.SetPathName(path);
@@ -261,6 +265,25 @@ private slots:
                                       "OUT_BURST? 1\n"));
         QCOMPARE(texts()[1], QStringLiteral("Save the document ?"));
         QCOMPARE(m_saves, 1);
+        QCOMPARE(erases(), Lines{});
+    }
+
+    // The device pulled out during the second burst: the link's text, then what happened and
+    // what to do; the first burst is kept.
+    void anUnpluggedDeviceSaysWhatWasKeptAndHowToReconnect()
+    {
+        m_sim->addFault(qxsim::fault::vanish("OUT_BURST? 1", 4));
+        m_action = CDlgSelBursts::ReadAndErase;
+        m_answers = {QMessageBox::Ok, QMessageBox::No};
+        CQX6xDoc doc;
+        read(doc);
+        QCOMPARE(doc.Root().GetCount(), std::size_t{1});
+        QVERIFY(!m_session->IsOpen());
+        const QStringList lines = texts().first().split(u'\n');
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Communication erreur."));
+        QVERIFY2(lines[1].contains(QStringLiteral("1 of 3 bursts read are kept")), qPrintable(lines[1]));
+        QVERIFY(lines[1].contains(QStringLiteral("Instrument > Connect")));
         QCOMPARE(erases(), Lines{});
     }
 
@@ -399,8 +422,11 @@ private:
         m_erasedBeforeSave = false;
         SetModalDriver([this](QDialog &dialog) {
             ++m_dialogs;
-            auto &select = dynamic_cast<CDlgSelBursts &>(dialog);
-            select.Actions()->button(m_action)->click();
+            auto *select = qobject_cast<CDlgSelBursts *>(&dialog);
+            // The Save As offered after a failed save is cancelled.
+            if (!select)
+                return int(QDialog::Rejected);
+            select->Actions()->button(m_action)->click();
             dialog.accept();
             return int(QDialog::Accepted);
         });

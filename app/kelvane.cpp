@@ -382,6 +382,9 @@ int CKelvane::OpenInstrument()
     }
     if (const std::optional<QString> device = changedDevice(port))
         settings::WritePortDevice(port, *device);
+    // The status field says the port is open as soon as the toolbar does: a family instrument
+    // lets the QX50 query below run into its time-out before it is identified.
+    ShowConnection(true);
 
     const int32_t pp = m_pSession->Call([] {
         int32_t value = 0;

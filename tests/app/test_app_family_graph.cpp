@@ -144,6 +144,9 @@ private slots:
                  (QStringList{main.Action(ID_EDIT_COPY)->text(), main.Action(ID_FILE_PRINT)->text(),
                               main.Action(ID_FILE_PRINT_PREVIEW)->text(),
                               main.Action(CGraphFrame::ID_SAVE_GRAPH_AS)->text()}));
+        Screenshot(&main, QStringLiteral("graph-window-active"));
+        Screenshot(main.FileMenu(), QStringLiteral("graph-file-menu"));
+        Screenshot(graph->ChartMenu(), QStringLiteral("graph-chart-menu"));
         // Only the graph window's own commands: the family window's are not offered here.
         QVERIFY(!main.Action(ID_EDIT_PASTE)->isEnabled());
         QVERIFY(!main.Action(CQX6xFrame::ID_NEW_FOLDER)->isEnabled());

@@ -120,10 +120,21 @@ void ShowStoredOrNearest(QComboBox *list, std::uint32_t code, std::uint32_t firs
                                                            std::max(list->count() - 1, 0))));
 }
 
+// A field whose text cannot be kept shows so itself, with the reason in its tool tip, so that
+// every bad field of a page is seen at once and not one message box after another.
+void MarkField(QLineEdit *edit, const QString &why)
+{
+    edit->setToolTip(why);
+    edit->setStyleSheet(why.isEmpty() ? QString()
+                                      : QStringLiteral("QLineEdit { background: #ffd8d8; }"));
+}
+
 // Reads a number typed with the user's separator, within [min, max]. A control that is
 // disabled and holds no valid number keeps the stored value: the user cannot correct it there.
+// A bad number marks its field; `error` and `field` tell of the first one. `whole` shows the
+// bounds of a count as whole numbers.
 bool ReadNumber(QLineEdit *edit, const QString &what, double min, double max, double &out,
-                QString &error, QWidget *&field)
+                QString &error, QWidget *&field, bool whole = false)
 {
     // An emptied field is no number either, not the zero the parser makes of it.
     const std::string text = edit->text().trimmed().toStdString();
@@ -133,22 +144,32 @@ bool ReadNumber(QLineEdit *edit, const QString &what, double min, double max, do
         // A number left as shown keeps every digit of the stored one, not only the 15 shown.
         if (edit->text() != NumberText(out))
             out = value;
+        MarkField(edit, QString());
         return true;
     }
-    if (!edit->isEnabled())
+    if (!edit->isEnabled()) {
+        MarkField(edit, QString());
         return true;
-    field = edit;
+    }
+    const auto bound = [whole](double limit) {
+        return QString::fromStdString(DoubleToText(whole ? std::floor(limit) : limit, 15));
+    };
+    QString why;
     if (!number) {
-        error = QObject::tr("%1 \"%2\" is not a number.\nType a number, with \"%3\" as the "
+        why = QObject::tr("%1 \"%2\" is not a number.\nType a number, with \"%3\" as the "
                             "decimal separator.")
                     .arg(what, edit->text(), QChar(GetDecimalSeparator()));
     } else if (max == kInf) {
-        error = QObject::tr("%1 %2 is out of range.\nType a value of %3 or more.")
-                    .arg(what, edit->text(), QString::fromStdString(DoubleToText(min, 15)));
+        why = QObject::tr("%1 %2 is out of range.\nType a value of %3 or more.")
+                  .arg(what, edit->text(), bound(min));
     } else {
-        error = QObject::tr("%1 %2 is out of range.\nType a value from %3 to %4.")
-                    .arg(what, edit->text(), QString::fromStdString(DoubleToText(min, 15)),
-                         QString::fromStdString(DoubleToText(max, 15)));
+        why = QObject::tr("%1 %2 is out of range.\nType a value from %3 to %4.")
+                  .arg(what, edit->text(), bound(min), bound(max));
+    }
+    MarkField(edit, why);
+    if (!field) {
+        field = edit;
+        error = why;
     }
     return false;
 }
@@ -329,15 +350,16 @@ bool CPropMemQX6X::Store(QString &error, QWidget *&field)
     double count = m_config.measCount;
     double start = m_config.startDelay, settling = m_config.settlingTime,
            delay = m_config.measDelay;
-    if (!m_noLimit->isChecked() && !ReadNumber(m_count, QStringLiteral("Measurements count:"), 0,
-                                               65535.999999, count, error, field))
-        return false;
-    if (!ReadNumber(m_startDelay, QStringLiteral("Delay after start:"), 0, kInf, start, error,
-                    field) ||
-        !ReadNumber(m_settlingTime, QStringLiteral("Current settling time:"), 0, kInf, settling,
-                    error, field) ||
-        !ReadNumber(m_measDelay, QStringLiteral("Delay between measurements:"), 0, kInf, delay,
-                    error, field))
+    // Every field is read, so that all the bad ones are marked.
+    bool ok = m_noLimit->isChecked() || ReadNumber(m_count, QStringLiteral("Measurements count:"),
+                                                   0, 65535.999999, count, error, field, true);
+    ok = ReadNumber(m_startDelay, QStringLiteral("Delay after start:"), 0, kInf, start, error,
+                    field) && ok;
+    ok = ReadNumber(m_settlingTime, QStringLiteral("Current settling time:"), 0, kInf, settling,
+                    error, field) && ok;
+    ok = ReadNumber(m_measDelay, QStringLiteral("Delay between measurements:"), 0, kInf, delay,
+                    error, field) && ok;
+    if (!ok)
         return false;
     m_config.measCount = m_noLimit->isChecked() ? 0 : std::uint16_t(std::trunc(count));
     m_config.startDelay = start;
@@ -417,16 +439,18 @@ void CPropAlarQX6X::UpdateEnabling()
 bool CPropAlarQX6X::Store(QString &error, QWidget *&field)
 {
     double values[2], hysts[2];
+    bool ok = true;
     for (int i = 0; i < 2; ++i) {
         const QString name = QStringLiteral("Limit %1").arg(i + 1);
         values[i] = i == 0 ? m_config.lim1Value : m_config.lim2Value;
         hysts[i] = i == 0 ? m_config.lim1Hyst : m_config.lim2Hyst;
-        if (!ReadNumber(m_limits[i].value, name + QStringLiteral(" Value"), -kInf, kInf, values[i],
-                        error, field) ||
-            !ReadNumber(m_limits[i].hyst, name + QStringLiteral(" Hysteresis"), 0, kInf, hysts[i],
-                        error, field))
-            return false;
+        ok = ReadNumber(m_limits[i].value, name + QStringLiteral(" Value"), -kInf, kInf, values[i],
+                        error, field) && ok;
+        ok = ReadNumber(m_limits[i].hyst, name + QStringLiteral(" Hysteresis"), 0, kInf, hysts[i],
+                        error, field) && ok;
     }
+    if (!ok)
+        return false;
     StoreCheck(m_config.alarmsOn, m_config.alarmsOn != 0, m_on->isChecked());
     m_config.lim1Value = values[0];
     m_config.lim1Unit = ShownCode(m_limits[0].unit, m_config.lim1Unit);
@@ -538,12 +562,13 @@ bool CPropTempQX6X::Store(QString &error, QWidget *&field)
     const std::uint32_t source = ShownCode(m_source, m_config.tempSource);
     double value = source == 0 ? m_config.tempPeriod : m_config.fixedTemp;
     double alpha = m_config.alpha;
-    if (!ReadNumber(m_value,
-                    source == 0 ? QStringLiteral("Measurement Period:")
-                                : QStringLiteral("Temperature:"),
-                    source == 0 ? 0 : -273.15, kInf, value, error, field) ||
-        !ReadNumber(m_alpha, QStringLiteral("Temperature coefficient:"), -kInf, kInf, alpha, error,
-                    field))
+    bool ok = ReadNumber(m_value,
+                         source == 0 ? QStringLiteral("Measurement Period:")
+                                     : QStringLiteral("Temperature:"),
+                         source == 0 ? 0 : -273.15, kInf, value, error, field);
+    ok = ReadNumber(m_alpha, QStringLiteral("Temperature coefficient:"), -kInf, kInf, alpha, error,
+                    field) && ok;
+    if (!ok)
         return false;
     m_config.tempMeas = ShownCode(m_tempMeas, m_config.tempMeas);
     m_config.rtIndex = ShownCode(m_rtIndex, m_config.rtIndex);
@@ -664,12 +689,16 @@ bool CPropDiversQX6X::Store(QString &error, QWidget *&field)
 {
     double r0 = m_config.r0, anaHigh = m_config.anaHigh, anaLow = m_config.anaLow;
     double cable = m_config.cableLength, strands = m_config.strands;
-    if (!ReadNumber(m_r0, QStringLiteral("R0 Value:"), -kInf, kInf, r0, error, field) ||
-        !ReadNumber(m_anaHigh, QStringLiteral("2.5V Output R ="), -kInf, kInf, anaHigh, error,
-                    field) ||
-        !ReadNumber(m_anaLow, QStringLiteral("0V Output R ="), -kInf, kInf, anaLow, error, field) ||
-        !ReadNumber(m_cableLength, QStringLiteral("Cable length:"), 0, kInf, cable, error, field) ||
-        !ReadNumber(m_strands, QStringLiteral("Strands count:"), 1, kInf, strands, error, field))
+    bool ok = ReadNumber(m_r0, QStringLiteral("R0 Value:"), -kInf, kInf, r0, error, field);
+    ok = ReadNumber(m_anaHigh, QStringLiteral("2.5V Output R ="), -kInf, kInf, anaHigh, error,
+                    field) && ok;
+    ok = ReadNumber(m_anaLow, QStringLiteral("0V Output R ="), -kInf, kInf, anaLow, error, field) &&
+         ok;
+    ok = ReadNumber(m_cableLength, QStringLiteral("Cable length:"), 0, kInf, cable, error, field) &&
+         ok;
+    ok = ReadNumber(m_strands, QStringLiteral("Strands count:"), 1, kInf, strands, error, field) &&
+         ok;
+    if (!ok)
         return false;
     m_config.relMode = ShownCode(m_relMode, m_config.relMode);
     m_config.r0Source = ShownCode(m_r0Source, m_config.r0Source);

@@ -170,6 +170,7 @@ private slots:
     void tenAmpereContinuousBecomesPulsed();
     void cyclePageReadsAndRefusesNumbers_data();
     void cyclePageReadsAndRefusesNumbers();
+    void everyBadFieldOfThePageIsMarkedAtOnce();
     void cancelLeavesTheConfigurationUntouched();
     void okKeepsWhatTheUserLeft_data();
     void okKeepsWhatTheUserLeft();
@@ -306,6 +307,40 @@ void QX6xSheetTest::cyclePageReadsAndRefusesNumbers()
                 user.messages[0].text.contains(QStringLiteral("Delay between measurements:")));
         QCOMPARE(sheet.Tabs()->currentIndex(), 1);
     }
+}
+
+// One message for the first bad field, and every bad field of the page marked with its reason;
+// a field put right loses its mark at the next OK.
+void QX6xSheetTest::everyBadFieldOfThePageIsMarkedAtOnce()
+{
+    SetDecimalSeparator('.');
+    FakeUser user;
+    CQX6x config;
+    CConfigQX6X sheet(config, kQX62, 1);
+    CPropMemQX6X *page = sheet.MemoryPage();
+    page->m_noLimit->setChecked(false);
+    page->m_count->setText(QStringLiteral("65536"));
+    page->m_startDelay->setText(QStringLiteral("x"));
+    page->m_measDelay->setText(QStringLiteral("-1"));
+    sheet.accept();
+    QVERIFY(sheet.result() != QDialog::Accepted);
+    QCOMPARE(user.messages.size(), std::size_t(1));
+    QCOMPARE(user.messages[0].text,
+             QStringLiteral("Measurements count: 65536 is out of range.\nType a value from 0 to "
+                            "65535."));
+    QCOMPARE(page->m_count->toolTip(), user.messages[0].text);
+    QVERIFY(page->m_startDelay->toolTip().contains(QStringLiteral("is not a number")));
+    QVERIFY(page->m_measDelay->toolTip().contains(QStringLiteral("Delay between measurements:")));
+    QVERIFY(page->m_settlingTime->toolTip().isEmpty());
+
+    page->m_count->setText(QStringLiteral("10"));
+    page->m_startDelay->setText(QStringLiteral("1"));
+    sheet.accept();
+    QCOMPARE(user.messages.size(), std::size_t(2));
+    QVERIFY(user.messages[1].text.startsWith(QStringLiteral("Delay between measurements:")));
+    QVERIFY(page->m_count->toolTip().isEmpty());
+    QVERIFY(page->m_startDelay->styleSheet().isEmpty());
+    QVERIFY(!page->m_measDelay->styleSheet().isEmpty());
 }
 
 void QX6xSheetTest::cancelLeavesTheConfigurationUntouched()

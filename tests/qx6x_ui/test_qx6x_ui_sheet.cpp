@@ -332,6 +332,8 @@ void QX6xSheetTest::everyBadFieldOfThePageIsMarkedAtOnce()
     QVERIFY(page->m_startDelay->toolTip().contains(QStringLiteral("is not a number")));
     QVERIFY(page->m_measDelay->toolTip().contains(QStringLiteral("Delay between measurements:")));
     QVERIFY(page->m_settlingTime->toolTip().isEmpty());
+    sheet.resize(sheet.sizeHint());
+    Screenshot(&sheet, QStringLiteral("sheet-bad-fields"));
 
     page->m_count->setText(QStringLiteral("10"));
     page->m_startDelay->setText(QStringLiteral("1"));

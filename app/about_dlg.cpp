@@ -23,6 +23,8 @@ CAboutDlg::CAboutDlg(const QString &versionLine, const QString &copyrightLine,
         QStringLiteral("Exploitation software for microhmmeters QX50, QX61,QX62, QX63  et QX64")));
     for (QLabel *line : {m_version, m_copyright, m_library}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The licence line's address is in angle brackets, which rich text would swallow.
+        line->setTextFormat(Qt::PlainText);
         texts->addWidget(line);
     }
 

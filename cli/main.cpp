@@ -2,6 +2,7 @@
 #include "utf8_arguments.h"
 
 #include "common/instrument_type.h"
+#include "common/version_notice.h"
 
 #include <iostream>
 #include <string>
@@ -140,6 +141,7 @@ int main(int argc, char **argv)
         "Reads, programs and erases ZARN instruments, and converts and prints their documents.",
         "kelvane-cli");
     app.require_subcommand(1);
+    app.set_version_flag("--version", VersionNotice("kelvane-cli"), "Print the version and licence and exit");
     // Global options may also follow the command.
     app.fallthrough();
     GlobalOptions options;

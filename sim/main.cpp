@@ -14,6 +14,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "common/version_notice.h"
 #include "qxsim/simulator.h"
 
 namespace {
@@ -40,7 +41,8 @@ const char *const kUsage =
     "                         block-length:TEST?:16:3  reply:MEMORY_STATUS?:101\\r\\n\n"
     "                         kinds: silence cut garble error reply delay block-length\n"
     "                         incoherent-record bad-header vanish\n"
-    "  --help                 this text\n";
+    "  --help                 this text\n"
+    "  --version              the version and licence\n";
 
 [[noreturn]] void usageError(const std::string &message)
 {
@@ -113,6 +115,9 @@ int main(int argc, char **argv)
         };
         if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return 0;
+        } else if (arg == "--version") {
+            std::cout << VersionNotice("qxsim") << "\n";
             return 0;
         } else if (arg == "--model") {
             options.model = value();

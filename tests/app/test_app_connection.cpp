@@ -136,10 +136,11 @@ private slots:
         QCOMPARE(frame->windowTitle(), QStringLiteral("Kelvane for QX6x"));
         Screenshot(frame, QStringLiteral("main-qx6x-connected"));
 
-        QString versionLine, libraryLine;
+        QString versionLine, copyrightLine, libraryLine;
         run.user.onDialog = [&](QDialog &dialog) {
             auto &about = dynamic_cast<CAboutDlg &>(dialog);
             versionLine = about.VersionLine();
+            copyrightLine = about.CopyrightLine();
             libraryLine = about.LibraryLine();
             Screenshot(&about, QStringLiteral("about"));
             for (QPushButton *button : about.findChildren<QPushButton *>())
@@ -153,6 +154,7 @@ private slots:
                                   .arg(KELVANE_VERSION_MAJOR)
                                   .arg(KELVANE_VERSION_MINOR)
                                   .arg(KELVANE_VERSION_PATCH));
+        QVERIFY2(copyrightLine.contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(copyrightLine));
         QVERIFY2(libraryLine.contains(QStringLiteral(" Version B.03 (2,3,0,0)")),
                  qPrintable(libraryLine));
         QCOMPARE(run.user.MessageIds(), std::vector<int>{382});

@@ -187,6 +187,7 @@ void CKelvane::CreateMainFrame()
         for (const QString &path : paths)
             m_pDocManager->OpenDocumentFile(path, *m_pMainFrame);
     });
+    m_pDocManager->SetForeignFileHandler([this](const QString &path) { return OfferOtherKind(path); });
     connect(m_pMainFrame.get(), &CMainFrame::CloseRequested, this,
             [this](bool *accept) { *accept = m_pDocManager->SaveAllModified(m_pMainFrame.get()); });
     connect(m_pSession.get(), &CInstrumentSession::PortStateChanged, this,

@@ -44,6 +44,11 @@ public:
     void SetTemplateRegistrar(TemplateRegistrar registrar) { m_registrar = std::move(registrar); }
     void SetQX50Dialogs(CQX50Dialogs dialogs) { m_qx50Dialogs = std::move(dialogs); }
 
+    // Starts the program anew with `arguments` (its documents); true when it started. Unset, a
+    // new process of this program.
+    using Restarter = std::function<bool(const QStringList &arguments)>;
+    void SetRestarter(Restarter restarter) { m_restarter = std::move(restarter); }
+
     // The start-up sequence; files are those named on the command line. False: end at once.
     bool InitInstance(const QStringList &files);
 
@@ -94,6 +99,9 @@ private:
     bool OfferConnection();
     void RequestExit();
     void ProcessShellCommand(const QStringList &files);
+    // A document of the other instrument kind: offers to switch kinds and start again with it.
+    // False for a file of neither kind, which is refused as any other.
+    bool OfferOtherKind(const QString &path);
 
     std::unique_ptr<CInstrumentSession> m_pSession;
     CDocManager *m_pDocManager;
@@ -103,4 +111,5 @@ private:
     // The kind of the instrument connected, as identified; empty while not connected.
     QString m_connectedModel;
     CQX50Dialogs m_qx50Dialogs;
+    Restarter m_restarter;
 };

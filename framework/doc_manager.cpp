@@ -76,6 +76,8 @@ CDocument *CDocManager::OpenDocumentFile(const QString &path, CMainFrame &frame)
         if (t->MatchesFile(path))
             match = t;
     if (!match) {
+        if (m_foreignFile && m_foreignFile(absolute))
+            return nullptr;
         MessageBoxText(
             &frame,
             QStringLiteral(

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,13 @@ public:
     // Offers to save every modified document; false when the user cancelled.
     bool SaveAllModified(QWidget *parent);
 
+    // Given a file that no template of this run opens, before it is refused; returns true when
+    // it dealt with the file itself (a document of the other instrument kind).
+    using ForeignFileHandler = std::function<bool(const QString &path)>;
+    void SetForeignFileHandler(ForeignFileHandler handler) { m_foreignFile = std::move(handler); }
+
 private:
     std::vector<CDocTemplate *> m_templates;
+    ForeignFileHandler m_foreignFile;
     CRecentFileList m_recent;
 };

@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTimer>
 #include <QWindow>
 
@@ -326,6 +327,69 @@ private slots:
         QCOMPARE(user.MessageIds(), std::vector<int>{0});
         QVERIFY(user.messages.front().text.contains(QStringLiteral("notes.txt")));
         QVERIFY(user.messages.front().text.contains(QStringLiteral("Instrument selection...")));
+    }
+
+    // A document of the other kind offers to switch kinds and start again with it: declined,
+    // nothing changes; accepted, unsaved work is offered for saving first, the kind is stored
+    // for the next start and the program starts again with the document, then ends.
+    void otherKindOffersToSwitchAndRestart()
+    {
+        struct Case {
+            int runKind;
+            const char *file;
+            int storedKind;
+            int askUser;
+        };
+        for (const Case c : {Case{0, "line4.QX6", 1, 1}, Case{2, "bars.d50", 0, 0}}) {
+            m_store->Set(QStringLiteral("Preferences/Instrument"), c.runKind);
+            m_store->Set(QStringLiteral("Preferences/AskUser"), 0);
+            Files files;
+            const QString open = files.Write(QStringLiteral("open.d50"), "kept");
+            const QString other = files.Write(QString::fromLatin1(c.file), "other kind");
+            FakeUser user;
+            CKelvane app;
+            // Only the QX50 run holds a document here, so the family run sees no unsaved work.
+            if (c.runKind == 0)
+                app.SetTemplateRegistrar(RegisterTextTemplate);
+            std::vector<QStringList> restarts;
+            app.SetRestarter([&restarts](const QStringList &arguments) {
+                restarts.push_back(arguments);
+                return true;
+            });
+            QVERIFY(app.InitInstance(c.runKind == 0 ? QStringList{open} : QStringList{}));
+            QSignalSpy exits(&app, &CKelvane::ExitRequested);
+            user.messages.clear();
+
+            user.answers = {QMessageBox::No};
+            app.DocManager().OpenDocumentFile(other, *app.MainFrame());
+            QCOMPARE(user.messages.size(), std::size_t{1});
+            QVERIFY2(user.messages.front().text.contains(QStringLiteral("start Kelvane again")),
+                     qPrintable(user.messages.front().text));
+            QVERIFY(user.messages.front().text.contains(QString::fromLatin1(c.file)));
+            QVERIFY(restarts.empty());
+            QCOMPARE(m_store->Get(QStringLiteral("Preferences/Instrument")).toInt(), c.runKind);
+
+            if (c.runKind == 0) {
+                // Unsaved work whose save prompt is cancelled holds the switch.
+                auto *child = qobject_cast<CMDIChildFrame *>(
+                    app.MainFrame()->MdiArea()->subWindowList().front());
+                child->GetDocument()->SetModifiedFlag();
+                user.answers = {QMessageBox::Yes, QMessageBox::Cancel};
+                app.DocManager().OpenDocumentFile(other, *app.MainFrame());
+                QVERIFY(restarts.empty());
+                QCOMPARE(exits.count(), 0);
+                QCOMPARE(m_store->Get(QStringLiteral("Preferences/Instrument")).toInt(), 0);
+                child->GetDocument()->SetModifiedFlag(false);
+            }
+
+            user.answers = {QMessageBox::Yes};
+            app.DocManager().OpenDocumentFile(other, *app.MainFrame());
+            QCOMPARE(restarts, std::vector<QStringList>{QStringList{other}});
+            QCOMPARE(exits.count(), 1);
+            QCOMPARE(m_store->Get(QStringLiteral("Preferences/Instrument")).toInt(), c.storedKind);
+            QCOMPARE(m_store->Get(QStringLiteral("Preferences/AskUser")).toInt(), c.askUser);
+            QTRY_VERIFY(!app.MainFrame()->isVisible());
+        }
     }
 
     void familyFilterTakesBothCases()

@@ -34,6 +34,8 @@ cases=(
   "kelvane-cli read-memory --all -o |campaign.d50 folder"
   "kelvane-cli --device /dev/null bursts read --all -o |folder line4.qx6"
   "kelvane-cli print campaign.d50 --columns thr|threshold1 threshold2"
+  "kelvane-cli stats line4.qx6 --format |csv json text"
+  "kelvane-cli st|stats"
 )
 failures=0
 for c in "${cases[@]}"; do

@@ -1,6 +1,7 @@
 // "bursts list", "bursts read" and "bursts erase": the burst memory of a QX6x instrument,
 // listed, read into a ".qx6" document and erased, through the family's burst operations.
 #include "command.h"
+#include "document_stream.h"
 #include "family_instrument.h"
 #include "instrument_session.h"
 #include "interrupt.h"
@@ -8,7 +9,6 @@
 
 #include "common/instrument_type.h"
 #include "common/safe_file.h"
-#include "common/utf8_path.h"
 #include "qx50com.h"
 #include "qx6x/burst.h"
 #include "qx6x/burst_reading.h"
@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -132,8 +131,12 @@ int eraseAndReport(std::string_view command, const std::vector<int> &indexes)
 int readBursts(const GlobalOptions &options, ReadArguments &a)
 {
     constexpr std::string_view command = "bursts read";
+    // What reached the standard output may never reach a file: it is no proof the bursts are kept.
+    if (a.erase && isStandardStream(a.file))
+        return usageError(command, "nothing erased: --erase needs a file to keep the bursts in, "
+                                   "not the standard output");
     CQX6xDoc doc;
-    if (std::filesystem::exists(PathFromUtf8(a.file)) && !openQx6(command, a.file, doc))
+    if (existingDocument(a.file) && !openQx6(command, a.file, doc))
         return 1;
     // The document is ours alone here: the element found is one of its folders.
     auto *folder = dynamic_cast<CRep *>(const_cast<CObjQX6x *>(findElement(doc, a.folder)));
@@ -143,7 +146,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
         return 1;
     }
     // Reading takes a while: a file that cannot be written is said before.
-    if (std::string error; !CheckWritable(a.file, error)) {
+    if (std::string error; !isStandardStream(a.file) && !CheckWritable(a.file, error)) {
         std::cerr << "kelvane-cli " << command << ": " << error << "\n";
         return 1;
     }
@@ -160,7 +163,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
     if (!catalogue || !resolveSelection(command, a.selection, *catalogue))
         return 1;
     if (a.selection.indexes.empty()) {
-        std::cout << kBurstsMemoryEmpty << "\n";
+        reportStream(a.file) << kBurstsMemoryEmpty << "\n";
         return 0;
     }
 
@@ -196,19 +199,18 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
     for (auto &burst : read.bursts)
         names.push_back(folder->Add(std::move(burst))->name);
     if (readCount != 0) {
-        std::string error;
-        if (!doc.Save(a.file, error)) {
-            std::cerr << "kelvane-cli " << command << ": " << error << "\n";
+        if (!saveQx6(command, doc, a.file)) {
             if (a.erase)
                 std::cerr << "kelvane-cli " << command
                           << ": nothing erased: the bursts are still in the instrument\n";
             return 1;
         }
-        std::cout << readCount << (readCount == 1 ? " burst" : " bursts") << " written to "
-                  << a.file << ":";
+        std::ostream &report = reportStream(a.file);
+        report << readCount << (readCount == 1 ? " burst" : " bursts") << " written to "
+               << outputName(a.file) << ":";
         for (const std::string &name : names)
-            std::cout << " \"" << name << "\"";
-        std::cout << "\n";
+            report << " \"" << name << "\"";
+        report << "\n";
     }
     if (!read.Complete()) {
         if (read.cancelled)
@@ -285,7 +287,9 @@ void addBursts(CLI::App &app, const GlobalOptions &options)
         "them once every one was read whole and the file saved",
         [&options, r] { return readBursts(options, *r); });
     addBurstSelection(*read, r->selection);
-    read->add_option("-o", r->file, "the document, created when missing, otherwise added to")
+    read->add_option("-o", r->file,
+                     "the document, created when missing, otherwise added to; - for the "
+                     "standard output (a new document)")
         ->required()
         ->option_text("FILE.qx6");
     read->add_option("--folder", r->folder,

@@ -1,8 +1,8 @@
 #include "config.h"
+#include "document_stream.h"
 
 #include "common/instrument_type.h"
 #include "common/safe_file.h"
-#include "common/utf8_path.h"
 #include "family_instrument.h"
 #include "instrument_session.h"
 #include "qx50com.h"
@@ -10,7 +10,6 @@
 #include "qx6x/qx6x.h"
 #include "qx6x/qx6x_link.h"
 
-#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -52,7 +51,7 @@ int configRead(const GlobalOptions &options, std::optional<int> slot, const std:
         if (const int refused = slotRefused("config read", *named, slot))
             return refused;
     CQX6xDoc doc;
-    if (std::filesystem::exists(PathFromUtf8(file)) && !openQx6("config read", file, doc))
+    if (existingDocument(file) && !openQx6("config read", file, doc))
         return 1;
     // The document is ours alone here: the element found is one of its folders.
     auto *folder = dynamic_cast<CRep *>(const_cast<CObjQX6x *>(findElement(doc, folderPath)));
@@ -61,7 +60,7 @@ int configRead(const GlobalOptions &options, std::optional<int> slot, const std:
                   << "\"\n";
         return 1;
     }
-    if (std::string error; !CheckWritable(file, error)) {
+    if (std::string error; !isStandardStream(file) && !CheckWritable(file, error)) {
         std::cerr << "kelvane-cli config read: " << error << "\n";
         return 1;
     }
@@ -82,11 +81,8 @@ int configRead(const GlobalOptions &options, std::optional<int> slot, const std:
     for (auto &configuration : read.configurations)
         folder->Add(std::move(configuration));
     if (!read.configurations.empty()) {
-        std::string error;
-        if (!doc.Save(file, error)) {
-            std::cerr << "kelvane-cli config read: " << error << "\n";
+        if (!saveQx6("config read", doc, file))
             return 1;
-        }
     }
     if (!read.failure.empty()) {
         printFailure("config read", read.failure);
@@ -149,7 +145,9 @@ void addConfig(CLI::App &app, const GlobalOptions &options)
     read->add_option("--slot", r->slot, "read configuration memory K only (QX62, QX64, QX62-R15)")
         ->check(CLI::Range(1, kConfigurationMemories))
         ->option_text("K");
-    read->add_option("-o", r->file, "the document, created when missing, otherwise added to")
+    read->add_option("-o", r->file,
+                     "the document, created when missing, otherwise added to; - for the "
+                     "standard output (a new document)")
         ->required()
         ->option_text("FILE.qx6");
     read->add_option("--folder", r->folder,

@@ -1,9 +1,12 @@
 #include "d50_output.h"
 
 #include "csv.h"
+#include "document_stream.h"
 
+#include "common/archive.h"
 #include "common/codepage.h"
 #include "common/number_text.h"
+#include "common/standard_streams.h"
 
 #include <nlohmann/json.hpp>
 
@@ -37,12 +40,26 @@ nlohmann::json thresholdJson(const CTest &t, int k)
             {"text", t.ThresholdText(k)}};
 }
 
+bool loadStandardInput(CQX50Doc &doc, std::string &error)
+{
+    std::string bytes;
+    if (!ReadStandardInput(bytes, error))
+        return false;
+    try {
+        doc.Load(bytes);
+    } catch (const ArchiveError &e) {
+        error = std::string("the standard input: ") + e.what();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool openD50(std::string_view command, const std::string &path, CQX50Doc &doc)
 {
     std::string error;
-    if (!doc.OpenFile(path, error)) {
+    if (!(isStandardStream(path) ? loadStandardInput(doc, error) : doc.OpenFile(path, error))) {
         std::cerr << "kelvane-cli " << command << ": " << error << "\n";
         return false;
     }

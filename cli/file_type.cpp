@@ -25,10 +25,48 @@ std::string fileTitle(const std::string &path)
     return Utf8FromPath(PathFromUtf8(path).filename());
 }
 
-int unsupportedFileType(std::string_view command, const std::string &path)
+std::string documentKind(const std::string &path, const std::string &kind)
 {
-    std::cerr << "kelvane-cli " << command << ": " << path << ": unsupported file type \""
-              << fileExtension(path) << "\"\n";
+    if (!kind.empty())
+        return "." + kind;
+    return path == "-" ? std::string() : fileExtension(path);
+}
+
+void addKindOption(CLI::App &command, const std::string &option, std::string &kind,
+                   const std::vector<std::string> &kinds, const std::string &help)
+{
+    std::string text;
+    for (const std::string &k : kinds)
+        text += (text.empty() ? "" : "|") + k;
+    command.add_option(option, kind, help)->check(CLI::IsMember(kinds))->option_text(text);
+}
+
+namespace {
+
+void sayUnsupported(std::string_view command, const std::string &path, std::string_view kindOption)
+{
+    if (path == "-")
+        std::cerr << "kelvane-cli " << command
+                  << ": the standard stream has no file name to tell the document's kind: add "
+                  << kindOption << "\n";
+    else
+        std::cerr << "kelvane-cli " << command << ": " << path << ": unsupported file type \""
+                  << fileExtension(path) << "\"\n";
+}
+
+}  // namespace
+
+int unsupportedInput(std::string_view command, const std::string &path,
+                     std::string_view kindOption)
+{
+    sayUnsupported(command, path, kindOption);
+    return path == "-" ? 2 : 1;
+}
+
+int unsupportedOutput(std::string_view command, const std::string &path,
+                      std::string_view kindOption)
+{
+    sayUnsupported(command, path, kindOption);
     return 2;
 }
 

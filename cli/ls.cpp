@@ -14,6 +14,12 @@ namespace kcli {
 
 namespace {
 
+struct LsArguments {
+    std::string file;
+    std::string inside;
+    std::string kind;
+};
+
 std::string listRow(const CTest &t)
 {
     std::string row;
@@ -53,19 +59,21 @@ int lsD50(const std::string &file, const std::string &object)
 
 void addLs(CLI::App &app, const GlobalOptions &options)
 {
-    auto a = std::make_shared<std::pair<std::string, std::string>>();
+    auto a = std::make_shared<LsArguments>();
     CLI::App *command =
         addCommand(app, "ls", "list the objects or tests of a document", [&options, a] {
-            const auto &[file, inside] = *a;
-            const std::string ext = fileExtension(file);
-            if (ext == ".d50")
-                return lsD50(file, inside);
-            if (ext == ".qx6")
-                return lsQx6(options, file, inside);
-            return unsupportedFileType("ls", file);
+            const std::string kind = documentKind(a->file, a->kind);
+            if (kind == ".d50")
+                return lsD50(a->file, a->inside);
+            if (kind == ".qx6")
+                return lsQx6(options, a->file, a->inside);
+            return unsupportedInput("ls", a->file);
         });
-    command->add_option("FILE", a->first, "a .d50 or .qx6 document")->required();
-    command->add_option("INSIDE", a->second,
+    command->add_option("FILE", a->file, "a .d50 or .qx6 document, - for the standard input")
+        ->required();
+    addKindOption(*command, "--kind", a->kind, {"d50", "qx6"},
+                  "the kind of FILE, which the standard input has no name to tell");
+    command->add_option("INSIDE", a->inside,
                         "the object whose tests to list (numbered from 1) in a .d50 document, the "
                         "path of a folder in a .qx6 document");
 }

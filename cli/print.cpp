@@ -1,5 +1,6 @@
 #include "command.h"
 #include "d50_output.h"
+#include "document_stream.h"
 #include "file_type.h"
 #include "pdf_output.h"
 #include "qx6_commands.h"
@@ -152,7 +153,9 @@ int writePdfPages(std::string_view command, CPageSource &source, const std::stri
     static char *argv[] = {name, nullptr};
     QGuiApplication application(argc, argv);
     std::string error;
-    if (!WritePdf(out, source, QString::fromStdString(title), error)) {
+    QByteArray pdf;
+    if (!RenderPdf(out, source, QString::fromStdString(title), pdf, error) ||
+        !writeDocument(out, std::string_view(pdf.constData(), pdf.size()), error)) {
         std::cerr << "kelvane-cli " << command << ": " << error << "\n";
         return 1;
     }
@@ -201,13 +204,13 @@ void addPrint(CLI::App &app, const GlobalOptions &options)
                                                "for .d50 documents");
                 return printQx6(options, a->file, a->path, a->out);
             }
-            return unsupportedFileType("print", a->file);
+            return unsupportedInput("print", a->file);
         });
     command->add_option("FILE", a->file, "the document (.d50 or .qx6)")->required();
     command->add_option("PATH", a->path,
                         "in a .qx6 document, the element whose description is printed: folder "
                         "names joined by '/' (the root without it)");
-    command->add_option("-o,--output", a->out, "the PDF file")->option_text("OUT.pdf")->required();
+    command->add_option("-o,--output", a->out, "the PDF file, - for the standard output")->option_text("OUT.pdf")->required();
     command->add_option("--scope", a->scope, "the objects printed: all, or one by name or position")
         ->option_text("all|selected:OBJECT")
         ->capture_default_str();

@@ -1,8 +1,9 @@
 #include "qx6_commands.h"
 
+#include "common/archive.h"
 #include "common/codepage.h"
 #include "common/instrument_type.h"
-#include "common/safe_file.h"
+#include "document_stream.h"
 #include "file_type.h"
 #include "qx6_output.h"
 
@@ -60,20 +61,29 @@ int describeQx6(const GlobalOptions &options, const std::string &file, const std
     return 0;
 }
 
-int convertQx6(const GlobalOptions &, const std::string &in, const std::string &out)
+int convertQx6(const GlobalOptions &, const std::string &in, const std::string &out,
+               const std::string &format)
 {
-    const std::string format = fileExtension(out);
     if (format != ".qx6" && format != ".csv" && format != ".json")
-        return unsupportedFileType("convert", out);
+        return unsupportedOutput("convert", out, "--to qx6|csv|json");
     CQX6xDoc doc;
     if (!openQx6("convert", in, doc))
         return 1;
     std::string error;
     bool saved = false;
-    if (format == ".qx6")
+    if (format == ".qx6" && !isStandardStream(out)) {
         saved = doc.Save(out, error);
-    else
-        saved = WriteFileSafely(out, format == ".csv" ? qx6Csv(doc) : qx6Json(doc), error);
+    } else {
+        try {
+            saved = writeDocument(out,
+                                  format == ".qx6"   ? doc.SaveToBytes()
+                                  : format == ".csv" ? qx6Csv(doc)
+                                                     : qx6Json(doc),
+                                  error);
+        } catch (const ArchiveError &e) {
+            error = std::string("cannot write the document: ") + e.what();
+        }
+    }
     if (!saved) {
         std::cerr << "kelvane-cli convert: " << error << "\n";
         return 1;

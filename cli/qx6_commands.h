@@ -23,7 +23,8 @@ const CObjQX6x *elementAt(std::string_view command, const CQX6xDoc &doc, const s
 int lsQx6(const GlobalOptions &options, const std::string &file, const std::string &path);
 // The description of the element at `path`, with its CR LF line ends.
 int describeQx6(const GlobalOptions &options, const std::string &file, const std::string &path);
-// Loads `in` and writes `out` as ".qx6", ".csv" or ".json" by its extension.
-int convertQx6(const GlobalOptions &options, const std::string &in, const std::string &out);
+// Loads `in` and writes `out` in `format`: ".qx6", ".csv" or ".json".
+int convertQx6(const GlobalOptions &options, const std::string &in, const std::string &out,
+               const std::string &format);
 
 }  // namespace kcli

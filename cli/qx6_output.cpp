@@ -1,13 +1,18 @@
 #include "qx6_output.h"
 
+#include "common/archive.h"
 #include "common/codepage.h"
+#include "common/standard_streams.h"
+#include "common/utf8_path.h"
 #include "csv.h"
+#include "document_stream.h"
 #include "qx6x/burst.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/value_texts.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <functional>
 #include <iostream>
 
@@ -157,10 +162,37 @@ Json elementJson(const CObjQX6x &element)
 bool openQx6(std::string_view command, const std::string &path, CQX6xDoc &doc)
 {
     std::string error;
-    if (doc.Load(path, error))
-        return true;
+    if (!isStandardStream(path)) {
+        if (doc.Load(path, error))
+            return true;
+    } else if (std::string bytes; ReadStandardInput(bytes, error)) {
+        try {
+            doc.LoadFromBytes(bytes);
+            return true;
+        } catch (const ArchiveError &e) {
+            error = std::string("the standard input is not a readable QX6x document: ") + e.what();
+        }
+    }
     std::cerr << "kelvane-cli " << command << ": " << error << "\n";
     return false;
+}
+
+bool saveQx6(std::string_view command, const CQX6xDoc &doc, const std::string &path)
+{
+    std::string error;
+    try {
+        if (writeDocument(path, doc.SaveToBytes(), error))
+            return true;
+    } catch (const ArchiveError &e) {
+        error = "\"" + path + "\" was not saved: " + e.what();
+    }
+    std::cerr << "kelvane-cli " << command << ": " << error << "\n";
+    return false;
+}
+
+bool existingDocument(const std::string &path)
+{
+    return !isStandardStream(path) && std::filesystem::exists(PathFromUtf8(path));
 }
 
 const CObjQX6x *findElement(const CQX6xDoc &doc, const std::string &path)

@@ -12,6 +12,14 @@ namespace kcli {
 // Opens `path` into `doc`; on failure prints the reason and returns false.
 bool openQx6(std::string_view command, const std::string &path, CQX6xDoc &doc);
 
+// Saves `doc` at `path`, or writes its bytes to the standard output for "-"; on failure prints
+// the reason and returns false.
+bool saveQx6(std::string_view command, const CQX6xDoc &doc, const std::string &path);
+
+// Whether a command that adds to the document at `path` finds one there to open: not on the
+// standard output, which starts a new document.
+bool existingDocument(const std::string &path);
+
 // The element at `path`: names below the root joined by "/" (UTF-8), the root when empty.
 // A name matches exactly, or else without regard to letter case. Null when nothing matches.
 const CObjQX6x *findElement(const CQX6xDoc &doc, const std::string &path);

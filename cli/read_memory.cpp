@@ -1,10 +1,13 @@
 #include "command.h"
+#include "document_stream.h"
 #include "instrument_session.h"
 #include "interrupt.h"
 #include "object_selection.h"
 
+#include "common/archive.h"
 #include "common/codepage.h"
 #include "common/safe_file.h"
+#include "common/standard_streams.h"
 #include "common/string_table.h"
 #include "qx50/memory_import.h"
 #include "qx50/qx50com_memory_link.h"
@@ -24,12 +27,22 @@ struct ReadMemoryArguments {
     std::string out;
 };
 
+bool writeSerialized(const CQX50Doc &doc, std::string &error)
+{
+    try {
+        return WriteStandardOutput(doc.Serialize(), error);
+    } catch (const ArchiveError &e) {
+        error = std::string("cannot write the document: ") + e.what();
+        return false;
+    }
+}
+
 int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
                const std::string &out)
 {
     // Reading a full memory takes minutes: a file that cannot be written is said before.
     std::string error;
-    if (!CheckWritable(out, error)) {
+    if (!isStandardStream(out) && !CheckWritable(out, error)) {
         std::cerr << "kelvane-cli: read-memory: " << error << "\n";
         return 1;
     }
@@ -101,12 +114,15 @@ int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
     // A document holds at least one object, as a new one in the program does.
     if (import.objects.empty())
         doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
-    if (!doc.SaveFile(out, error)) {
+    const bool saved = isStandardStream(out) ? writeSerialized(doc, error)
+                                             : doc.SaveFile(out, error);
+    if (!saved) {
         std::cerr << "kelvane-cli: read-memory: " << error << "\n";
         return 1;
     }
+    std::ostream &report = reportStream(out);
     if (import.objects.empty()) {
-        std::cout << "the instrument's memory holds no tests: " << out
+        report << "the instrument's memory holds no tests: " << outputName(out)
                   << " holds one empty object \""
                   << Cp1252ToUtf8(doc.GetObjects().front().GetName()) << "\"\n";
         return 0;
@@ -114,7 +130,7 @@ int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
     std::size_t tests = 0;
     for (const ImportedObject &o : import.objects)
         tests += o.TestCount();
-    std::cout << import.objects.size() << " objects, " << tests << " tests written to " << out
+    report << import.objects.size() << " objects, " << tests << " tests written to " << outputName(out)
               << "\n";
     return 0;
 }
@@ -128,7 +144,7 @@ void addReadMemory(CLI::App &app, const GlobalOptions &options)
         addCommand(app, "read-memory", "read objects of the QX50 memory into a document",
                    [&options, a] { return readMemory(options, a->selection, a->out); });
     addObjectSelection(*command, a->selection);
-    command->add_option("-o,--output", a->out, "the document to write")
+    command->add_option("-o,--output", a->out, "the document to write, - for the standard output")
         ->required()
         ->option_text("FILE.d50");
 }

@@ -7,7 +7,7 @@
 
 #include "common/codepage.h"
 #include "common/figure_text.h"
-#include "common/safe_file.h"
+#include "document_stream.h"
 #include "qx50/object_stats.h"
 #include "qx6x/burst.h"
 #include "qx6x/burst_stats.h"
@@ -27,6 +27,7 @@ struct StatsArguments {
     TimeWindow window;
     std::string format = "text";
     std::string out;
+    std::string kind;
 };
 
 std::string unitName(std::uint32_t unit)
@@ -152,16 +153,8 @@ bool objectTable(const StatsArguments &a, StatsTable &table)
 
 int writeOutput(const std::string &text, const std::string &out)
 {
-    if (out.empty()) {
-        if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() ||
-            std::fflush(stdout) != 0) {
-            std::cerr << "kelvane-cli stats: cannot write the standard output\n";
-            return 1;
-        }
-        return 0;
-    }
     std::string error;
-    if (!WriteFileSafely(out, text, error)) {
+    if (!writeDocument(out.empty() ? "-" : out, text, error)) {
         std::cerr << "kelvane-cli stats: " << error << "\n";
         return 1;
     }
@@ -170,9 +163,9 @@ int writeOutput(const std::string &text, const std::string &out)
 
 int stats(const StatsArguments &a)
 {
-    const std::string type = fileExtension(a.file);
+    const std::string type = documentKind(a.file, a.kind);
     if (type != ".qx6" && type != ".d50")
-        return unsupportedFileType("stats", a.file);
+        return unsupportedInput("stats", a.file);
     if (type == ".d50" && a.window.Restricts())
         return usageError("stats", "--from and --to are for the bursts of .qx6 documents");
     if (a.window.from && a.window.to && *a.window.from > *a.window.to) {
@@ -201,7 +194,10 @@ void addStats(CLI::App &app, const GlobalOptions &)
         "count, minimum, maximum, mean, standard deviation and span of the bursts of a QX6x "
         "document or the objects of a QX50 document",
         [a] { return stats(*a); });
-    command->add_option("FILE", a->file, "the document (.qx6 or .d50)")->required();
+    command->add_option("FILE", a->file, "the document (.qx6 or .d50), - for the standard input")
+        ->required();
+    addKindOption(*command, "--kind", a->kind, {"d50", "qx6"},
+                  "the kind of FILE, which the standard input has no name to tell");
     command->add_option("PATH", a->path,
                         "in a .qx6 document, a folder or a burst: names joined by '/' (the "
                         "whole tree without it); in a .d50 document, an object's name");
@@ -219,7 +215,9 @@ void addStats(CLI::App &app, const GlobalOptions &)
         ->check(CLI::IsMember({"text", "json", "csv"}))
         ->option_text("text|json|csv")
         ->capture_default_str();
-    command->add_option("-o,--output", a->out, "the file written (the standard output without it)")
+    command
+        ->add_option("-o,--output", a->out,
+                     "the file written (the standard output without it, or with -)")
         ->option_text("OUT");
 }
 

@@ -48,8 +48,8 @@ int PrintPages(QPagedPaintDevice &device, CPageSource &source, int first, int la
     return printed;
 }
 
-bool WritePdf(const std::string &path, CPageSource &source, const QString &title,
-              std::string &error)
+bool RenderPdf(const std::string &path, CPageSource &source, const QString &title, QByteArray &pdf,
+               std::string &error)
 {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
@@ -69,7 +69,16 @@ bool WritePdf(const std::string &path, CPageSource &source, const QString &title
         error = "nothing to print into " + path + ": the pages chosen hold no tests";
         return false;
     }
-    return WriteFileSafely(path, std::string_view(buffer.data().constData(), buffer.size()), error);
+    pdf = buffer.data();
+    return true;
+}
+
+bool WritePdf(const std::string &path, CPageSource &source, const QString &title,
+              std::string &error)
+{
+    QByteArray pdf;
+    return RenderPdf(path, source, title, pdf, error) &&
+           WriteFileSafely(path, std::string_view(pdf.constData(), pdf.size()), error);
 }
 
 QString PrintFontFamily()

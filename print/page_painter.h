@@ -2,6 +2,7 @@
 // preview are all paged devices, so the preview shows what the printer gets.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <string>
@@ -36,6 +37,11 @@ int PreparePages(QPagedPaintDevice &device, CPageSource &source);
 // the job, so no blank page is fed. Gives the number of pages printed, or -1 when the device
 // cannot be painted on.
 int PrintPages(QPagedPaintDevice &device, CPageSource &source, int first = 1, int last = 0);
+
+// The source's pages as an A4 PDF in `pdf`, for a file named `path` in the messages. False with
+// `error` saying why; a job of no pages is refused.
+bool RenderPdf(const std::string &path, CPageSource &source, const QString &title, QByteArray &pdf,
+               std::string &error);
 
 // Writes the source's pages as an A4 PDF through a temporary file renamed over `path`: a failure
 // leaves an earlier file as it was. False with `error` saying why; a job of no pages is refused.

@@ -53,9 +53,24 @@ TEST(CliD50, ExportWritesTheDocumentBytes)
                                  "C\tMeasured\tCopper\t3.93 e-3\t\xE9t\xE9\n"
                                  "Obj n\xB0"
                                  "3\t3\t2\tErr7\tOhm\tAuto\t\t\t\t\t \t \t \t \t \t\n";
+    // The standard output reads as every text of kelvane-cli does: UTF-8.
     const CliResult r = runCli("export " + dir / "site.d50");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, expected);
+    std::string utf8;  // "°" and "é" are Latin-1 in Windows-1252
+    for (const char c : expected) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            utf8 += c;
+        } else {
+            utf8 += static_cast<char>(0xC0 | byte >> 6);
+            utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    EXPECT_EQ(r.out, utf8);
+    EXPECT_NE(r.out.find("Obj n\u00B03"), std::string::npos);
+    const CliResult asStored = runCli("export " + dir / "site.d50" + " --encoding windows-1252");
+    EXPECT_EQ(asStored.status, 0) << asStored.err;
+    EXPECT_EQ(asStored.out, expected);
 
     const CliResult toFile = runCli("export " + dir / "site.d50" + " -o " + dir / "site.txt");
     EXPECT_EQ(toFile.status, 0) << toFile.err;
@@ -151,9 +166,9 @@ TEST(CliD50, BadFilesAreClearErrors)
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("missing.d50"), std::string::npos) << r.err;
 
-    EXPECT_EQ(runCli("ls " + dir / "notes.txt").status, 2);
+    EXPECT_EQ(runCli("ls " + dir / "notes.txt").status, 1);
     EXPECT_EQ(runCli("convert " + dir / "keep.d50" + " " + dir / "out.xml").status, 1);
-    EXPECT_EQ(runCli("convert " + dir / "cut.txt" + " " + dir / "out.csv").status, 2);
+    EXPECT_EQ(runCli("convert " + dir / "cut.txt" + " " + dir / "out.csv").status, 1);
 }
 
 TEST(CliD50, InvalidCodesShowErrAndWarnOnce)

@@ -34,9 +34,11 @@ TEST_F(WineLinkTest, OpensIdentifiesAndClosesAsOnLinux)
     EXPECT_EQ(call("state"), (Fields{"1", "19200", tohex("COM7")}));
     EXPECT_EQ(sim->received(), "");
 
+    // Close waits its second on the line; Windows counts it in ticks of its own clock, which
+    // can end a hair before ours does.
     auto start = Clock::now();
     EXPECT_EQ(call("close"), Fields{"0"});
-    EXPECT_GE(secondsSince(start), 1.0);
+    EXPECT_GE(secondsSince(start), 0.9);
     EXPECT_EQ(traffic(), "REM\nCL_ERR\nREM\nLOC\n");
     EXPECT_FALSE(sim->remote());
     EXPECT_EQ(call("state"), (Fields{"0", "0", "-"}));
@@ -87,7 +89,8 @@ TEST_F(WineLinkTest, AnOpenWithoutInstrumentGivesUpAfterItsTimeOut)
     startSim(std::move(options));
     auto start = Clock::now();
     EXPECT_EQ(call("open 7 9600 n 8 1 n"), Fields{"-102"});
-    EXPECT_GE(secondsSince(start), 4.0);  // 3 s for the answer, 1 s after "LOC"
+    // 3 s for the answer, 1 s after "LOC", in the Windows clock's ticks.
+    EXPECT_GE(secondsSince(start), 3.9);
     EXPECT_EQ(traffic(), "REM\nCL_ERR\nREM\nCL_ERR\nREM\n*IDN?\nREM\nCL_ERR\nREM\nLOC\n");
     EXPECT_EQ(call("state"), (Fields{"0", "0", "-"}));
 }

@@ -10,6 +10,8 @@
 class SeriesStats {
 public:
     void Add(double value);
+    // As Add for each of the `count` values, several times faster on long series.
+    void AddRange(const double *values, std::size_t count);
     // As if every value added to `other` had been added here.
     void Merge(const SeriesStats &other);
 

@@ -71,7 +71,7 @@ void CCursorStatsPanel::Show(const std::vector<Source> &bursts, const TimeWindow
             Text(LevelText(Scaled(v.Maximum(), m))),
             Text(LevelText(Scaled(v.Mean(), m))),
             Text(SpreadText(Scaled(v.StdDev(), m))),
-            Text(SpreadText(stats.slope)),
+            Text(SpreadText(DisplaySlope(burst, window))),
             Text(burst.DisplayUnitText()).trimmed(),
         };
         QTreeWidgetItem *item = topLevelItem(static_cast<int>(i));

@@ -30,6 +30,8 @@ public:
 
     std::int32_t Count() const { return static_cast<std::int32_t>(m_values.size()); }
     double ValueAt(std::size_t i) const { return m_values.at(i); }
+    // The measurements in ohms, Count() of them.
+    const std::vector<double> &Values() const { return m_values; }
     std::uint8_t ValueUnitAt(std::size_t i) const { return m_valueUnits.at(i); }
     std::uint8_t ValueDecimalsAt(std::size_t i) const { return m_valueDecimals.at(i); }
 

@@ -53,27 +53,30 @@ BurstStats SummariseBurst(const CBurst &burst, const TimeWindow &window)
 {
     BurstStats stats;
     const IndexRange range = IndexesIn(burst, window);
-    const bool timed = HasTimeBase(burst);
-    const double multiplier = qx6x::UnitMultiplier(burst.displayUnit);
-    // One pass for every figure: the graph recomputes them while a cursor is dragged.
-    LineFit fit;
-    std::optional<std::size_t> firstCounted;
-    std::size_t lastCounted = 0;
-    for (std::size_t k = range.first; k < range.last; ++k) {
-        const double v = burst.ValueAt(k);
-        stats.values.Add(v);
-        if (!std::isfinite(v))
-            continue;
-        if (!firstCounted)
-            firstCounted = k;
-        lastCounted = k;
-        if (timed)
-            fit.Add(burst.TimeAt(k), v / multiplier);
-    }
-    if (firstCounted && timed)
-        stats.seconds = burst.TimeAt(lastCounted) - burst.TimeAt(*firstCounted);
-    stats.slope = fit.Slope();
+    const std::vector<double> &values = burst.Values();
+    stats.values.AddRange(values.data() + range.first, range.last - range.first);
+    if (stats.values.Count() == 0 || !HasTimeBase(burst))
+        return stats;
+    std::size_t first = range.first;
+    while (!std::isfinite(values[first]))
+        ++first;
+    std::size_t last = range.last - 1;
+    while (!std::isfinite(values[last]))
+        --last;
+    stats.seconds = burst.TimeAt(last) - burst.TimeAt(first);
     return stats;
+}
+
+std::optional<double> DisplaySlope(const CBurst &burst, const TimeWindow &window)
+{
+    if (!HasTimeBase(burst))
+        return std::nullopt;
+    const IndexRange range = IndexesIn(burst, window);
+    const double multiplier = qx6x::UnitMultiplier(burst.displayUnit);
+    LineFit fit;
+    for (std::size_t k = range.first; k < range.last; ++k)
+        fit.Add(burst.TimeAt(k), burst.ValueAt(k) / multiplier);
+    return fit.Slope();
 }
 
 bool AgreesWithInstrument(double computedOhms, double instrumentOhms, std::uint32_t unit)

@@ -38,12 +38,13 @@ struct BurstStats {
     // The time of the last measurement counted less that of the first; none without a time
     // base or without a value.
     std::optional<double> seconds;
-    // The drift: the slope of the least-squares line through the values in the display unit
-    // against their times, per second; none without a time base or below two values.
-    std::optional<double> slope;
 };
 
 BurstStats SummariseBurst(const CBurst &burst, const TimeWindow &window = {});
+
+// The drift over `window`: the slope of the least-squares line through the values in the
+// display unit against their times, per second; none without a time base or below two values.
+std::optional<double> DisplaySlope(const CBurst &burst, const TimeWindow &window = {});
 
 // Whether a figure computed from the measurements (ohms) reads the same as the instrument's
 // `instrumentOhms`, which it showed in `unit` with the decimals that fill eight characters:

@@ -31,6 +31,14 @@ SeriesStats Summarise(const std::vector<double> &values)
     return s;
 }
 
+// The same values through the block form, which long series take.
+SeriesStats SummariseRange(const std::vector<double> &values)
+{
+    SeriesStats s;
+    s.AddRange(values.data(), values.size());
+    return s;
+}
+
 void ExpectNear(const std::optional<double> &actual, const std::optional<double> &expected,
                 const std::string &what)
 {
@@ -54,8 +62,8 @@ TEST(SeriesStats, TableOfSeries)
          std::sqrt(2.0)},
         {"one finite value among NaN", {kNaN, 7.0, kNaN}, 1, 2, 7.0, 7.0, 7.0, {}},
     };
-    for (const Expected &e : table) {
-        const SeriesStats s = Summarise(e.values);
+    for (const Expected &e : table)
+        for (const SeriesStats &s : {Summarise(e.values), SummariseRange(e.values)}) {
         EXPECT_EQ(s.Count(), e.count) << e.name;
         EXPECT_EQ(s.Skipped(), e.skipped) << e.name;
         ExpectNear(s.Minimum(), e.min, e.name + " min");
@@ -64,7 +72,7 @@ TEST(SeriesStats, TableOfSeries)
         ExpectNear(s.StdDev(), e.stddev, e.name + " stddev");
         ExpectNear(s.Span(), e.max && e.min ? std::optional(*e.max - *e.min) : std::nullopt,
                    e.name + " span");
-    }
+        }
 }
 
 // A million values around 1e-5 with a spread of 1e-9: a sum of squares cancels every digit of
@@ -87,9 +95,15 @@ TEST(SeriesStats, AMillionCloseValuesKeepNineDigits)
         squares += (v - mean) * (v - mean);
     const double stddev = static_cast<double>(std::sqrt(squares / (n - 1)));
 
+    const SeriesStats blocks = SummariseRange(values);
     EXPECT_EQ(s.Count(), n);
     EXPECT_NEAR(*s.Mean(), static_cast<double>(mean), 1e-9 * static_cast<double>(mean));
     EXPECT_NEAR(*s.StdDev(), stddev, 1e-9 * stddev);
+    EXPECT_EQ(blocks.Count(), n);
+    EXPECT_NEAR(*blocks.Mean(), static_cast<double>(mean), 1e-9 * static_cast<double>(mean));
+    EXPECT_NEAR(*blocks.StdDev(), stddev, 1e-9 * stddev);
+    values[12345] = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_EQ(SummariseRange(values).Skipped(), 1u);
     EXPECT_GT(stddev, 5e-10) << "the reference itself lost the spread";
 }
 

@@ -83,7 +83,7 @@ TEST(BurstStats, FiguresSecondsAndTimeBase)
         EXPECT_FALSE(whole.seconds) << delay;
         const BurstStats none = SummariseBurst(timeless, {std::nullopt, 100.0});
         EXPECT_EQ(none.values.Count() + none.values.Skipped(), 0u) << delay;
-        EXPECT_FALSE(whole.slope);
+        EXPECT_FALSE(DisplaySlope(timeless));
     }
 }
 
@@ -95,9 +95,9 @@ TEST(BurstStats, SlopeInTheDisplayUnitPerSecond)
         values.push_back(0.010 + 0.001 * k * 0.25);
     values[7] = kNaN;
     const CBurst burst = Burst(values, 0.25, 2);
-    EXPECT_NEAR(*SummariseBurst(burst).slope, 1.0, 1e-9);
-    EXPECT_NEAR(*SummariseBurst(burst, {5.0, 6.0}).slope, 1.0, 1e-9);
-    EXPECT_FALSE(SummariseBurst(burst, {5.0, 5.1}).slope) << "one measurement";
+    EXPECT_NEAR(*DisplaySlope(burst), 1.0, 1e-9);
+    EXPECT_NEAR(*DisplaySlope(burst, {5.0, 6.0}), 1.0, 1e-9);
+    EXPECT_FALSE(DisplaySlope(burst, {5.0, 5.1})) << "one measurement";
 }
 
 TEST(BurstStats, AgreementWithTheInstrumentsShownDecimals)

@@ -15,11 +15,14 @@
 #include "qx6x/qx6x_doc.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <unistd.h>
+
+#include <nlohmann/json.hpp>
 
 namespace kcli {
 
@@ -88,7 +91,35 @@ std::string indexesText(const std::vector<int> &indexes)
     return text;
 }
 
-int listBursts(const GlobalOptions &options)
+// One burst of the catalogue, its current text ("%s, Rref = %g %s") taken apart.
+nlohmann::ordered_json burstJson(const BurstCatalogue &catalogue, std::size_t i)
+{
+    const std::string &text = catalogue.currents[i];
+    constexpr std::string_view kRref = ", Rref = ";
+    const std::size_t at = text.find(kRref);
+    nlohmann::ordered_json rRef = nullptr;
+    std::string unit;
+    if (at != std::string::npos) {
+        const char *begin = text.data() + at + kRref.size();
+        double value = 0;
+        const auto [end, ec] = std::from_chars(begin, text.data() + text.size(), value);
+        if (ec == std::errc()) {
+            rRef = value;
+            unit = std::string(end, text.data() + text.size());
+            unit.erase(0, unit.find_first_not_of(' '));
+        }
+    }
+    std::int64_t count = 0;
+    std::from_chars(catalogue.counts[i].data(),
+                    catalogue.counts[i].data() + catalogue.counts[i].size(), count);
+    return {{"index", i},
+            {"count", count},
+            {"current", text.substr(0, at)},
+            {"r_ref", rRef},
+            {"r_ref_unit", unit}};
+}
+
+int listBursts(const GlobalOptions &options, bool json)
 {
     QX50CommSetTargetQX6x();
     InstrumentSession session(options);
@@ -100,6 +131,13 @@ int listBursts(const GlobalOptions &options)
     const std::optional<BurstCatalogue> catalogue = listCatalogue("bursts list", *type);
     if (!catalogue)
         return 1;
+    if (json) {
+        nlohmann::ordered_json bursts = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < catalogue->size(); ++i)
+            bursts.push_back(burstJson(*catalogue, i));
+        std::cout << nlohmann::ordered_json{{"bursts", std::move(bursts)}}.dump(2) << "\n";
+        return 0;
+    }
     if (catalogue->size() == 0)
         std::cout << kBurstsMemoryEmpty << "\n";
     for (std::size_t i = 0; i < catalogue->size(); ++i)
@@ -120,7 +158,7 @@ int eraseAndReport(std::string_view command, const std::vector<int> &indexes)
 {
     const BurstsErased erased = EraseBursts(indexes);
     if (!erased.erased.empty())
-        std::cout << "erased bursts " << indexesText(erased.erased) << "\n";
+        notices(std::cout) << "erased bursts " << indexesText(erased.erased) << "\n";
     if (!erased.failure.empty()) {
         printFailure(command, erased.failure);
         return 1;
@@ -163,7 +201,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
     if (!catalogue || !resolveSelection(command, a.selection, *catalogue))
         return 1;
     if (a.selection.indexes.empty()) {
-        reportStream(a.file) << kBurstsMemoryEmpty << "\n";
+        notices(reportStream(a.file)) << kBurstsMemoryEmpty << "\n";
         return 0;
     }
 
@@ -172,10 +210,13 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
     // other programs could not remove for us. A second one ends the program at once.
     std::optional<InterruptRequest> interrupt(std::in_place, true);
     const bool terminal = isatty(STDERR_FILENO) == 1;
+    const bool progress = showProgress();
     int shownBurst = 0;
     BurstsRead read = ReadBursts(
         *type, a.selection.indexes,
         [&](const BurstReadProgress &p) {
+            if (!progress)
+                return;
             if (terminal)
                 std::fprintf(stderr,
                              "\rreading burst %d of %d (Burst %d): %lld of %lld measurements   ",
@@ -188,7 +229,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
         },
         [&interrupt] { return interrupt->requested(); });
     interrupt.reset();
-    if (terminal)
+    if (terminal && progress)
         std::fputs("\r\033[K", stderr);
 
     // Held against the catalogue while the bursts are still those read, before the folder
@@ -205,7 +246,7 @@ int readBursts(const GlobalOptions &options, ReadArguments &a)
                           << ": nothing erased: the bursts are still in the instrument\n";
             return 1;
         }
-        std::ostream &report = reportStream(a.file);
+        std::ostream &report = notices(reportStream(a.file));
         report << readCount << (readCount == 1 ? " burst" : " bursts") << " written to "
                << outputName(a.file) << ":";
         for (const std::string &name : names)
@@ -260,7 +301,7 @@ int eraseBursts(const GlobalOptions &options, EraseArguments &a)
             printFailure(command, memory.FailureText());
             return 1;
         }
-        std::cout << "erased all the recorded bursts\n";
+        notices(std::cout) << "erased all the recorded bursts\n";
         return 0;
     }
     const std::optional<BurstCatalogue> catalogue = listCatalogue(command, *type);
@@ -277,8 +318,11 @@ void addBursts(CLI::App &app, const GlobalOptions &options)
         "bursts", "list, read and erase the bursts recorded by a QX6x instrument");
     bursts->require_subcommand(1);
 
-    addCommand(*bursts, "list", "one line per burst: its name, measurement count and current",
-               [&options] { return listBursts(options); });
+    auto json = std::make_shared<bool>(false);
+    CLI::App *list =
+        addCommand(*bursts, "list", "one line per burst: its name, measurement count and current",
+                   [&options, json] { return listBursts(options, *json); });
+    addJsonFormat(*list, *json);
 
     auto r = std::make_shared<ReadArguments>();
     CLI::App *read = addCommand(

@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include <functional>
+#include <iostream>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,14 @@ struct GlobalOptions {
     // The family instrument: empty when not given. Documents then take a QX61, and the
     // instrument commands the type the instrument identifies itself as.
     std::string instrument;
+    bool quiet = false;  // --quiet: no progress, no notices
 };
+
+// Where a command's progress and notices go (what it says beside its result and its errors):
+// `stream`, or nowhere under --quiet.
+std::ostream &notices(std::ostream &stream = std::cerr);
+// Whether progress is to be shown at all.
+bool showProgress();
 
 // What each command file provides: declares the command on `app`. `options` is filled in by the
 // time the action runs.
@@ -29,6 +37,10 @@ using CommandDeclaration = void (*)(CLI::App &app, const GlobalOptions &options)
 // on the result, bound to storage that the action shares (e.g. through a shared_ptr).
 CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::string &summary,
                      std::function<int()> action);
+
+// Declares --format text|json on a command that reports what the instrument holds: text, the
+// default, for people; one JSON document for scripts.
+void addJsonFormat(CLI::App &command, bool &json);
 
 // Prints "kelvane-cli <command>: <message>" and how to get help to stderr; returns the exit
 // status of a usage error, for what only the action can check.

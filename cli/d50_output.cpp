@@ -1,5 +1,6 @@
 #include "d50_output.h"
 
+#include "command.h"
 #include "csv.h"
 #include "document_stream.h"
 
@@ -64,7 +65,7 @@ bool openD50(std::string_view command, const std::string &path, CQX50Doc &doc)
         return false;
     }
     if (const std::size_t invalid = doc.CountInvalidTests(); invalid != 0)
-        std::cerr
+        notices()
             << "kelvane-cli " << command << ": warning: " << path << ": " << invalid
             << " test(s) hold a range, type or metal code that does not exist; they show \"Err\"\n";
     return true;

@@ -39,7 +39,7 @@ int eraseObjects(const ObjectSelection &selection)
             printLinkError("erasing the memory", code);
             return 1;
         }
-        std::cout << "erased all objects\n";
+        notices(std::cout) << "erased all objects\n";
         return 0;
     }
     // The instrument refuses a single missing object by itself; a list is checked first so that

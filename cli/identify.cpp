@@ -1,5 +1,8 @@
 #include <iostream>
+#include <memory>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "command.h"
 #include "instrument_session.h"
@@ -9,7 +12,7 @@ namespace kcli {
 
 namespace {
 
-int identify(const GlobalOptions &options)
+int identify(const GlobalOptions &options, bool json)
 {
     InstrumentSession session(options);
     if (!session.isOpen())
@@ -21,30 +24,43 @@ int identify(const GlobalOptions &options)
         printLinkError("identification", rc);
         return 1;
     }
-    std::cout << "maker: " << maker << "\nmodel: " << model << "\nserial number: " << serial
-              << "\nversion: " << version << "\n";
+    nlohmann::ordered_json identity = {{"maker", maker},     {"model", model},
+                                       {"serial", serial},   {"version", version},
+                                       {"program", nullptr}, {"built", nullptr},
+                                       {"pp", nullptr}};
+    if (!json)
+        std::cout << "maker: " << maker << "\nmodel: " << model << "\nserial number: " << serial
+                  << "\nversion: " << version << "\n";
     // The family instruments answer the common identification only.
-    if (std::string(model) != "QX50")
+    if (std::string(model) != "QX50") {
+        if (json)
+            std::cout << identity.dump(2) << "\n";
         return 0;
+    }
 
     char first[5], second[5];
     if ((rc = QX50GetIdRev(first, second)) != 0) {
         printLinkError("program identification", rc);
         return 1;
     }
-    std::cout << "program identification: " << first << " " << second << "\n";
+    identity["program"] = {first, second};
+    if (!json)
+        std::cout << "program identification: " << first << " " << second << "\n";
     char date[9];
     if ((rc = QX50GetDateFab(date)) != 0) {
         printLinkError("manufacturing date", rc);
         return 1;
     }
-    std::cout << "manufacturing date: " << date << "\n";
+    identity["built"] = date;
+    if (!json)
+        std::cout << "manufacturing date: " << date << "\n";
     int32_t pp = 0;
     if ((rc = QX50GetPP(&pp)) != 0) {
         printLinkError("PP number", rc);
         return 1;
     }
-    std::cout << "PP number: " << pp << "\n";
+    identity["pp"] = pp;
+    std::cout << (json ? identity.dump(2) : "PP number: " + std::to_string(pp)) << "\n";
     return 0;
 }
 
@@ -52,8 +68,10 @@ int identify(const GlobalOptions &options)
 
 void addIdentify(CLI::App &app, const GlobalOptions &options)
 {
-    addCommand(app, "identify", "identify the instrument",
-               [&options] { return identify(options); });
+    auto json = std::make_shared<bool>(false);
+    CLI::App *command = addCommand(app, "identify", "identify the instrument",
+                                   [&options, json] { return identify(options, *json); });
+    addJsonFormat(*command, *json);
 }
 
 }  // namespace kcli

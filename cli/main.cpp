@@ -31,6 +31,8 @@ void addStats(CLI::App &, const GlobalOptions &);
 
 namespace {
 
+bool quietRun = false;
+
 constexpr CommandDeclaration commands[] = {
     addIdentify, addMeasure,    addMemory, addRecords, addErase,
     addProgram,  addAdjust,     addExport, addLs,      addConvert,
@@ -74,6 +76,9 @@ void declareGlobalOptions(CLI::App &app, GlobalOptions &options)
                    "one connected, which must then be of that type (default: as it identifies "
                    "itself)")
         ->check(CLI::IsMember(instrumentNames()));
+    app.add_flag_callback(
+        "-q,--quiet", [&options] { quietRun = options.quiet = true; },
+        "no progress and no notices on the standard error; errors still");
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 
@@ -90,6 +95,18 @@ std::string commandPath(const CLI::App &app)
 
 }  // namespace
 
+std::ostream &notices(std::ostream &stream)
+{
+    // A stream without a buffer takes every text and writes none.
+    static std::ostream nowhere(nullptr);
+    return quietRun ? nowhere : stream;
+}
+
+bool showProgress()
+{
+    return !quietRun;
+}
+
 CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::string &summary,
                      std::function<int()> action)
 {
@@ -100,6 +117,16 @@ CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::strin
             throw CLI::RuntimeError(status);
     });
     return command;
+}
+
+void addJsonFormat(CLI::App &command, bool &json)
+{
+    command
+        .add_option_function<std::string>(
+            "--format", [&json](const std::string &format) { json = format == "json"; },
+            "the form of what is printed (default text)")
+        ->check(CLI::IsMember({"text", "json"}))
+        ->option_text("text|json");
 }
 
 int usageError(std::string_view command, std::string_view message)
@@ -148,7 +175,14 @@ int main(int argc, char **argv)
     declareGlobalOptions(app, options);
     for (CommandDeclaration declare : commands)
         declare(app, options);
-    app.footer("'kelvane-cli COMMAND --help' describes one command.");
+    app.footer("'kelvane-cli COMMAND --help' describes one command.\n\n"
+               "A FILE given as - is the standard input, an output file given as - the standard "
+               "output; --kind or --to then names the document's kind.\n\n"
+               "Exit status:\n"
+               "  0    done\n"
+               "  1    failed: the message says why (the instrument, a file, a document)\n"
+               "  2    usage: the command line asks for something the command does not do\n"
+               "  130  interrupted (Ctrl+C); what was read whole is kept, nothing is erased");
     app.failure_message([](const CLI::App *top, const CLI::Error &e) {
         const std::string path = commandPath(*top);
         // A word that names no command is left over before any requirement is checked.

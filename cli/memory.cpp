@@ -1,5 +1,8 @@
 #include <cstdint>
 #include <iostream>
+#include <memory>
+
+#include <nlohmann/json.hpp>
 
 #include "command.h"
 #include "instrument_session.h"
@@ -9,7 +12,7 @@ namespace kcli {
 
 namespace {
 
-int memory(const GlobalOptions &options)
+int memory(const GlobalOptions &options, bool json)
 {
     InstrumentSession session(options);
     if (!session.isOpen())
@@ -21,22 +24,32 @@ int memory(const GlobalOptions &options)
         printLinkError("memory occupation", rc);
         return 1;
     }
-    std::cout << "occupation: " << percent << " %\n";
-
+    if (!json)
+        std::cout << "occupation: " << percent << " %\n";
+    nlohmann::ordered_json objects = nlohmann::ordered_json::array();
     uint8_t directory[QX50_DIRECTORY_SIZE];
     rc = QX50GetMemory(directory);
-    if (rc == 12)  // an empty memory answers with an empty block
-        return 0;
-    if (rc != 0) {
+    // An empty memory answers with an empty block.
+    if (rc != 0 && rc != 12) {
         printLinkError("memory directory", rc);
         return 1;
     }
-    // Byte 0 is the highest object in use; there are never more than 99.
-    int last = directory[0] < QX50_MAX_OBJECTS ? directory[0] : QX50_MAX_OBJECTS;
-    for (int object = 1; object <= last; ++object)
-        if (directory[object] != 0)
-            std::cout << "object " << object << ": " << static_cast<int>(directory[object])
-                      << " tests\n";
+    if (rc == 0) {
+        // Byte 0 is the highest object in use; there are never more than 99.
+        const int last = directory[0] < QX50_MAX_OBJECTS ? directory[0] : QX50_MAX_OBJECTS;
+        for (int object = 1; object <= last; ++object)
+            if (directory[object] != 0)
+                objects.push_back({{"number", object}, {"tests", directory[object]}});
+    }
+    if (json) {
+        const nlohmann::ordered_json memory = {{"used_percent", percent},
+                                               {"objects", std::move(objects)}};
+        std::cout << memory.dump(2) << "\n";
+        return 0;
+    }
+    for (const auto &object : objects)
+        std::cout << "object " << object["number"].get<int>() << ": "
+                  << object["tests"].get<int>() << " tests\n";
     return 0;
 }
 
@@ -44,8 +57,11 @@ int memory(const GlobalOptions &options)
 
 void addMemory(CLI::App &app, const GlobalOptions &options)
 {
-    addCommand(app, "memory", "show the memory occupation and the objects holding tests",
-               [&options] { return memory(options); });
+    auto json = std::make_shared<bool>(false);
+    CLI::App *command =
+        addCommand(app, "memory", "show the memory occupation and the objects holding tests",
+                   [&options, json] { return memory(options, *json); });
+    addJsonFormat(*command, *json);
 }
 
 }  // namespace kcli

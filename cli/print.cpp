@@ -160,7 +160,7 @@ int writePdfPages(std::string_view command, CPageSource &source, const std::stri
         return 1;
     }
     if (const QString warning = source.LayoutWarning(); !warning.isEmpty())
-        std::cerr << "kelvane-cli " << command << ": warning: " << warning.toStdString() << "\n";
+        notices() << "kelvane-cli " << command << ": warning: " << warning.toStdString() << "\n";
     return 0;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -8,9 +10,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "command.h"
 #include "instrument_ranges.h"
 #include "instrument_session.h"
+#include "qx50/programming.h"
 #include "qx50com.h"
 
 namespace kcli {
@@ -43,7 +48,34 @@ void printLimit(int k, uint8_t flags, unsigned value)
               << ((flags & 0x04) ? "OHM" : "MOHM") << " " << beepers[(flags >> 5) & 0x03] << "\n";
 }
 
-int show()
+// The record's fields by the names the programming dialog gives them.
+nlohmann::ordered_json programmingJson(const uint8_t (&record)[QX50_PROG_RECORD_SIZE],
+                                       int32_t locked)
+{
+    std::array<uint8_t, kProgrammingRecordSize> bytes{};
+    std::copy(record, record + kProgrammingRecordSize, bytes.begin());
+    const ProgrammingValues v = ValuesFromProgrammingRecord(bytes, '.');
+    nlohmann::ordered_json thresholds = nlohmann::ordered_json::array();
+    for (const ThresholdValues &t : v.thresholds)
+        thresholds.push_back({{"on", t.on},
+                              {"value", t.value},
+                              {"way", t.way},
+                              {"unit", t.unit},
+                              {"beeper", t.beeper}});
+    return {{"measurementType", v.measurementType},
+            {"range", v.range},
+            {"thresholds", std::move(thresholds)},
+            {"temperatureDisplay", v.temperatureDisplay},
+            {"temperatureUnit", v.temperatureUnit},
+            {"referenceTemperature", v.referenceTemperature},
+            {"ambientSource", v.ambientSource},
+            {"ambientTemperature", v.ambientTemperature},
+            {"metal", v.metal},
+            {"alpha", v.alpha},
+            {"lock", locked != 0 ? 1 : 0}};
+}
+
+int show(bool json)
 {
     uint8_t record[QX50_PROG_RECORD_SIZE];
     int32_t rc = QX50GetProgrammation(record);
@@ -55,6 +87,10 @@ int show()
     if ((rc = QX50GetProgBloque(&locked)) != 0) {
         printLinkError("keypad lock", rc);
         return 1;
+    }
+    if (json) {
+        std::cout << programmingJson(record, locked).dump(2) << "\n";
+        return 0;
     }
     static constexpr std::string_view modes[] = {"?", "ASELF", "SELF", "AUTO"};
     static constexpr std::string_view metals[] = {"?", "CU", "AL", "OTHER"};
@@ -129,10 +165,13 @@ void addProgram(CLI::App &app, const GlobalOptions &options)
     CLI::App *program =
         app.add_subcommand("program", "show or change the instrument's measuring set-up");
     program->require_subcommand(1);
-    addCommand(*program, "show", "print the measuring set-up and the keypad lock", [&options] {
-        InstrumentSession session(options);
-        return session.isOpen() ? show() : 1;
-    });
+    auto json = std::make_shared<bool>(false);
+    CLI::App *showCommand = addCommand(
+        *program, "show", "print the measuring set-up and the keypad lock", [&options, json] {
+            InstrumentSession session(options);
+            return session.isOpen() ? show(*json) : 1;
+        });
+    addJsonFormat(*showCommand, *json);
     CLI::App *set = program->add_subcommand("set", "change one setting");
     set->require_subcommand(1);
     addSetting(*set, options, "limit", "set a limit",

@@ -76,7 +76,7 @@ int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
 
     // Ctrl+C stops after the record in progress and leaves the instrument in local operation.
     std::optional<InterruptRequest> interrupt(std::in_place, false);
-    const bool terminal = isatty(STDERR_FILENO) == 1;
+    const bool terminal = showProgress() && isatty(STDERR_FILENO) == 1;
     const MemoryImport import =
         ImportMemory(QX50ComMemoryLink(), listed, selected, [terminal, &interrupt](const ImportProgress &p) {
             if (terminal && p.object != 0)
@@ -90,7 +90,7 @@ int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
     QX50RemLoc(0);
 
     if (!import.changes.empty())
-        std::cerr << "kelvane-cli: read-memory: the memory changed since it was listed:\n"
+        notices() << "kelvane-cli: read-memory: the memory changed since it was listed:\n"
                   << CountChangesText(import.changes) << "\n";
     switch (import.outcome) {
     case MemoryImport::Outcome::Cancelled:
@@ -120,7 +120,7 @@ int readMemory(const GlobalOptions &options, const ObjectSelection &selection,
         std::cerr << "kelvane-cli: read-memory: " << error << "\n";
         return 1;
     }
-    std::ostream &report = reportStream(out);
+    std::ostream &report = notices(reportStream(out));
     if (import.objects.empty()) {
         report << "the instrument's memory holds no tests: " << outputName(out)
                   << " holds one empty object \""

@@ -4,11 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "command.h"
 #include "common/codepage.h"
 #include "instrument_ranges.h"
 #include "instrument_session.h"
 #include "qx50/instrument_records.h"
+#include "qx50/list_columns.h"
 #include "qx50com.h"
 
 namespace kcli {
@@ -43,7 +46,26 @@ std::string recordLine(const CTest &test)
     return Cp1252ToUtf8(line);
 }
 
-int records(const GlobalOptions &options, int object)
+// The fields of the test as ls lists them, by name.
+nlohmann::ordered_json recordJson(const CTest &test)
+{
+    static constexpr const char *kNames[kListColumnCount] = {
+        "object", "test",  "measure", "unit",  "type",  "threshold1", "threshold2",
+        "tref",   "tamb",  "mode",    "metal", "alpha", "comment"};
+    const std::array<std::string, kListColumnCount> texts = ListColumnTexts(test);
+    nlohmann::ordered_json record;
+    // Without the blanks that align the list's columns.
+    for (std::size_t i = 0; i < kListColumnCount; ++i) {
+        const std::size_t first = texts[i].find_first_not_of(' ');
+        const std::size_t last = texts[i].find_last_not_of(' ');
+        record[kNames[i]] = first == std::string::npos
+                                ? std::string()
+                                : Cp1252ToUtf8(texts[i].substr(first, last - first + 1));
+    }
+    return record;
+}
+
+int records(const GlobalOptions &options, int object, bool json)
 {
     InstrumentSession session(options);
     if (!session.isOpen())
@@ -59,13 +81,20 @@ int records(const GlobalOptions &options, int object)
     std::vector<CDut> objects(1);
     AddTestsFromRecords(objects, static_cast<uint8_t>(object), records.data(),
                         static_cast<std::size_t>(count));
-    std::cout << "object " << object << ": " << count << " tests\n";
-    for (const CTest &test : objects.front().GetTests())
-        std::cout << recordLine(test) << "\n";
+    if (json) {
+        nlohmann::ordered_json tests = nlohmann::ordered_json::array();
+        for (const CTest &test : objects.front().GetTests())
+            tests.push_back(recordJson(test));
+        std::cout << tests.dump(2) << "\n";
+    } else {
+        std::cout << "object " << object << ": " << count << " tests\n";
+        for (const CTest &test : objects.front().GetTests())
+            std::cout << recordLine(test) << "\n";
+    }
     if (rc == 19) {
         char text[500];
         QX50ComGetTextError(rc, text, sizeof text, 1);
-        std::cerr << "kelvane-cli: warning: " << text << "\n";
+        notices() << "kelvane-cli: warning: " << text << "\n";
     }
     return 0;
 }
@@ -75,11 +104,14 @@ int records(const GlobalOptions &options, int object)
 void addRecords(CLI::App &app, const GlobalOptions &options)
 {
     auto object = std::make_shared<int>(0);
-    addCommand(app, "records", "print the test records of one object of the instrument memory",
-               [&options, object] { return records(options, *object); })
-        ->add_option("OBJECT", *object, "object number")
+    auto json = std::make_shared<bool>(false);
+    CLI::App *command = addCommand(
+        app, "records", "print the test records of one object of the instrument memory",
+        [&options, object, json] { return records(options, *object, *json); });
+    command->add_option("OBJECT", *object, "object number")
         ->required()
         ->check(CLI::Range(1, QX50_MAX_OBJECTS));
+    addJsonFormat(*command, *json);
 }
 
 }  // namespace kcli

@@ -33,6 +33,8 @@ TEST(CliCommandLine, EveryCommandHasItsHelp)
 {
     const CliResult top = runCli("--help");
     EXPECT_EQ(top.status, 0);
+    for (const char *status : {"\n  0    done", "\n  1    failed", "\n  2    usage", "\n  130  interrupted"})
+        EXPECT_NE(top.out.find(status), std::string::npos) << top.out;
     for (const char *command : kCommands) {
         const std::string name = command;
         // The alias is listed and helped as the command it stands for.

@@ -154,3 +154,21 @@ TEST_F(CliMemory, EraseOnATerminalAsksFirst)
 }
 
 }  // namespace
+
+TEST_F(CliMemory, QuietSaysNothingButErrors)
+{
+    TempFolder dir;
+    const CliResult told = cli("read-memory --all -o " + dir / "told.d50");
+    ASSERT_EQ(told.status, 0) << told.err;
+    EXPECT_EQ(told.out, "2 objects, 3 tests written to " + dir / "told.d50" + "\n");
+    for (const char *line : {"-q read-memory --all -o ", "read-memory --quiet --all -o "}) {
+        const CliResult quiet = cli(line + dir / "quiet.d50");
+        EXPECT_EQ(quiet.status, 0) << quiet.err;
+        EXPECT_EQ(quiet.out, "") << line;
+        EXPECT_EQ(quiet.err, "") << line;
+        EXPECT_EQ(readWholeFile(dir / "quiet.d50"), readWholeFile(dir / "told.d50"));
+    }
+    const CliResult failed = cli("-q read-memory --all -o " + dir / "none/x.d50");
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.err.find("none"), std::string::npos) << failed.err;
+}

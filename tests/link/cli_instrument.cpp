@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
@@ -72,9 +73,33 @@ TEST_F(CliInstrumentTest, IdentifiesAndMeasures)
         r.out,
         "maker: ZARN\nmodel: QX50\nserial number: 50-1042\nversion: B.03\n"
         "program identification: M.02 P.07\nmanufacturing date: 15032019\nPP number: 45150000\n");
+    r = cli("identify --format json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const qxsim::Identity identity = sim->identity();
+    const nlohmann::json id = nlohmann::json::parse(r.out);
+    EXPECT_EQ(id["maker"], identity.maker);
+    EXPECT_EQ(id["model"], identity.model);
+    EXPECT_EQ(id["serial"], identity.serialNumber);
+    EXPECT_EQ(id["version"], identity.version);
+    EXPECT_EQ(id["program"], nlohmann::json({identity.programFirst, identity.programSecond}));
+    EXPECT_EQ(id["built"], identity.buildDate);
+    EXPECT_EQ(id["pp"], *identity.pp);
     r = cli("measure --count 2 --interval 0");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "12.345,mOhm\n12.345,mOhm\n");
+    r = cli("measure --count 2 --interval 0 --format json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        const nlohmann::json m = nlohmann::json::parse(line);
+        EXPECT_EQ(m["value"], 12.345);
+        EXPECT_EQ(m["unit"], "mOhm");
+        EXPECT_TRUE(std::regex_match(m["time"].get<std::string>(),
+                                     std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
+            << m["time"];
+    }
+    EXPECT_EQ(count, 2);
     EXPECT_EQ(cli("measure --count 0").status, 2);
 }
 
@@ -135,6 +160,24 @@ TEST_F(CliInstrumentTest, ListsTheMemoryAndDecodesRecords)
     CliRun r = cli("memory");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "occupation: 1 %\nobject 1: 2 tests\nobject 4: 1 tests\n");
+    r = cli("memory --format json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    nlohmann::json objects = nlohmann::json::array();
+    for (const auto &[object, tests] : sim->memory())
+        objects.push_back({{"number", object}, {"tests", tests.size()}});
+    EXPECT_EQ(nlohmann::json::parse(r.out),
+              nlohmann::json({{"used_percent", 1}, {"objects", objects}}));
+
+    r = cli("records 1 --format json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const nlohmann::json tests = nlohmann::json::parse(r.out);
+    ASSERT_EQ(tests.size(), sim->memory().at(1).size());
+    EXPECT_EQ(tests[0]["object"], "1");
+    EXPECT_EQ(tests[0]["test"], "1");
+    EXPECT_EQ(tests[0]["measure"], "1.2340");
+    EXPECT_EQ(tests[0]["unit"], "mOhm");
+    EXPECT_EQ(tests[0]["type"], "Selfic");
+    EXPECT_EQ(tests[1]["measure"], "Err7");
 
     r = cli("records 1");
     EXPECT_EQ(r.status, 0) << r.err;
@@ -195,6 +238,17 @@ TEST_F(CliInstrumentTest, ProgramsTheInstrumentAndShowsItsSetUp)
                              "limit 1: ON HI 12.500 MOHM BUZ_LO\n",
                              "reference temperature: 21.50 CEL\n", "keypad: LOCK\n"})
         EXPECT_NE(r.out.find(line), std::string::npos) << line << "\n" << r.out;
+    r = cli("program show --format json");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const nlohmann::json set = nlohmann::json::parse(r.out);
+    EXPECT_EQ(set["measurementType"], 2);  // Auto
+    EXPECT_EQ(set["range"], 4);            // 25 Ohm
+    EXPECT_EQ(set["temperatureDisplay"], 1);
+    EXPECT_EQ(set["thresholds"][0], nlohmann::json::parse(
+                                        R"({"on": 1, "value": "12.500", "way": 1, "unit": 0,
+                                            "beeper": 1})"));
+    EXPECT_EQ(set["referenceTemperature"], "21.5");
+    EXPECT_EQ(set["lock"], 1);
 }
 
 TEST_F(CliInstrumentTest, PrintsTheAdjustmentReport)

@@ -99,11 +99,19 @@ TEST_F(CliBurstsTest, ListPrintsOneLinePerBurstOrSaysTheMemoryIsEmpty)
     EXPECT_EQ(r.out, "Burst 0\t3\t10 mA, Rref = 100 mOhm\n"
                      "Burst 1\t2\tI extern, Rref = 2.5  Ohm\n"
                      "Burst 2\t1\t100 uA, Rref = 250 uOhm\n");
+    r = bursts("list --format json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"({"bursts": [
+        {"index": 0, "count": 3, "current": "10 mA", "r_ref": 100, "r_ref_unit": "mOhm"},
+        {"index": 1, "count": 2, "current": "I extern", "r_ref": 2.5, "r_ref_unit": "Ohm"},
+        {"index": 2, "count": 1, "current": "100 uA", "r_ref": 250, "r_ref_unit": "uOhm"}]})"));
 
     start("null");
     r = bursts("list");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "The Bursts Memory is empty!\n");
+    r = bursts("list --format json");
+    EXPECT_EQ(nlohmann::json::parse(r.out), nlohmann::json::parse(R"({"bursts": []})"));
 }
 
 TEST_F(CliBurstsTest, ReadsInTheOrderGivenAndNamesByTheFolderRule)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "About Kelvane Exploitation software": program, notice and link library versions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/access_code.h"
 
 int CheckAccessCode1(std::string_view text)

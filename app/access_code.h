@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two compiled-in access codes of the maintenance functions.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument sides joined to the application object: their document templates and dialogs.
 #pragma once
 

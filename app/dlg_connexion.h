@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Connect": the serial port, the device behind it and the line rate.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "New document": in QX50 mode, read the instrument's memory or start an empty document.
 #pragma once
 

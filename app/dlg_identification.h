@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Identification": the masked prompt for the access code of the maintenance functions.
 #pragma once
 

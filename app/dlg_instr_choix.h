@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Select the instrument": the kind of instrument the next runs serve.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/dlg_menu_demarrage.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "What do you want to do ?": the start-up assistant of the QX50 mode.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The application object: which instrument kind the run serves, the settings, the main window
 // and the application-level commands (connection, assistant, new document, memory, about).
 #pragma once

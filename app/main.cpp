@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/composition.h"
 #include "app/kelvane.h"
 #include "app/settings.h"

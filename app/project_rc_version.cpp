@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/project_rc_version.h"
 
 #include "common/version_notice.h"

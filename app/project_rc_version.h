@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own version block: product name, version texts and the fixed version numbers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's settings: integers by section and key under "ZARN Applications"/"Kelvane".
 //
 // Values may have been edited by hand, so every read checks what it finds: a missing key, a text

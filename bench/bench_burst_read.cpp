@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A burst memory of 30 bursts of 1,000 measurements read at 19200 baud from the paced
 // simulator twice: by the driver alone on the session thread (the floor the program can
 // reach), then through the program's read path (session thread, progress dialog with Cancel).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Family configurations moved by the command driver through the link library to and from the
 // simulated instrument at 19200 baud, every byte taking its time on the line: a complete send,
 // its read back, and a read of all six memories of a QX62. The wire time of the bytes that

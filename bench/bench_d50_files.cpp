@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and opening a full QX50 document (99 objects of 99 tests), against reading the
 // same file's bytes into memory in the same run.
 #include "common/safe_file.h"

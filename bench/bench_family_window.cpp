@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family window on documents of 1,000 and 10,000 elements (folders of configurations and
 // bursts of 1,000 measurements): opening the window on the file, showing a burst's
 // measurements, and pasting 1,000 elements, each against loading the same file without a

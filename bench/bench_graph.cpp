@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window with 30 bursts of 10,000 points, against a bare QCustomPlot holding the same
 // curves, all in the same run: a full replot (limit 1.2 times the bare one), the time from the
 // command to the first painted window (limit 1.5 times the bare chart's first paint), and one

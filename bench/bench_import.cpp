@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole instrument memory, 99 objects of 99 tests, read at 19200 baud from the paced
 // simulator twice: through the link library alone (the floor the program can reach), then
 // through the program's import (session thread, progress dialog updated for every record,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a USB-serial adapter's latency timer costs a QX50 memory read. The same objects are read
 // at 19200 baud, every byte taking its time on the line, three times: straight from the
 // simulated instrument, through an adapter with the usual 16 ms timer, and through one in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A whole instrument memory, 99 objects of 99 tests, read object by object through the link
 // library from the simulator at 19200 baud with every byte taking its time on the line. The
 // wire time of the bytes that went both ways is the floor; the library should add next to

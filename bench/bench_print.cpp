@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing the largest QX50 document with every column to PDF through the page painter, against
 // a bare PDF writer drawing the same lines in the same fonts (limit: 1.5 times as long) and
 // against writing the document's text export, all in the same run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and loading a family document of 30 bursts of 100 000 measurements each,
 // against reading the same file's bytes into memory in the same run.
 #include "common/safe_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The largest QX50 document (99 objects of 99 tests, every third test commented) and the
 // median of repeated timings, shared by the benchmarks of documents.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated memory in which every object holds its 99 tests, with plausible modes, ranges
 // and values: the largest transfer an instrument can make.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A full-memory read through the link library from a simulator on a pseudo-terminal, object by
 // object, timed.
 #pragma once

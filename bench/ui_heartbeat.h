@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the user-interface thread goes without answering: a 5 ms timer notes the longest
 // gap between two of its ticks. The program's windows are up before any transfer, so a first
 // progress dialog is shown here and the one-time cost of loading fonts and styles stays out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "bursts list", "bursts read" and "bursts erase": the burst memory of a QX6x instrument,
 // listed, read into a ".qx6" document and erased, through the family's burst operations.
 #include "command.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of kelvane-cli. Each lives in a file of its own, with one function that declares
 // it (its options, arguments and help) on the command line and binds its action.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "config read" and "config send": family configurations between the instrument and a
 // ".qx6" document, through the family command driver. addConfig (command.h) declares them.
 #pragma once

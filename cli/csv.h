@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RFC 4180 rows: fields separated by commas, quoted when they hold a comma, a quote or a
 // line break, rows ended by CR LF.
 #pragma once

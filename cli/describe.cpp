@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "file_type.h"
 #include "qx6_commands.h"

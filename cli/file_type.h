@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File commands choose their format by the file name's extension, whatever its case.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measuring ranges of the QX50 as its commands and records name them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument port of one kelvane-cli run, opened from the global options.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "d50_output.h"
 #include "file_type.h"

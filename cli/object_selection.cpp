@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "object_selection.h"
 
 #include "qx50com.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "--objects 3,12" or "--all": the objects a memory command works on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing to PDF from the command line: the same page painter as the program's, on A4.
 #pragma once
 

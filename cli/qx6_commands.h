@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".qx6" side of the file commands ls, describe and convert.
 #pragma once
 

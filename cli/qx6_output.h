@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the file commands do with a ".qx6" document: opening it with a clear message,
 // finding an element by its path, and its CSV and JSON forms (UTF-8, numbers with a point).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The binary document archive: little-endian integers and doubles, strings with their
 // three length forms, element counts, and tagged objects (class tags with schema and
 // class name on the first object of a class, class indexes afterwards, object indexes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document texts stay Windows-1252 bytes, as the files hold them; these conversions are
 // used where they meet UTF-8 (Qt, the command line, JSON and CSV exports).
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // printf-style texts whose numbers are written with a point whatever the process locale: the
 // family descriptions and summaries and the test texts are defined by printf formats, and the
 // user's separator is put in afterwards where a text is shown. No locale is consulted, so

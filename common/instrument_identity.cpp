@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/instrument_identity.h"
 
 InstrumentType InstrumentFromIdentity(std::string_view model, int32_t pp)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kind of instrument a run serves. The cores and the program share one code for it,
 // the number stored in the settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers as the user reads and types them: the decimal separator of the user's locale,
 // parsing, and the fixed, exponent and eight-character number texts shared by the views,
 // dialogs and exports of both instrument families.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The callbacks through which a document tells its views of a change. A view may close
 // itself, or another view, while it is being told; a view removed during a round is not
 // called any more in that round, and the one running is not destroyed under its feet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #if !defined(_WIN32)
 #include "common/safe_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole-file reads and writes for documents. A write goes to a temporary file in the
 // target's folder, is flushed to disk and only then renamed over the target, so a failed
 // or interrupted save leaves the previous file as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // USB-serial adapters by the stable names udev gives them (/dev/serial/by-id/...): the number of
 // /dev/ttyUSB0 depends on the order in which adapters were plugged in, the stable name does not.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts by number. Texts are Windows-1252 bytes like the documents they
 // end up in; Cp1252ToUtf8 (common/codepage.h) makes them ready for Qt or a terminal.
 #pragma once

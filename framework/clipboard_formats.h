@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's private clipboard formats, as MIME types: other instances of the program
 // recognise their data by these names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Command identifiers shared by menus, toolbars and their handlers.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A dialog that exchanges its members with its controls: the controls take the members when the
 // dialog opens, and the members take the controls when it is confirmed.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The registered document templates and the commands that go through them: new, open,
 // the recent files, and the save prompts before the program ends.
 #pragma once

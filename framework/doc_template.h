@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document template: one kind of document, its file type and the window that shows it.
 //
 // The template string has the fields of the document kind separated by line feeds: window

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document: what a file holds while it is open, with its path, title and modified flag.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Document texts where they meet Qt, and the texts the user types into a document (comments, names). Documents keep Windows-1252 bytes,
 // so a character outside that set would come back from the file as "?": such characters are
 // refused as they are typed or pasted, and the field says which ones and why.

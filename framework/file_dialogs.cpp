@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/file_dialogs.h"
 
 #include "framework/modal.h"

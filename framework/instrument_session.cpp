@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/instrument_session.h"
 
 #include "common/port_advice.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one session with the instrument: every call of the link library runs on the session's own
 // thread, one at a time, while the user interface keeps running. The library's own error box and
 // busy cursor are hooks that are carried over to the user-interface thread.

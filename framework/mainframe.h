@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: menus and toolbar of the run's mode, the MDI area and the status bar.
 #pragma once
 

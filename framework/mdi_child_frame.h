@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A document window inside the main window's MDI area.
 //
 // It shows its document's title, brings its toolbar while active, and asks to save the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes by string number, the way every message of the program is shown.
 //
 // Tests replace the box with a handler that records the message and answers it, so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a dialog modally. Tests install a driver that fills in the dialog and answers it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of recently used files, most recent first, kept in the settings.
 #pragma once
 

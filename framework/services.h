@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows, documents and dialogs of every instrument side need from the program.
 //
 // The program provides it once at start-up and hands it to each side's registration; a side

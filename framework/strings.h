@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's texts by number, ready for Qt.
 //
 // Texts the Qt-free cores use are named in common/string_table.h (StringId); every other text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout the user gave the windows, kept in the program's settings (section "Layout") from
 // one run to the next: main window, splitters, list columns and sorting, the file dialogs' folder.
 #pragma once

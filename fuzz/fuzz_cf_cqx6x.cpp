@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "CF_CQX6X" clipboard payload on arbitrary bytes: pasting refuses or adds, never
 // crashes, and what it adds copies back to a payload that pastes the same way.
 #include "qx6x/clipboard.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A "CF_QX50" clipboard block from another program: parsing either fails with an
 // ArchiveError or gives tests whose texts can be drawn and which copy back to the same
 // records once masked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A ".d50" file from anywhere: loading either fails with an ArchiveError or gives a
 // document whose texts can all be drawn and which saves and loads back to the same bytes.
 #include "common/archive.h"

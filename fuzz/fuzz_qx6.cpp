@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".qx6" loader on arbitrary bytes: it must refuse or load, never crash, and what it
 // loads must store and load again to the same bytes.
 #include "qx6x/qx6x_doc.h"

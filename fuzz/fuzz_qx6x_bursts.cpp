@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst memory's reply parsing on arbitrary lines: the catalogue and a burst are read or
 // refused as not understood, never crash, and what is read keeps to its bounds: counts the
 // instrument can hold, finite values, one unit and decimals per measurement.

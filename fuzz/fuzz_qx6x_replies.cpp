@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family driver's reply parsing on arbitrary bytes: a field is read or refused as not
 // understood, never crashes, and every number it gives is finite and every integer within
 // the bounds it was asked for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument's replies on arbitrary bytes: every parser takes any reply without a crash,
 // every text it gives is UTF-8, and what it repairs or converts comes out well-formed.
 #include <cstdint>

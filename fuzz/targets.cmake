@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every fuzz target (fuzz_<name>.cpp, seeds in seeds/<name>) and what it links. The libFuzzer
 # build (fuzz/) and the corpus replay of the tests (tests/fuzz/) each define fuzz_target() and
 # take the list from here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The list of the bursts beside the chart. A click on a row's check box ticks or clears it
 // without changing the selection, so that the view can give every selected row the same mark.
 #pragma once

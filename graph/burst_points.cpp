@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "graph/burst_points.h"
 
 #include "qx6x/burst.h"

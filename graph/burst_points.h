@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The points of a burst as the graph plots them: time in seconds against the measurement in the
 // burst's display unit. A damaged or hand-made document may hold a delay that is not a time or
 // measurements that are not numbers; those are left out and counted, so the chart and its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CGraphFrame: the window of a graph view inside the main window. It closes itself once its
 // folder has no burst left or is gone, and opens more windows on the same folder.
 #pragma once

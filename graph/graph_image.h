@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of a chart for the clipboard, for files and for the printed page. The chart draws
 // itself on each device, so a vector drawing stays a vector drawing.
 #pragma once

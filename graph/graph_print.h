@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed graph: the chart across the page width, then the burst list and the cursor lines
 // in the fixed-pitch print font, ruled apart. Rows that do not fit under the chart go on to the
 // following pages.

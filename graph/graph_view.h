@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CGraphView: the bursts of one folder of a family document plotted against time, with the
 // list in which the user picks the curves and their vertical scale, two measuring cursors with
 // their read-outs and difference, the scale controls, copy, print and image export.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The colours of the curves, taken in turn by burst: the list shows each burst's colour in the
 // icon of its row, so a curve can be told from its neighbours without a legend.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `kelvane --plot FILE.qx6 FOLDER_PATH -o OUT.png|OUT.svg|OUT.pdf [--size WIDTHxHEIGHT]`: the
 // graph of one folder written as a picture without any window, for reports and scripts. Every
 // burst of the folder is shown on scale 1, in the global view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed description of a family element: its lines page by page under a centred header
 // "title - folder - Page n/N".
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/page_painter.h"
 
 #include "common/safe_file.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One page painter for everything the program prints. The printer, a PDF file and the print
 // preview are all paged devices, so the preview shows what the printer gets.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed QX50 table: one object per page run, header and footer with their codes, the
 // title line and its rule, and bold rows for tests that crossed a threshold.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic and the checks of the QX50's range adjustment: the adjustment report as the
 // dialogs keep it, the names of the ranges, dates, the points sent to the instrument and the
 // gain and offset the maker computes before sending.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two clipboard forms of copied tests: the "CF_QX50" block (a 32-bit little-endian
 // count, then one 168-byte TestData record per test) and the tab-separated text.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ".d50" file of CQX50Doc: the header, the object count and the objects.
 #include "qx50/document.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/document.h"
 
 #include "qx50/instrument_records.h"

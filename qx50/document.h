@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CQX50Doc: the objects of one single-channel measurement campaign, the operations the
 // views run on them, and the ".d50" file. Views register a callback and are told after
 // every change; they must drop any pointer into the object lists when called.

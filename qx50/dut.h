@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDut: one object of the QX50 memory (a named measurement point) with its tests.
 #pragma once
 

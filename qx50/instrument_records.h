@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests built from the 18-byte test records of the instrument memory.
 #pragma once
 

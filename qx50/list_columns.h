@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The thirteen columns of the single-channel test list, as the list view shows them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading chosen objects of the instrument memory into a single-channel document.
 //
 // The loop knows nothing of the port or of the user interface: the link is two calls (the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The arithmetic of the printed QX50 table: where its columns start, how many lines the
 // header and footer take, how many rows fit a page and which tests each page holds. Lengths
 // are in whatever unit the page painter measures (device units, or characters for the

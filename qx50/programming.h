@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The measuring set-up of the QX50 as the programming dialog shows and edits it: the values
 // taken from the instrument's 14-byte programming record, and the check that turns what the
 // user typed and chose into the library calls of a send.

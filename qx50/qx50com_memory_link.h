@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory import's link through QX50Com. Header-only so that the Qt-free core keeps no link
 // dependency: only the program and kelvane-cli, which hold the port, include it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/test.h"
 
 #include "common/archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CTest: one stored measurement of the QX50 with the settings it was taken under, kept as
 // the flat 168-byte TestData block that is also the clipboard record, and the texts the
 // views, copies, prints and exports show for it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A burst: a series of measurements recorded by a family instrument, with the settings
 // under which it was taken and the statistics the instrument sent with it.
 #pragma once

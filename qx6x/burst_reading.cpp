@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/burst_reading.h"
 
 #include "common/string_table.h"

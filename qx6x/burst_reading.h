@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst memory of a family instrument over the link library's line: the catalogue of
 // the recorded bursts, one burst read into a CBurst, one burst or the whole memory erased.
 // Each operation is one sequence from "REM" to "LOC" ("LOC" after a failure too); a failed

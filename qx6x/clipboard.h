@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The "CF_CQX6X" clipboard payload: an archive holding a 32-bit count and that many
 // tagged elements; and the text that goes with it, the elements' descriptions.
 #pragma once

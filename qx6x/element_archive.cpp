@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/element_archive.h"
 
 #include "common/archive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Elements as tagged objects of the document archive: the class is named on its first
 // occurrence, referred to by index afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family's line operations over the link library's serial line: a command confirmed
 // by the error query, a query and its one-line reply, and the parsing of reply fields.
 // Every failure is raised as a CQX6xFailure carrying the text the user is to read; the

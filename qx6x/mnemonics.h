@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family's command set as pairs of a record code and the mnemonic the instrument
 // speaks. Each table ends with the end marker (code -1, empty mnemonic), so a code that is
 // not in a table has the empty mnemonic.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The common base of everything a family document holds: configurations, bursts and
 // folders. Each element has a name, a creation time, and the texts the views show.
 #pragma once

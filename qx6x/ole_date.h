@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date-times as the family files keep them: a 32-bit status (0 valid, 1 invalid, 2 null)
 // and an OLE automation date, the local time in days since 1899-12-30 with the time of
 // day as the fraction (before that day the fraction still counts forward from midnight).

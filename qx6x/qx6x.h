@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A family instrument configuration: the 234-byte record the documents store, plus the
 // difference function (carried inside the record while stored) and the instrument's Rt
 // memory as last read (never stored).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family document: one root folder ("Folders Root" when new) holding configurations,
 // bursts and folders; its ".qx6" file is the root folder in the object archive encoding.
 // Views register a callback to hear of every change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command driver of the family: it identifies the instrument and moves a whole
 // configuration between the PC and the instrument over the link library's line, which the
 // caller has opened for the family (QX50CommSetTargetQX6x). Each sequence is one unit from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A folder of a family document: it owns its elements (configurations, bursts and
 // folders) in the user's order, and gives each added element a name unique within it.
 #pragma once

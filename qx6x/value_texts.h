@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the coded fields of configurations and bursts. A code outside its table
 // gives an empty text, so a damaged file never indexes past a table.
 #pragma once

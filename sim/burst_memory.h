@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bursts a family instrument has recorded: what each holds, the lines in which the
 // instrument sends its catalogue and one burst, fixtures and random memories of them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One received command line, split the way the instrument reads it, and the
 // checks its arguments go through.
 #pragma once

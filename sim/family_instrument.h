@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QX6x family (QX61 to QX64 and the R15 variants): the working set-up that every
 // setting command changes and every query reads back, six configuration memories on the
 // models that have them, the Rt memory list, and the error queue of "ERR?".

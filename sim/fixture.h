@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures: the instrument's state and faults described in JSON, every record
 // field by name (format in sim/README.md).
 #pragma once

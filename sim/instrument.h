@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every simulated instrument shares: remote and local operation, the
 // error state behind "ERR?", and identification.
 //

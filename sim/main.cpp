@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qxsim: serves a simulated instrument on a pseudo-terminal until SIGINT or SIGTERM.
 #include <signal.h>
 #include <sys/stat.h>

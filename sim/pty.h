@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The master side of a pseudo-terminal: the simulated instrument's serial line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-channel QX50: identification, measurement, the memory of objects
 // and tests, programming, keypad lock and adjustment.
 #pragma once

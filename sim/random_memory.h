@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A plausible memory content drawn from a seed: the same seed gives the same memory.
 #pragma once
 

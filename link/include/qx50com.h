@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: LGPL-3.0-or-later */
 /*
  * QX50Com: the serial link to ZARN QX50 micro-ohmmeters (and the transport of the QX6x family).
  *

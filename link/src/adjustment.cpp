@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Adjustment of the ranges: execution, input reading, report, date.
 #include <cmath>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The library's texts: result codes in five languages, and the few fixed texts it shows.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Building command lines and the steps every command operation shares.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Remote and local operation, re-initialisation and the factory test.
 #include <string>
 

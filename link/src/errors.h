@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The instrument's error list: querying it and showing what it says.
 #pragma once
 

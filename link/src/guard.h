@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // No exception may reach a C caller: every entry point of the library runs its body through
 // `guarded`.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // What the library shows: the instrument error box and the wait cursor, through the hooks
 // that the program registers.
 #pragma once

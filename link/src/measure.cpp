@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // One measurement, as a number or as the instrument writes it.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The instrument's memory: directory, test records, occupation, erasing.
 #include <algorithm>
 #include <cstring>

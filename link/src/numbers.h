@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Numbers in replies (with the user's decimal separator) and in commands (always a point).
 #pragma once
 

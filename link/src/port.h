@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The termios platform layer: one serial device, opened exclusively, in raw mode.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The measuring set-up: limits, metal, temperatures, mode and range, keypad lock.
 #include <string>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The measuring ranges by index, as the instrument names them.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // What the instrument's replies say, taken apart without any I/O. A reply is untrusted bytes:
 // every parser takes any of them, and every text it gives is UTF-8 (converted from code page
 // 850).

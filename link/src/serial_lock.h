@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Lock files of the UUCP convention, which the other serial programs of the system honour,
 // and the program that holds a busy device.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // The one serial session of the process and its transport operations.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: LGPL-3.0-or-later
 // Texts between the wire and the caller: buffers, UTF-8 cuts, code page 850, reply fields.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icons of a test in the test list: its alarm state (0 threshold 1 crossed, 1 threshold 2
 // crossed, 2 both crossed, 3 thresholds passed, 4 no threshold active), or a measurement error
 // when the instrument stored an error code instead of a value. Display only: the files and the

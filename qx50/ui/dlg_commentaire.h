@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgCommentaire: the comment of one test, at most 128 characters.
 #pragma once
 

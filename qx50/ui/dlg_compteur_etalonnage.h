@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgCompteurEtalonnage: how many times each range of the QX50 was adjusted, and "Reset", which
 // sets the instrument back to its factory state (counters, programming, memories).
 #pragma once

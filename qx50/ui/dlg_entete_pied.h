@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgEntetePied: the three sections of the printed header or footer, with buttons that put
 // the field codes (page, pages, date, time, file, object) where the caret is.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgEtalonnage: the adjustment of one range of the QX50 at a time.
 //
 // The user connects a resistor of known value (on the PT100 input: applies a known temperature),

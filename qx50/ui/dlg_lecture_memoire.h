@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgLectureMemoire: the objects present in the instrument memory, to read or to erase.
 //
 // It reads the memory occupation and directory when it is built (then puts the instrument back

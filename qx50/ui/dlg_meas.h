@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgMeas: live readings of the QX50 after an adjustment, one a second, on a range the user
 // picks; opened by "Quit and control".
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/dlg_param_imp.h"
 
 #include "qx50/ui/dlg_entete_pied.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgParamImp: the print options, which objects and which of the nine optional columns to
 // print, and the way to the header and footer editor.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CDlgProgrammation: the measuring set-up stored in the QX50, read when the dialog is built and
 // sent on "&Send" (as often as the user likes); "Close" leaves without sending.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/instrument_dialog.h"
 
 #include "framework/instrument_session.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the QX50's programming and maintenance dialogs share: radio groups exchanged as the
 // index of their chosen button, and a dialog whose instrument calls all go through the session.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests whose type or metal code no instrument writes show "Err" wherever they are painted,
 // sorted or copied; the user is told once, when such tests come in (a file opened, tests
 // pasted), rather than at every repaint.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory import as the program runs it: on the instrument session thread, behind a
 // progress dialog that names the object and test being read and offers Cancel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the single-channel windows in the main window's menus and toolbar: File
 // (close, save, save as, export) and Edit (cut, copy, paste, delete, comment), carried out by
 // the active document window, in the tree or the list as the keyboard focus says.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/qx50_document.h"
 
 #include "common/codepage.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-channel document of the program: a CQX50Doc in the document/view layer, filled
 // from the instrument memory when it is made from the memory dialog's choice.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CQX50Frame: the window of a single-channel document, the object tree beside the test list.
 #pragma once
 

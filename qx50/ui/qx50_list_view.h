@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CQX50ListView: the tests of the object chosen in the tree, one row per test, with the test
 // commands (copy, cut, delete, paste, comment) and sorting by column.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing and previewing a QX50 document as its list view does: the print options, the
 // printer's own dialog, the preview, and printing from the preview without asking again.
 #pragma once

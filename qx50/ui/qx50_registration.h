@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program needs of the single-channel side: its document template, the memory dialog
 // and the document made from the dialog's choice.
 #pragma once

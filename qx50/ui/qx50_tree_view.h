@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CQX50TreeView: the objects of a single-channel document under one root item, with the
 // object commands (cut, copy, paste, delete, new object) and renaming in place.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/test_sort.h"
 
 #include "common/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The orders of the test list's columns: a click on a column flips its direction (the first
 // click sorts descending); the two threshold columns instead step through four modes.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/tests_clipboard.h"
 
 #include "common/archive.h"

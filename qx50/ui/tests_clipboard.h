@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests on the system clipboard: the private "CF_QX50" block under the program's MIME type,
 // with the same tests as text beside it, so that they paste between windows, between two
 // running programs and into any text editor.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family windows' instrument commands for bursts: "&Read instrument memory..." and
 // "Erase memory...". Every instrument call runs on the session's thread; a long read shows
 // a progress dialog with Cancel, the rest the wait cursor. A failure is shown in a warning box.

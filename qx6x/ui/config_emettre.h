@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConfigEmettreQX62_QX64: which configurations of a folder go into the six configuration
 // memories of the instrument; and the send that stores them there.
 #pragma once

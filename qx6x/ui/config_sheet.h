@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CConfigQX6X: the property sheet of a configuration, five pages. The pages edit a copy; only
 // OK, once every page's fields have been read and found valid, stores the copy into the
 // configuration, so that Cancel leaves it exactly as it was.

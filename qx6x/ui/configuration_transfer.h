@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family windows' instrument commands for configurations: reading what the instrument
 // holds into a folder, and sending one configuration. The driver runs on the instrument
 // session's thread under the wait cursor; a failure is shown in a warning box.

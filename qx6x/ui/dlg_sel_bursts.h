@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The choice of bursts to read or erase: one checked row per burst of the instrument's
 // catalogue, and what to do with the bursts checked.
 #pragma once

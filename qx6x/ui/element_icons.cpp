@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/ui/element_icons.h"
 
 #include "qx6x/obj_qx6x.h"

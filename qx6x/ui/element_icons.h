@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four images of family elements, in the order of GetImageIndex: 0 closed folder,
 // 1 selected (open) folder, 2 configuration, 3 burst.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Label editing of element names in the family views: the new text is handed over when the
 // editor commits; the view decides whether it is a change.
 #pragma once

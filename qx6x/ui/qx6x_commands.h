@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The commands of the family windows in the main window's menus and toolbar: File (close,
 // save, save as), Edit, the family entries of Instrument, and "Graph view"; carried out by the
 // current family window, in the tree or the list as the keyboard focus says.

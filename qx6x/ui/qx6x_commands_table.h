@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts and status-bar hints of the family windows' commands, shared by the main window's
 // menus and the views' context menus.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the family windows need from the program: its services, the instrument type the user
 // selected (it may change within the family while the program runs), and the commands of
 // other sides that the windows offer. A command whose function is empty is not offered.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family document of the program: a CQX6xDoc in the document/view layer. Every change made
 // through the views goes through here, so that the modified flag, the title's " *" and every
 // view follow it.

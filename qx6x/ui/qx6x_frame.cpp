@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/ui/qx6x_frame.h"
 
 #include "common/codepage.h"

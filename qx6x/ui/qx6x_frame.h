@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CQX6xFrame: the window of a family document, the folder tree beside the list of what the
 // tree selects. The family commands of both views are decided and carried out here, for the
 // main window's menus and toolbar as for the two context menus.

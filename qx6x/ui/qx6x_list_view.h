@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CQX6xListView: the list beside the folder tree. It shows what the tree selects: a folder's
 // elements, a configuration's parameters, or a burst's header and measurements.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CQX6xTreeView: the folder tree of a family document. Each item carries its element; the top
 // item is the root folder. Updates synchronise the items with the folders without moving any,
 // so the tree keeps the folders' order and what the user expanded.

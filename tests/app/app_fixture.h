@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the widget tests of the program share: settings in a temporary folder, and a stand-in
 // for the user that answers message boxes and fills in modal dialogs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connecting to the simulated instrument: the expected model, another model of the family,
 // the other kind, an unknown model, devices that cannot be opened, and disconnecting.
 #include "app/about_dlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Documents through the program: templates by file type, the command line, the recent files,
 // the save prompt, "New" in QX50 mode and the memory commands up to their dialog.
 #include "app/dlg_connexion.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family program as it is put together: "Graph view" on a folder of bursts opens a graph
 // window in the main window, on the same document.
 #include "app/composition.h"

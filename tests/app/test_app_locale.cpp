@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The user's decimal separator comes from the locale of the session, and the program leaves the
 // process locale as the toolkit set it: the number texts do not depend on it.
 #include "app/kelvane.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real message box, answered from the keyboard: Return takes the button the question
 // names as its default, so a question whose Yes destroys data is not answered Yes by a
 // stray Return.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Instrument kinds, access codes, port texts and the reading of hand-edited settings.
 #include "app/access_code.h"
 #include "app/dlg_connexion.h"

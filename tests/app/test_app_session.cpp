@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument session: calls run on its own thread while the user interface keeps
 // running, the library's hooks reach the user-interface thread, long calls can be cancelled.
 #include "app_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the choice of instrument kind, the stored-type rules, the instrument selection
 // command, the start-up assistant and the access-code prompt.
 #include "app/dlg_identification.h"

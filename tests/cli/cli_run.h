@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs kelvane-cli in the C locale (a point as decimal separator) and collects what it
 // printed and its exit status.
 #pragma once

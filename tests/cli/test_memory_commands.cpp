@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // read-memory and erase against the simulator: nothing goes to the instrument before the output
 // is known to be writable or the erasing is confirmed, and failures say what to do.
 #include "cli_run.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stable names of USB-serial adapters, on a fake udev tree: a folder of devices and a folder of
 // links to them in place of /dev/serial/by-id.
 #include <gtest/gtest.h>

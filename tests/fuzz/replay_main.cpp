@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds every file of the folders named on the command line to the fuzz target, in name
 // order, each as one input. The first folder (the seeds) must be there, the others may not;
 // a replay of nothing fails, as it would prove nothing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Family documents made for the graph tests, a graph view over one of their folders, and the
 // message boxes the view shows, recorded instead of shown.
 #pragma once

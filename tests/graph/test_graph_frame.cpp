@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Graph windows in the main window: opened on a folder, another on the same folder, and both
 // closing themselves when the folder loses its last burst.
 #include "framework/document.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What leaves the graph window: the clipboard entry, the printed pages, the saved pictures, and
 // the pictures `kelvane --plot` writes without a window.
 #include "framework/modal.h"

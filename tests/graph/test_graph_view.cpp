@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The graph view driven offscreen: what the list, the axes, the controls and the cursors show
 // after each thing the user does.
 #include "graph/burst_list.h"

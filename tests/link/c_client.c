@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: GPL-3.0-or-later */
 /* A C program built the way users of the library build one: the header and the flags that
  * pkg-config gives, the shared library found at run time by its SONAME. */
 #define _POSIX_C_SOURCE 200112L

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds c_client.c against the library in the build tree through pkg-config, then runs it.
 # Takes CC, OPTIONS (the build's compile and link options), PKG_CONFIG_PATH, SOURCE, BINARY,
 # SONAME and MAJOR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-cli's instrument commands, run as a user runs them, against the simulator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated QX50 on a pseudo-terminal, mapped to port 1, with the library's hooks recorded.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // No exception crosses the C interface: every allocation that a library call makes is failed
 // in turn, and the call must come back with a result instead of throwing into its caller.
 // This executable replaces the global operator new, so it is one of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The termios port layer on its own: the driver's low-latency mode through a stand-in driver, and
 // the UUCP lock files in a folder of the test's own.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument's error list, the texts of the codes and what the library says of itself.
 #include <dlfcn.h>
 

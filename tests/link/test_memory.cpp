@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument memory: directory, test records with their repairs, occupation, erasing.
 #include <array>
 #include <cstring>

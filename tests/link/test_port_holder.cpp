@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A port that another program holds: the open is refused and the program is named.
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming the measuring set-up.
 #include <clocale>
 #include <cmath>

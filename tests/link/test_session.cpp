@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening, closing and owning the port.
 #include <fcntl.h>
 #include <sys/file.h>

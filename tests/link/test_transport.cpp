@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lines and blocks on the wire, the sound ones and the broken ones.
 #include <cstring>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/safe_file.h"
 #include "print/description_print.h"
 #include "print/qx50_print.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a test with a chosen decimal separator and gives the user's back afterwards.
 #pragma once
 

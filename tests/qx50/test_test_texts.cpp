@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/list_columns.h"
 #include "qx50/test.h"
 #include "separator.h"

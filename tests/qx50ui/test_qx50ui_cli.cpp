@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-cli read-memory and erase-memory against the simulator: the document written holds
 // the instrument's tests, and nothing is written when the reading fails.
 #include "qx50ui_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming the QX50, adjusting its ranges, its adjustment counters and the live readings,
 // with the simulator as the instrument.
 #include "qx50ui_fixture.h"

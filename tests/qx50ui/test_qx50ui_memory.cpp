@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and erasing the instrument memory through the memory dialog and the import, with
 // the simulator as the instrument.
 #include "qx50ui_fixture.h"

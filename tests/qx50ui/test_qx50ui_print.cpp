@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print options and header/footer dialogs, the preview and printing to a file, driven
 // offscreen as a user drives them.
 #include "qx50ui_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-channel window: tree and list texts, sorting, the clipboard commands, renaming,
 // comments, and documents opened, saved and exported through the program.
 #include "framework/clipboard_formats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds little-endian byte fixtures by hand, independently of the archive code under test.
 #pragma once
 

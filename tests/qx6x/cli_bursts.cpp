@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-cli's "bursts list", "bursts read" and "bursts erase", run as a user runs them,
 // against the simulated family instrument.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-cli's "config read" and "config send", run as a user runs them, against the
 // simulated family instrument.
 #include <gtest/gtest.h>

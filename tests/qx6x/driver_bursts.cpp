@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst memory through the link library against the simulated family instrument: the
 // catalogue, a whole burst with its numbers and decimals, the checks on what the instrument
 // says, the erase order, and reads that stop half-way.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A simulated family instrument on a pseudo-terminal, opened through the link library for
 // the family as the program opens it; the driver under test speaks to it over that line.
 #pragma once

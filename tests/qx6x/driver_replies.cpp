@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reply parsing and number texts of the family driver, without an instrument.
 #include <gtest/gtest.h>
 

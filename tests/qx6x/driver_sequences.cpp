@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The driver's sequences against the simulated family instrument, through the link
 // library on a pseudo-terminal: the exact line traffic, the gates, the refusals and the
 // failures of each step.

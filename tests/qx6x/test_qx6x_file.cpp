@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/qx6x_doc.h"
 
 #include "bytes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The burst commands of the family windows, offscreen, through the instrument session with
 // the simulator as the instrument: the selection dialog, reading into a folder, and erasing
 // only what a saved document holds.

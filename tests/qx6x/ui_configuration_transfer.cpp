@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and sending configurations from the family windows, offscreen, through the
 // instrument session with the simulator as the instrument.
 #include "qx6x/qx6x.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family windows' tests: a simulated family instrument opened through the program's
 // instrument session, and every message box recorded and answered from a queue.
 #pragma once

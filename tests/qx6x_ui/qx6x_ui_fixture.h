@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program in family mode with the family side registered, settings in a temporary folder,
 // a stand-in user, and a simulated family instrument on port 1.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The configuration sheet: the rules of each page, numbers in the user's separator, typed
 // values out of range refused, and Cancel leaving the configuration as it was; then sending
 // and reading configurations through the window, with the simulator as the instrument.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family window: tree and list, the enabling of its commands, editing, and the faults
 // it must not have (cutting the root, stale items, renames and pastes into itself).
 #include "qx6x_ui_fixture.h"

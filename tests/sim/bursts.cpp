@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family instrument's burst memory: the reply layout, erasing that moves the later bursts
 // down, and random memories that stay the same for a seed.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The qxsim program: device path on its first line, the link, and a clean exit on a signal.
 #include <gtest/gtest.h>
 

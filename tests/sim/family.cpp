@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The family instrument: a set-up that reads back as it was set, gates by model and
 // edition, the error queue, the configuration memories and the Rt list.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Injected faults and the device vanishing.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fixtures: what they set, and the mistakes they refuse.
 #include <gtest/gtest.h>
 

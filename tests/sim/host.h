@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The host end of the line in the simulator's tests: the slave device opened
 // and driven with plain POSIX calls, the way a serial program would.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line itself: hosts that come and go, their exclusive use, and pacing.
 #include <gtest/gtest.h>
 

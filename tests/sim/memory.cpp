@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The QX50 memory as the host reads and erases it: directory and record blocks.
 #include <gtest/gtest.h>
 

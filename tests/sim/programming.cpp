@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Programming, keypad lock and adjustment: what the setting commands leave in
 // the records the host reads back.
 #include <gtest/gtest.h>

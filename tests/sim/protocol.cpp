@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Framing, identification and the error list, as a host sees them on the line.
 #include <gtest/gtest.h>
 

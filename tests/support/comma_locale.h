@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Switches LC_NUMERIC to a locale whose decimal separator is a comma for the life of the
 // object: an installed one, or one compiled for the test and removed afterwards.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The instrument's state and its wire records, with named fields.
 // Records are encoded field by field as little-endian packed bytes.
 #pragma once

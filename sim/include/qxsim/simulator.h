@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // qxsim: a simulated ZARN instrument served on a pseudo-terminal.
 //
 // The simulator is the other end of the wire: it reads command lines from the

@@ -10,7 +10,7 @@
 
 namespace {
 
-struct Spec {
+struct Directive {
     std::string flags;
     int width = -1;
     int precision = -1;
@@ -20,15 +20,15 @@ struct Spec {
 
 // printf's own text for one conversion of a whole number, a character or a text:
 // those carry no decimal point, so the process locale cannot touch them.
-template <typename T> std::string printfText(const Spec &spec, T value)
+template <typename T> std::string printfText(const Directive &directive, T value)
 {
-    std::string format = "%" + spec.flags;
-    if (spec.width >= 0)
-        format += std::to_string(spec.width);
-    if (spec.precision >= 0)
-        format += "." + std::to_string(spec.precision);
-    format += spec.length;
-    format += spec.conversion;
+    std::string format = "%" + directive.flags;
+    if (directive.width >= 0)
+        format += std::to_string(directive.width);
+    if (directive.precision >= 0)
+        format += "." + std::to_string(directive.precision);
+    format += directive.length;
+    format += directive.conversion;
     const int n = std::snprintf(nullptr, 0, format.c_str(), value);
     if (n <= 0)
         return {};
@@ -40,11 +40,11 @@ template <typename T> std::string printfText(const Spec &spec, T value)
 
 // A floating-point conversion as printf writes it in the "C" locale, through to_chars, which
 // knows no locale. Flags "-", "+", " " and "0" apply as in printf.
-std::string floatingText(const Spec &spec, double value)
+std::string floatingText(const Directive &directive, double value)
 {
-    const char c = spec.conversion;
+    const char c = directive.conversion;
     const bool upper = c == 'F' || c == 'E' || c == 'G';
-    const int precision = spec.precision >= 0 ? spec.precision : 6;
+    const int precision = directive.precision >= 0 ? directive.precision : 6;
     std::string body;
     if (!std::isfinite(value)) {
         body = std::isnan(value) ? "nan" : "inf";
@@ -65,18 +65,18 @@ std::string floatingText(const Spec &spec, double value)
     std::string sign;
     if (std::signbit(value) && !std::isnan(value))
         sign = "-";
-    else if (spec.flags.find('+') != std::string::npos)
+    else if (directive.flags.find('+') != std::string::npos)
         sign = "+";
-    else if (spec.flags.find(' ') != std::string::npos)
+    else if (directive.flags.find(' ') != std::string::npos)
         sign = " ";
     const std::size_t length = sign.size() + body.size();
-    const std::size_t width = spec.width > 0 ? static_cast<std::size_t>(spec.width) : 0;
+    const std::size_t width = directive.width > 0 ? static_cast<std::size_t>(directive.width) : 0;
     if (length >= width)
         return sign + body;
     const std::size_t pad = width - length;
-    if (spec.flags.find('-') != std::string::npos)
+    if (directive.flags.find('-') != std::string::npos)
         return sign + body + std::string(pad, ' ');
-    if (spec.flags.find('0') != std::string::npos && std::isfinite(value))
+    if (directive.flags.find('0') != std::string::npos && std::isfinite(value))
         return sign + std::string(pad, '0') + body;
     return std::string(pad, ' ') + sign + body;
 }
@@ -107,55 +107,55 @@ std::string FormatText(const char *format, ...)
             ++p;
             continue;
         }
-        Spec spec;
+        Directive directive;
         while (*p != '\0' && std::strchr("-+ 0#", *p) != nullptr)
-            spec.flags += *p++;
+            directive.flags += *p++;
         if (*p == '*') {
             ++p;
-            spec.width = va_arg(args, int);
-            if (spec.width < 0) {
-                spec.flags += '-';
-                spec.width = -spec.width;
+            directive.width = va_arg(args, int);
+            if (directive.width < 0) {
+                directive.flags += '-';
+                directive.width = -directive.width;
             }
         } else {
-            spec.width = *p >= '0' && *p <= '9' ? readNumber(p) : -1;
+            directive.width = *p >= '0' && *p <= '9' ? readNumber(p) : -1;
         }
         if (*p == '.') {
             ++p;
             if (*p == '*') {
                 ++p;
-                spec.precision = va_arg(args, int);
+                directive.precision = va_arg(args, int);
             } else {
-                spec.precision = readNumber(p);
+                directive.precision = readNumber(p);
             }
         }
         while (*p != '\0' && std::strchr("hlLjzt", *p) != nullptr)
-            spec.length += *p++;
-        spec.conversion = *p;
+            directive.length += *p++;
+        directive.conversion = *p;
         if (*p == '\0')
             break;
         ++p;
-        const std::string &l = spec.length;
-        switch (spec.conversion) {
+        const std::string &l = directive.length;
+        switch (directive.conversion) {
         case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-            out += floatingText(spec, l == "L" ? static_cast<double>(va_arg(args, long double))
+            out += floatingText(directive, l == "L" ? static_cast<double>(va_arg(args, long double))
                                                : va_arg(args, double));
             break;
         case 'd': case 'i': case 'u': case 'o': case 'x': case 'X':
             if (l == "ll" || l == "j")
-                out += printfText(spec, va_arg(args, long long));
+                out += printfText(directive, va_arg(args, long long));
             else if (l == "l")
-                out += printfText(spec, va_arg(args, long));
+                out += printfText(directive, va_arg(args, long));
             else if (l == "z" || l == "t")
-                out += printfText(spec, va_arg(args, std::size_t));
+                out += printfText(directive, va_arg(args, std::size_t));
             else
-                out += printfText(spec, va_arg(args, int));
+                out += printfText(directive, va_arg(args, int));
             break;
         case 'c':
-            out += printfText(spec, va_arg(args, int));
+            out += printfText(directive, va_arg(args, int));
             break;
         case 's':
-            out += printfText(spec, va_arg(args, const char *));
+            out += printfText(directive, va_arg(args, const char *));
             break;
         default:
             break;

@@ -35,10 +35,13 @@ Cli Run(const qxsim::Simulator &sim, const QStringList &arguments)
             process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
-QByteArray Output(const QString &command, const QString &file)
+// The export's text as its file holds it, not the terminal's UTF-8.
+const QStringList kFileBytes{QStringLiteral("--encoding"), QStringLiteral("windows-1252")};
+
+QByteArray Output(const QString &command, const QString &file, const QStringList &options = {})
 {
     QProcess process;
-    process.start(QStringLiteral(KELVANE_CLI), {command, file});
+    process.start(QStringLiteral(KELVANE_CLI), QStringList{command, file} + options);
     process.waitForFinished(60000);
     return process.readAllStandardOutput();
 }
@@ -85,14 +88,16 @@ private slots:
                            QStringLiteral("-o"), all});
         QCOMPARE(r.status, 0);
         // Object 2 of the fixture holds no test: it is not read.
-        QCOMPARE(Output(QStringLiteral("export"), all), ExpectedExport(memory, {1, 4}, "all.d50"));
+        QCOMPARE(Output(QStringLiteral("export"), all, kFileBytes),
+                 ExpectedExport(memory, {1, 4}, "all.d50"));
         QVERIFY(!sim->remote());
 
         const QString four = dir.filePath(QStringLiteral("four.d50"));
         r = Run(*sim, {QStringLiteral("read-memory"), QStringLiteral("--objects"),
                        QStringLiteral("4"), QStringLiteral("-o"), four});
         QCOMPARE(r.status, 0);
-        QCOMPARE(Output(QStringLiteral("export"), four), ExpectedExport(memory, {4}, "four.d50"));
+        QCOMPARE(Output(QStringLiteral("export"), four, kFileBytes),
+                 ExpectedExport(memory, {4}, "four.d50"));
     }
 
     void failuresWriteNothing()

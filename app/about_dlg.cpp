@@ -14,14 +14,14 @@ CAboutDlg::CAboutDlg(const QString &versionLine, const QString &copyrightLine,
     : QDialog(parent), m_version(new QLabel(versionLine)), m_copyright(new QLabel(copyrightLine)),
       m_library(new QLabel(libraryLine))
 {
-    setWindowTitle(QStringLiteral("About Kelvane Exploitation software"));
+    setWindowTitle(tr("About Kelvane Exploitation software"));
     auto *icon = new QLabel;
     icon->setPixmap(QApplication::windowIcon().pixmap(48, 48));
     icon->setAlignment(Qt::AlignTop);
 
     auto *texts = new QVBoxLayout;
-    texts->addWidget(new QLabel(
-        QStringLiteral("Exploitation software for microhmmeters QX50, QX61,QX62, QX63  et QX64")));
+    texts->addWidget(
+        new QLabel(tr("Exploitation software for microhmmeters QX50, QX61,QX62, QX63  et QX64")));
     for (QLabel *line : {m_version, m_copyright, m_library}) {
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
         // The licence line's address is in angle brackets, which rich text would swallow.
@@ -31,7 +31,7 @@ CAboutDlg::CAboutDlg(const QString &versionLine, const QString &copyrightLine,
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
     QPushButton *instrument =
-        buttons->addButton(QStringLiteral("About the instrument..."), QDialogButtonBox::ActionRole);
+        buttons->addButton(tr("About the instrument..."), QDialogButtonBox::ActionRole);
     connect(instrument, &QPushButton::clicked, this, [aboutInstrument] { aboutInstrument(); });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 

@@ -39,7 +39,8 @@ QString DeviceLabel(const std::string &device, const QString &description, const
     if (!maker.isEmpty() && !description.contains(maker))
         about << maker;
     if (!serial.isEmpty())
-        about << QStringLiteral("serial no. ") + serial;
+        about << QCoreApplication::translate("CDlgConnexion", "serial no. %1").arg(serial);
+
     QString node = QString::fromStdString(device);
     if (node.startsWith(QLatin1String("/dev/")))
         node.remove(0, 5);
@@ -85,10 +86,10 @@ std::vector<CDlgConnexion::Device> CDlgConnexion::SystemDevices()
 
 CDlgConnexion::CDlgConnexion(QWidget *parent)
     : CDialog(parent), m_port(new QComboBox), m_device(new QComboBox),
-      m_refresh(new QPushButton(QStringLiteral("&Refresh"))), m_speeds(new QButtonGroup(this)),
+      m_refresh(new QPushButton(tr("&Refresh"))), m_speeds(new QButtonGroup(this)),
       m_watcher(new QFileSystemWatcher(this)), m_settle(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("Connect"));
+    setWindowTitle(tr("Connect"));
     m_port->setEditable(true);
     m_port->setInsertPolicy(QComboBox::InsertAlphabetically);
     for (int n = 1; n <= 8; ++n)
@@ -100,14 +101,14 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
     // devices.
     m_device->setInsertPolicy(QComboBox::NoInsert);
     m_device->setMinimumContentsLength(32);
-    m_device->setToolTip(QStringLiteral("The serial device behind this port"));
+    m_device->setToolTip(tr("The serial device behind this port"));
     // The popup shows whole labels, however narrow the field.
     m_device->view()->setTextElideMode(Qt::ElideNone);
     // Only a hint of the form: an empty field is not that device.
-    m_device->lineEdit()->setPlaceholderText(QStringLiteral("device path, e.g. /dev/ttyUSB0"));
+    m_device->lineEdit()->setPlaceholderText(tr("device path, e.g. /dev/ttyUSB0"));
     RefreshDevices();
 
-    m_refresh->setToolTip(QStringLiteral("List the serial devices again"));
+    m_refresh->setToolTip(tr("List the serial devices again"));
     // Return in the device field confirms the dialog, as it always did.
     m_refresh->setAutoDefault(false);
     connect(m_refresh, &QPushButton::clicked, this, &CDlgConnexion::RefreshDevices);
@@ -124,10 +125,10 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
             qOverload<>(&QTimer::start));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Serial port:"), m_port);
-    form->addRow(QStringLiteral("Device:"), deviceRow);
+    form->addRow(tr("Serial port:"), m_port);
+    form->addRow(tr("Device:"), deviceRow);
 
-    auto *speedBox = new QGroupBox(QStringLiteral("Communication speed : (Bauds)"));
+    auto *speedBox = new QGroupBox(tr("Communication speed : (Bauds)"));
     auto *speedRow = new QHBoxLayout(speedBox);
     int id = 0;
     for (const char *rate : {"4800", "9600", "19200"}) {
@@ -220,8 +221,9 @@ void CDlgConnexion::ShowDeviceOf(const QString &portText)
     // A device chosen once and gone since (an adapter unplugged, a simulator stopped) stays in
     // the list, marked, beside the one the environment names for the port, which is chosen.
     const QString environment =
-        m_devicePort ? qEnvironmentVariable(qPrintable(QStringLiteral("QX50COM_PORT%1").arg(m_devicePort)))
-                     : QString();
+        m_devicePort
+            ? qEnvironmentVariable(qPrintable(QStringLiteral("QX50COM_PORT%1").arg(m_devicePort)))
+            : QString();
     if (!stored.isEmpty() && !QFileInfo::exists(stored) && !environment.isEmpty() &&
         environment != stored && QFileInfo::exists(environment)) {
         if (m_device->findData(stored) < 0)

@@ -12,12 +12,13 @@
 CDlgFileNew::CDlgFileNew(QWidget *parent)
     : CDialog(parent), m_group(new QButtonGroup(this)), m_note(new QLabel)
 {
-    setWindowTitle(QStringLiteral("New document"));
+    setWindowTitle(tr("New document"));
     auto *box = new QGroupBox;
     auto *radios = new QVBoxLayout(box);
     int id = 0;
-    for (const char *text : {"Read QX50 memories ", "Create an empty document"}) {
-        auto *radio = new QRadioButton(QString::fromLatin1(text));
+    for (const char *text :
+         {QT_TR_NOOP("Read QX50 memories "), QT_TR_NOOP("Create an empty document")}) {
+        auto *radio = new QRadioButton(tr(text));
         m_group->addButton(radio, id++);
         radios->addWidget(radio);
     }
@@ -39,11 +40,11 @@ void CDlgFileNew::SetAvailable(bool readMemories, bool emptyDocument)
     m_group->button(1)->setEnabled(emptyDocument);
     QStringList missing;
     if (!readMemories)
-        missing << QStringLiteral("Reading the instrument memory");
+        missing << tr("Reading the instrument memory");
     if (!emptyDocument)
-        missing << QStringLiteral("QX50 documents");
-    m_note->setText(missing.join(QStringLiteral(" and ")) +
-                    QStringLiteral(" are not part of this version of Kelvane."));
+        missing << tr("QX50 documents");
+    m_note->setText(missing.join(tr(" and ")) + tr(" are not part of this version of Kelvane."));
+
     m_note->setVisible(!missing.isEmpty());
     auto *buttons = findChild<QDialogButtonBox *>(QStringLiteral("buttons"));
     buttons->button(QDialogButtonBox::Ok)->setEnabled(readMemories || emptyDocument);

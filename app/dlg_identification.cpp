@@ -8,11 +8,11 @@
 
 CDlgIdentification::CDlgIdentification(QWidget *parent) : CDialog(parent), m_edit(new QLineEdit)
 {
-    setWindowTitle(QStringLiteral("Identification"));
+    setWindowTitle(tr("Identification"));
     m_edit->setEchoMode(QLineEdit::Password);
     m_edit->setMaxLength(4);
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Enter code:"), m_edit);
+    form->addRow(tr("Enter code:"), m_edit);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     connect(buttons, &QDialogButtonBox::accepted, this, &CDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -10,9 +10,9 @@
 
 CDlgInstrChoix::CDlgInstrChoix(QWidget *parent)
     : CDialog(parent), m_group(new QButtonGroup(this)),
-      m_doNotAsk(new QCheckBox(QStringLiteral("Do not ask in the future")))
+      m_doNotAsk(new QCheckBox(tr("Do not ask in the future")))
 {
-    setWindowTitle(QStringLiteral("Select the instrument"));
+    setWindowTitle(tr("Select the instrument"));
     auto *box = new QGroupBox;
     auto *radios = new QVBoxLayout(box);
     const char *names[] = {"QX50", "QX61", "QX62", "QX63", "QX64", "QX61-R15", "QX62-R15"};

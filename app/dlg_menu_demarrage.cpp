@@ -10,14 +10,16 @@
 
 CDlgMenuDemarrage::CDlgMenuDemarrage(QWidget *parent)
     : CDialog(parent), m_group(new QButtonGroup(this)),
-      m_noShow(new QCheckBox(QStringLiteral("Do not display this dialog box in future")))
+      m_noShow(new QCheckBox(tr("Do not display this dialog box in future")))
 {
-    setWindowTitle(QStringLiteral("What do you want to do ?"));
+    setWindowTitle(tr("What do you want to do ?"));
     auto *box = new QGroupBox;
     auto *radios = new QVBoxLayout(box);
     int id = 0;
-    for (const char *text : {"Read QX50 memories", "Open an existing document"}) {
-        auto *radio = new QRadioButton(QString::fromLatin1(text));
+    for (const char *text :
+         {QT_TR_NOOP("Read QX50 memories"), QT_TR_NOOP("Open an existing document")}) {
+        auto *radio = new QRadioButton(tr(text));
+
         m_group->addButton(radio, id++);
         radios->addWidget(radio);
     }

@@ -9,7 +9,7 @@
 
 CHelpWindow::CHelpWindow(QWidget *parent) : QWidget(parent, Qt::Window), m_browser(new QTextBrowser)
 {
-    setWindowTitle(QStringLiteral("Kelvane Help"));
+    setWindowTitle(tr("Kelvane Help"));
     setAttribute(Qt::WA_DeleteOnClose);
     m_browser->setOpenExternalLinks(true);
     m_browser->setSearchPaths({QStringLiteral(":/help")});

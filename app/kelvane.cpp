@@ -188,7 +188,8 @@ void CKelvane::CreateMainFrame()
         for (const QString &path : paths)
             m_pDocManager->OpenDocumentFile(path, *m_pMainFrame);
     });
-    m_pDocManager->SetForeignFileHandler([this](const QString &path) { return OfferOtherKind(path); });
+    m_pDocManager->SetForeignFileHandler(
+        [this](const QString &path) { return OfferOtherKind(path); });
     connect(m_pMainFrame.get(), &CMainFrame::CloseRequested, this,
             [this](bool *accept) { *accept = m_pDocManager->SaveAllModified(m_pMainFrame.get()); });
     connect(m_pSession.get(), &CInstrumentSession::PortStateChanged, this,
@@ -365,15 +366,15 @@ int CKelvane::OpenInstrument()
         QString text = m_pSession->ErrorText(opened);
         // A port or rate edited by hand into the settings leaves the dialog without a choice.
         if (port < 1 || port > 8)
-            text += QStringLiteral("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in "
-                                   "the connection dialog.");
+            text += tr("\n\nNo serial port is chosen. Choose one of COM1 to COM8 in "
+                       "the connection dialog.");
         else if (SpeedIndex(baud) < 0)
-            text += QStringLiteral("\n\nNo line rate is chosen. Choose 4800, 9600 or 19200 baud in "
-                                   "the connection dialog.");
+            text += tr("\n\nNo line rate is chosen. Choose 4800, 9600 or 19200 baud in "
+                       "the connection dialog.");
         else if (opened == QX50_ERR_NO_INSTRUMENT)
-            text += QStringLiteral("\n\n%1: check that the instrument is switched on and connected "
-                                   "to this device, "
-                                   "and that its line rate is the one chosen (%2 baud).")
+            text += tr("\n\n%1: check that the instrument is switched on and connected "
+                       "to this device, "
+                       "and that its line rate is the one chosen (%2 baud).")
                         .arg(m_pSession->PortDevice(port))
                         .arg(baud);
         // A device that did not open is not the user's choice from now on.

@@ -3,8 +3,11 @@
 // kelvane-cli.
 #pragma once
 
+#include "common/translation_marker.h"
+
 // The device belongs to a group the user is not in (EACCES).
-inline constexpr const char *kDialoutAdvice =
+inline constexpr const char *kDialoutAdvice = QT_TRANSLATE_NOOP(
+    "CInstrumentSession",
     "Your user account may not use this serial device. On most systems serial devices belong to "
     "the group \"dialout\": join it with\n    sudo usermod -aG dialout $USER\nthen log out and in "
-    "again.";
+    "again.");

@@ -48,8 +48,8 @@ void CDocManager::OnFileOpen(CMainFrame &frame)
     QStringList filters;
     for (CDocTemplate *t : FileTemplates())
         filters << t->FileFilter();
-    filters << QStringLiteral("All Files (*)");
-    QFileDialog dialog(&frame, QStringLiteral("Open"));
+    filters << tr("All Files (*)");
+    QFileDialog dialog(&frame, tr("Open"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(filters);
     dialog.setDirectory(layout::LastFolder());
@@ -81,11 +81,10 @@ CDocument *CDocManager::OpenDocumentFile(const QString &path, CMainFrame &frame)
             return nullptr;
         MessageBoxText(
             &frame,
-            QStringLiteral(
-                "%1\nThis is not a kind of document that Kelvane can open in this mode.\n\n"
-                "Kelvane opens QX50 documents (.d50) when it runs for the QX50, and QX6x "
-                "documents (.qx6) when it runs for a QX6x model. File > Instrument "
-                "selection... changes the instrument for the next start.")
+            tr("%1\nThis is not a kind of document that Kelvane can open in this mode.\n\n"
+               "Kelvane opens QX50 documents (.d50) when it runs for the QX50, and QX6x "
+               "documents (.qx6) when it runs for a QX6x model. File > Instrument "
+               "selection... changes the instrument for the next start.")
                 .arg(QDir::toNativeSeparators(path)),
             0, QMessageBox::Warning);
         return nullptr;

@@ -60,8 +60,10 @@ bool CDocument::DoSave(QWidget *parent, const QString &path)
     for (;;) {
         if (ask) {
             const QString suffix = m_template ? m_template->FilterExt().remove(0, 1) : QString();
-            const QString proposed = !target.isEmpty() ? target : m_path.isEmpty() ? m_title : m_path;
-            target = AskSaveFileName(parent, QStringLiteral("Save As"),
+            const QString proposed = !target.isEmpty()  ? target
+                                     : m_path.isEmpty() ? m_title
+                                                        : m_path;
+            target = AskSaveFileName(parent, tr("Save As"),
                                      m_template ? m_template->FileFilter() : QString(), suffix,
                                      proposed);
             if (target.isEmpty())
@@ -84,9 +86,9 @@ bool CDocument::SaveModified(QWidget *parent)
 {
     if (!m_modified)
         return true;
-    const auto answer = MessageBoxText(parent, QStringLiteral("Save changes to %1?").arg(m_title),
-                                       0, QMessageBox::Warning,
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const auto answer =
+        MessageBoxText(parent, tr("Save changes to %1?").arg(m_title), 0, QMessageBox::Warning,
+                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel)
         return false;
     if (answer == QMessageBox::No)

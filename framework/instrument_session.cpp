@@ -200,37 +200,36 @@ QString CInstrumentSession::ErrorText(int32_t code)
     });
     QString message = QString::fromUtf8(text.constData());
     if (message.isEmpty())
-        message = QStringLiteral("Error %1").arg(code);
+        message = tr("Error %1").arg(code);
     const QString why = QString::fromUtf8(cause.constData());
     if (code != QX50_ERR_SYSTEM || why.isEmpty())
         return message;
     message += QStringLiteral("\n\n%1: %2")
                    .arg(m_port >= 1 && m_port <= 8 ? PortDevice(m_port) : QString(), why);
     switch (number) {
-    case EACCES: message += QStringLiteral("\n\n") + QString::fromUtf8(kDialoutAdvice); break;
+    case EACCES: message += QStringLiteral("\n\n") + tr(kDialoutAdvice); break;
     case EBUSY:
         message +=
             holderPid > 0
-                ? QStringLiteral("\n\nThe program \"%1\" (process %2) is using this device. "
-                                 "Close it and connect again.")
+                ? tr("\n\nThe program \"%1\" (process %2) is using this device. "
+                     "Close it and connect again.")
                       .arg(QString::fromUtf8(holder.constData()))
                       .arg(holderPid)
-                : QStringLiteral(
-                      "\n\nAnother program is using this device. Close it and connect again.");
+                : tr("\n\nAnother program is using this device. Close it and connect again.");
         break;
     case EIO:
     case ENXIO:
     case ENODEV:
-        message += QStringLiteral("\n\nThe device went away: its cable or USB adapter was "
-                                  "unplugged. Plug it in again and connect.");
+        message += tr("\n\nThe device went away: its cable or USB adapter was "
+                      "unplugged. Plug it in again and connect.");
         break;
     case ENOENT:
-        message += QStringLiteral(
-            "\n\nThis device does not exist. Choose another device in the connection dialog.");
+        message +=
+            tr("\n\nThis device does not exist. Choose another device in the connection dialog.");
         break;
     case ENOTTY:
-        message += QStringLiteral(
-            "\n\nThis is not a serial device. Choose another device in the connection dialog.");
+        message +=
+            tr("\n\nThis is not a serial device. Choose another device in the connection dialog.");
         break;
     default: break;
     }

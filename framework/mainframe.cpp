@@ -41,41 +41,69 @@ struct CommandInfo {
 };
 
 const CommandInfo kCommands[] = {
-    {ID_INSTRUMENT_SELECTION, "Instrument selection...",
-     "Choose the instrument kind of the next start", nullptr},
-    {ID_FILE_NEW, "&New...\tCtrl+N", "Create a new document", "new"},
-    {ID_FILE_OPEN, "&Open...\tCtrl+O", "Open an existing document", "open"},
-    {ID_FILE_CLOSE, "&Close\tCtrl+W", "Close the active document window", nullptr},
-    {ID_FILE_SAVE, "&Save\tCtrl+S", "Save the active document", "save"},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup...", "Change the printer and printing options", nullptr},
-    {ID_FILE_PRINT, "&Print...\tCtrl+P", "Print the active document", "print"},
-    {ID_FILE_PRINT_PREVIEW, "Print Pre&view", "Display full pages", "preview"},
-    {ID_APP_EXIT, "E&xit\tCtrl+Q", "Quit the application; prompts to save documents", nullptr},
-    {ID_EDIT_CUT, "Cu&t\tCtrl+X", "Cut the selection and put it on the clipboard", "cut"},
-    {ID_EDIT_COPY, "&Copy\tCtrl+C", "Copy the selection and put it on the clipboard", "copy"},
-    {ID_EDIT_PASTE, "&Paste\tCtrl+V", "Insert clipboard contents", "paste"},
-    {ID_CONNECT, "&Connect\tCtrl+I", "Connect to the instrument", "connect"},
-    {ID_DISCONNECT, "&Disconnect\tCtrl+K", "Disconnect from the instrument", "disconnect"},
-    {ID_PROGRAM_QX50, "Program QX50...", "Program the measuring set-up of the instrument",
-     "program"},
-    {ID_ADJUSTMENT, "Adjustment...", "Adjust the measuring ranges (access code)", nullptr},
-    {ID_READ_MEMORIES, "Read memories...", "Read the objects stored in the instrument", "read"},
-    {ID_DELETE_MEMORIES, "Delete memories...", "Delete objects stored in the instrument", "delete"},
-    {ID_WINDOW_NEW, "&New window", "Open another window on the active document", nullptr},
-    {ID_WINDOW_CASCADE, "&Cascade", "Arrange the document windows so that they overlap", nullptr},
-    {ID_WINDOW_TILE, "&Tile", "Arrange the document windows side by side", nullptr},
-    {ID_WINDOW_NEXT, "Ne&xt Window\tCtrl+F6", "Activate the next document window", nullptr},
-    {ID_WINDOW_PREVIOUS, "Pre&vious Window\tCtrl+Shift+F6", "Activate the previous document window",
-     nullptr},
-    {ID_VIEW_TOOLBAR, "&Tools Bar", "Show or hide the toolbar", nullptr},
-    {ID_VIEW_STATUS_BAR, "&Status Bar", "Show or hide the status bar", nullptr},
-    {ID_STARTING_ASSISTANT, "&Starting Assistant...", "Show the start-up assistant", nullptr},
-    {ID_HELP_FINDER, "&Searches for help on..", "Open the user guide", nullptr},
-    {ID_APP_ABOUT, "About &Kelvane...", "Display program information, version number and copyright",
+    {ID_INSTRUMENT_SELECTION, QT_TRANSLATE_NOOP("CMainFrame", "Instrument selection..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Choose the instrument kind of the next start"), nullptr},
+    {ID_FILE_NEW, QT_TRANSLATE_NOOP("CMainFrame", "&New...\tCtrl+N"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Create a new document"), "new"},
+    {ID_FILE_OPEN, QT_TRANSLATE_NOOP("CMainFrame", "&Open...\tCtrl+O"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Open an existing document"), "open"},
+    {ID_FILE_CLOSE, QT_TRANSLATE_NOOP("CMainFrame", "&Close\tCtrl+W"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Close the active document window"), nullptr},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("CMainFrame", "&Save\tCtrl+S"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Save the active document"), "save"},
+    {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("CMainFrame", "P&rint Setup..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Change the printer and printing options"), nullptr},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("CMainFrame", "&Print...\tCtrl+P"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Print the active document"), "print"},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("CMainFrame", "Print Pre&view"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Display full pages"), "preview"},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("CMainFrame", "E&xit\tCtrl+Q"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Quit the application; prompts to save documents"), nullptr},
+    {ID_EDIT_CUT, QT_TRANSLATE_NOOP("CMainFrame", "Cu&t\tCtrl+X"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Cut the selection and put it on the clipboard"), "cut"},
+    {ID_EDIT_COPY, QT_TRANSLATE_NOOP("CMainFrame", "&Copy\tCtrl+C"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Copy the selection and put it on the clipboard"), "copy"},
+    {ID_EDIT_PASTE, QT_TRANSLATE_NOOP("CMainFrame", "&Paste\tCtrl+V"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Insert clipboard contents"), "paste"},
+    {ID_CONNECT, QT_TRANSLATE_NOOP("CMainFrame", "&Connect\tCtrl+I"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Connect to the instrument"), "connect"},
+    {ID_DISCONNECT, QT_TRANSLATE_NOOP("CMainFrame", "&Disconnect\tCtrl+K"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Disconnect from the instrument"), "disconnect"},
+    {ID_PROGRAM_QX50, QT_TRANSLATE_NOOP("CMainFrame", "Program QX50..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Program the measuring set-up of the instrument"), "program"},
+    {ID_ADJUSTMENT, QT_TRANSLATE_NOOP("CMainFrame", "Adjustment..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Adjust the measuring ranges (access code)"), nullptr},
+    {ID_READ_MEMORIES, QT_TRANSLATE_NOOP("CMainFrame", "Read memories..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Read the objects stored in the instrument"), "read"},
+    {ID_DELETE_MEMORIES, QT_TRANSLATE_NOOP("CMainFrame", "Delete memories..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Delete objects stored in the instrument"), "delete"},
+    {ID_WINDOW_NEW, QT_TRANSLATE_NOOP("CMainFrame", "&New window"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Open another window on the active document"), nullptr},
+    {ID_WINDOW_CASCADE, QT_TRANSLATE_NOOP("CMainFrame", "&Cascade"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Arrange the document windows so that they overlap"), nullptr},
+    {ID_WINDOW_TILE, QT_TRANSLATE_NOOP("CMainFrame", "&Tile"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Arrange the document windows side by side"), nullptr},
+    {ID_WINDOW_NEXT, QT_TRANSLATE_NOOP("CMainFrame", "Ne&xt Window\tCtrl+F6"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Activate the next document window"), nullptr},
+    {ID_WINDOW_PREVIOUS, QT_TRANSLATE_NOOP("CMainFrame", "Pre&vious Window\tCtrl+Shift+F6"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Activate the previous document window"), nullptr},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("CMainFrame", "&Tools Bar"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the toolbar"), nullptr},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the status bar"), nullptr},
+    {ID_STARTING_ASSISTANT, QT_TRANSLATE_NOOP("CMainFrame", "&Starting Assistant..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Show the start-up assistant"), nullptr},
+    {ID_HELP_FINDER, QT_TRANSLATE_NOOP("CMainFrame", "&Searches for help on.."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Open the user guide"), nullptr},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("CMainFrame", "About &Kelvane..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Display program information, version number and copyright"),
      "about"},
-    {ID_ABOUT_ZARN, "About ZARN", "About the maker of the instrument", nullptr},
-    {ID_HELP, "&Help\tF1", "Open the user guide", nullptr},
-    {ID_CONTEXT_HELP, "Help on an item", "Display help for clicked on buttons, menus and windows",
+    {ID_ABOUT_ZARN, QT_TRANSLATE_NOOP("CMainFrame", "About ZARN"),
+     QT_TRANSLATE_NOOP("CMainFrame", "About the maker of the instrument"), nullptr},
+    {ID_HELP, QT_TRANSLATE_NOOP("CMainFrame", "&Help\tF1"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Open the user guide"), nullptr},
+    {ID_CONTEXT_HELP, QT_TRANSLATE_NOOP("CMainFrame", "Help on an item"),
+     QT_TRANSLATE_NOOP("CMainFrame", "Display help for clicked on buttons, menus and windows"),
      "context"},
 };
 
@@ -165,7 +193,7 @@ CMainFrame::CMainFrame(InstrumentType mode, QWidget *parent)
     setAcceptDrops(true);
 
     m_toolbar->setObjectName(QStringLiteral("toolbar"));
-    m_toolbar->setWindowTitle(QStringLiteral("Toolbar"));
+    m_toolbar->setWindowTitle(tr("Toolbar"));
     m_toolbar->setMovable(false);
     m_toolbar->setIconSize(QSize(16, 16));
     addToolBar(Qt::TopToolBarArea, m_toolbar);
@@ -175,7 +203,7 @@ CMainFrame::CMainFrame(InstrumentType mode, QWidget *parent)
 
     // The message pane only: the lock-key panes have no portable source of their state.
     // The message pane shows "Ready" whenever no command's status tip is up.
-    statusBar()->addWidget(new QLabel(QStringLiteral("Ready")), 1);
+    statusBar()->addWidget(new QLabel(tr("Ready")), 1);
     m_connection = new QLabel;
     m_connection->setObjectName(QStringLiteral("connectionStatus"));
     m_connection->setContentsMargins(6, 0, 6, 0);
@@ -209,12 +237,13 @@ QAction *CMainFrame::Action(int id)
     for (const CommandInfo &info : kCommands) {
         if (info.id != id)
             continue;
-        const QString text = QString::fromUtf8(info.text);
-        const qsizetype tab = text.indexOf(u'\t');
-        action->setText(tab < 0 ? text : text.left(tab));
+        // The shortcut comes from the English text: a translation may rename the keys.
+        const QString english = QString::fromUtf8(info.text);
+        const qsizetype tab = english.indexOf(u'\t');
+        action->setText(tr(info.text).section(u'\t', 0, 0));
         if (tab >= 0)
-            action->setShortcut(QKeySequence(text.mid(tab + 1)));
-        action->setStatusTip(QString::fromUtf8(info.statusTip));
+            action->setShortcut(QKeySequence(english.mid(tab + 1)));
+        action->setStatusTip(tr(info.statusTip));
         // What the context-help mode shows for a toolbar button or menu entry.
         action->setWhatsThis(action->statusTip());
         action->setIcon(CommandIcon(info.icon));
@@ -226,7 +255,7 @@ QAction *CMainFrame::Action(int id)
 
 void CMainFrame::CreateMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->addAction(Action(ID_INSTRUMENT_SELECTION));
     m_fileMenu->addAction(Action(ID_FILE_NEW));
     m_fileMenu->addAction(Action(ID_FILE_OPEN));
@@ -235,7 +264,8 @@ void CMainFrame::CreateMenus()
     m_recentAnchor = m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(ID_APP_EXIT));
 
-    QMenu *instrument = menuBar()->addMenu(QStringLiteral("&Instrument"));
+    QMenu *instrument = menuBar()->addMenu(tr("&Instrument"));
+    instrument->setObjectName(QStringLiteral("instrumentMenu"));
     instrument->addAction(Action(ID_CONNECT));
     instrument->addAction(Action(ID_DISCONNECT));
     if (m_mode == kQX50) {
@@ -243,12 +273,14 @@ void CMainFrame::CreateMenus()
         instrument->addAction(Action(ID_PROGRAM_QX50));
         instrument->addAction(Action(ID_READ_MEMORIES));
         instrument->addAction(Action(ID_DELETE_MEMORIES));
-        QMenu *maintenance = instrument->addMenu(QStringLiteral("Maintenance"));
+        QMenu *maintenance = instrument->addMenu(tr("Maintenance"));
         maintenance->addAction(Action(ID_ADJUSTMENT));
         m_actions.emplace(ID_MAINTENANCE, maintenance->menuAction());
     }
 
-    QMenu *view = menuBar()->addMenu(QStringLiteral("&View"));
+    QMenu *view = menuBar()->addMenu(tr("&View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+
     QAction *toolbarToggle = Action(ID_VIEW_TOOLBAR);
     toolbarToggle->setCheckable(true);
     toolbarToggle->setChecked(true);

@@ -114,13 +114,13 @@ CQX6xCommands::CQX6xCommands(CMainFrame &mainFrame)
     const QList<QAction *> menus = mainFrame.menuBar()->actions();
     mainFrame.menuBar()->insertMenu(menus.size() > 1 ? menus[1] : nullptr, m_editMenu);
 
-    // Instrument: the family entries after connection; View: the graph.
+    // Instrument: the family entries after connection; View: the graph. Found by name, as
+    // their titles are translated.
     for (QAction *menuAction : mainFrame.menuBar()->actions()) {
         QMenu *menu = menuAction->menu();
         if (!menu)
             continue;
-        const QString title = menuAction->text();
-        if (title == QStringLiteral("&Instrument")) {
+        if (menu->objectName() == QLatin1String("instrumentMenu")) {
             menu->addSeparator();
             for (int id : kInstrumentCommands) {
                 if (id == 0)
@@ -128,7 +128,8 @@ CQX6xCommands::CQX6xCommands(CMainFrame &mainFrame)
                 else
                     menu->addAction(Command(mainFrame, id));
             }
-        } else if (title == QStringLiteral("&View")) {
+        } else if (menu->objectName() == QLatin1String("viewMenu")) {
+
             menu->addSeparator();
             menu->addAction(mainFrame.Action(F::ID_GRAPH_VIEW));
         }

@@ -3,6 +3,7 @@
 
 #include "qx6x/burst.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 BurstPoints PlotPoints(const CBurst &burst)
@@ -32,13 +33,17 @@ BurstPoints PlotPoints(const CBurst &burst)
 QString SkippedText(const QString &name, const BurstPoints &points)
 {
     if (points.noTimeBase)
-        return QStringLiteral("%1 is not plotted: its delay between measurements is not a "
-                              "positive number of seconds.")
+        return QCoreApplication::translate(
+                   "CGraphView", "%1 is not plotted: its delay between measurements is not a "
+                                 "positive number of seconds.")
             .arg(name);
     if (points.skipped == 1)
-        return QStringLiteral("%1: 1 measurement that is not a number is not plotted.").arg(name);
+        return QCoreApplication::translate("CGraphView",
+                                           "%1: 1 measurement that is not a number is not plotted.")
+            .arg(name);
     if (points.skipped > 1)
-        return QStringLiteral("%1: %2 measurements that are not numbers are not plotted.")
+        return QCoreApplication::translate(
+                   "CGraphView", "%1: %2 measurements that are not numbers are not plotted.")
             .arg(name)
             .arg(points.skipped);
     return {};

@@ -140,15 +140,17 @@ void CGraphView::BuildForm()
     m_toScale2 = new QPushButton(QStringLiteral("2"));
     m_toScale1->setObjectName(QStringLiteral("toScale1"));
     m_toScale2->setObjectName(QStringLiteral("toScale2"));
-    m_toScale1->setToolTip(QStringLiteral("Put the selected bursts on scale Y1"));
-    m_toScale2->setToolTip(QStringLiteral("Put the selected bursts on scale Y2"));
+    m_toScale1->setToolTip(
+        QCoreApplication::translate("CGraphView", "Put the selected bursts on scale Y1"));
+    m_toScale2->setToolTip(
+        QCoreApplication::translate("CGraphView", "Put the selected bursts on scale Y2"));
     for (QPushButton *button : {m_toScale1, m_toScale2})
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("WW")) + 16);
     connect(m_toScale1, &QPushButton::clicked, this, [this] { SetScaleOfSelection(1); });
     connect(m_toScale2, &QPushButton::clicked, this, [this] { SetScaleOfSelection(2); });
 
     auto *scaleButtons = new QHBoxLayout;
-    scaleButtons->addWidget(new QLabel(QStringLiteral("Y scale")));
+    scaleButtons->addWidget(new QLabel(QCoreApplication::translate("CGraphView", "Y scale")));
     scaleButtons->addStretch();
     scaleButtons->addWidget(m_toScale1);
     scaleButtons->addWidget(m_toScale2);
@@ -173,14 +175,14 @@ void CGraphView::BuildForm()
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
 
-    m_autoX = new QPushButton(QStringLiteral("Auto X"));
+    m_autoX = new QPushButton(QCoreApplication::translate("CGraphView", "Auto X"));
     m_autoX->setObjectName(QStringLiteral("autoX"));
-    m_globalView = new QPushButton(QStringLiteral("Global View"));
+    m_globalView = new QPushButton(QCoreApplication::translate("CGraphView", "Global View"));
     m_globalView->setObjectName(QStringLiteral("globalView"));
-    m_connect = new QCheckBox(QStringLiteral("Connect points"));
+    m_connect = new QCheckBox(QCoreApplication::translate("CGraphView", "Connect points"));
     m_connect->setObjectName(QStringLiteral("connectPoints"));
     m_connect->setChecked(true);
-    m_grid = new QCheckBox(QStringLiteral("Display grid"));
+    m_grid = new QCheckBox(QCoreApplication::translate("CGraphView", "Display grid"));
     m_grid->setObjectName(QStringLiteral("displayGrid"));
     m_grid->setChecked(true);
     connect(m_autoX, &QPushButton::clicked, this, &CGraphView::AutoX);
@@ -200,7 +202,7 @@ void CGraphView::BuildForm()
     scales->addWidget(BuildScaleRow(1));
     scales->addWidget(BuildScaleRow(2));
 
-    auto *cursors = new QGroupBox(QStringLiteral("Cursors"));
+    auto *cursors = new QGroupBox(QCoreApplication::translate("CGraphView", "Cursors"));
     auto *cursorLayout = new QGridLayout(cursors);
     cursorLayout->setContentsMargins(6, 4, 6, 4);
     for (int c = 0; c < 2; ++c) {
@@ -208,9 +210,9 @@ void CGraphView::BuildForm()
         const QString n = QString::number(c + 1);
         cursor.on = new QCheckBox(AppString(c == 0 ? UiString::Cursor1 : UiString::Cursor2));
         cursor.on->setObjectName(QStringLiteral("cursor%1").arg(n));
-        cursor.locked = new QRadioButton(QStringLiteral("Locked"));
+        cursor.locked = new QRadioButton(QCoreApplication::translate("CGraphView", "Locked"));
         cursor.locked->setObjectName(QStringLiteral("cursor%1Locked").arg(n));
-        cursor.free = new QRadioButton(QStringLiteral("Free"));
+        cursor.free = new QRadioButton(QCoreApplication::translate("CGraphView", "Free"));
         cursor.free->setObjectName(QStringLiteral("cursor%1Free").arg(n));
         cursor.locked->setChecked(true);
         auto *modes = new QButtonGroup(this);
@@ -308,11 +310,13 @@ QWidget *CGraphView::BuildScaleRow(int scale)
     controls.max = new QLineEdit;
     controls.min->setObjectName(name + QStringLiteral("Min"));
     controls.max->setObjectName(name + QStringLiteral("Max"));
-    controls.min->setToolTip(QStringLiteral("Minimum of %1").arg(name));
-    controls.max->setToolTip(QStringLiteral("Maximum of %1").arg(name));
-    controls.minMax = new QPushButton(QStringLiteral("Min/Max"));
+    controls.min->setToolTip(QCoreApplication::translate("CGraphView", "Minimum of %1").arg(name));
+    controls.max->setToolTip(QCoreApplication::translate("CGraphView", "Maximum of %1").arg(name));
+    controls.minMax = new QPushButton(QCoreApplication::translate("CGraphView", "Min/Max"));
     controls.minMax->setObjectName(name + QStringLiteral("MinMax"));
-    controls.autoScale = new QPushButton(QStringLiteral("Auto ") + name);
+    controls.autoScale =
+        new QPushButton(QCoreApplication::translate("CGraphView", "Auto %1").arg(name));
+
     controls.autoScale->setObjectName(QStringLiteral("auto") + name);
     for (QLineEdit *edit : {controls.min, controls.max}) {
         edit->setMinimumWidth(
@@ -334,7 +338,7 @@ void CGraphView::SetUpChart()
     m_chart->setBackground(palette().color(QPalette::Base));
     m_chart->setNoAntialiasingOnDrag(true);
     m_chart->setInteractions(QCP::iRangeZoom);
-    m_chart->xAxis->setLabel(QStringLiteral("secondes"));
+    m_chart->xAxis->setLabel(QCoreApplication::translate("CGraphView", "secondes"));
     m_scale[0].axis = m_chart->yAxis;
     m_scale[1].axis = m_chart->yAxis2;
     m_chart->yAxis2->setTickLabels(true);
@@ -767,19 +771,23 @@ void CGraphView::MinMax(int scale)
     QString why;
     if (min == NotANumber() || max == NotANumber()) {
         const bool minBad = min == NotANumber();
-        why = QStringLiteral("the %1 \"%2\" is not a number.")
-                  .arg(minBad ? QStringLiteral("minimum") : QStringLiteral("maximum"),
+        why = QCoreApplication::translate("CGraphView", "the %1 \"%2\" is not a number.")
+                  .arg(minBad ? QCoreApplication::translate("CGraphView", "minimum")
+                              : QCoreApplication::translate("CGraphView", "maximum"),
                        (minBad ? controls.min : controls.max)->text());
     } else if (!(min < max)) {
-        why = QStringLiteral("the minimum is not below the maximum.");
+        why = QCoreApplication::translate("CGraphView", "the minimum is not below the maximum.");
     } else if (!QCPRange::validRange(min, max)) {
-        why = QStringLiteral("the range is too small or too large to be drawn.");
+        why = QCoreApplication::translate("CGraphView",
+                                          "the range is too small or too large to be drawn.");
     }
     if (!why.isEmpty()) {
-        Warn(this, QStringLiteral("Y%1 keeps its range: %2\nPlease type two numbers, the minimum "
-                                  "below the maximum.")
-                       .arg(scale)
-                       .arg(why));
+        Warn(this,
+             QCoreApplication::translate(
+                 "CGraphView", "Y%1 keeps its range: %2\nPlease type two numbers, the minimum "
+                               "below the maximum.")
+                 .arg(scale)
+                 .arg(why));
         return;
     }
     controls.automatic = false;
@@ -1114,8 +1122,9 @@ void CGraphView::OnFilePrint()
         return;
     const bool range = printer.printRange() == QPrinter::PageRange;
     if (PrintPages(printer, *job, range ? printer.fromPage() : 1, range ? printer.toPage() : 0) < 0)
-        Warn(this, QStringLiteral("The printer could not be used: nothing was "
-                                  "printed."));
+        Warn(this,
+             QCoreApplication::translate("CGraphView", "The printer could not be used: nothing was "
+                                                       "printed."));
 }
 
 void CGraphView::OnFilePrintPreview()
@@ -1136,8 +1145,9 @@ bool CGraphView::SaveGraph(const QString &path, QSize size, QString &error)
 void CGraphView::OnSaveGraphAs()
 {
     const QString path = AskSaveFileName(
-        this, QStringLiteral("Save graph as"),
-        QStringLiteral("PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
+        this, QCoreApplication::translate("CGraphView", "Save graph as"),
+        QCoreApplication::translate("CGraphView",
+                                    "PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)"),
         QStringLiteral("png"), QString());
     if (path.isEmpty())
         return;

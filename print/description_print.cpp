@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/description_print.h"
 
+#include <QCoreApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <algorithm>
@@ -42,8 +43,9 @@ void CDescriptionPrintJob::Layout(QPaintDevice &device)
 void CDescriptionPrintJob::DrawPage(QPainter &painter, int page) const
 {
     painter.setFont(m_fonts.normal);
-    const QString header = QString::fromUtf8(m_title + " - " + m_folder + " - ") +
-                           QStringLiteral("Page %1/%2").arg(page).arg(m_pages);
+    const QString header =
+        QString::fromUtf8(m_title + " - " + m_folder + " - ") +
+        QCoreApplication::translate("DescriptionPrint", "Page %1/%2").arg(page).arg(m_pages);
     DrawLine(painter, 0, m_width, header, Qt::AlignHCenter);
     const std::size_t first = static_cast<std::size_t>(page - 1) * m_linesPerPage;
     const std::size_t end = std::min(m_lines.size(), first + m_linesPerPage);
@@ -56,6 +58,7 @@ QString CDescriptionPrintJob::LayoutWarning() const
 {
     if (!m_crowded)
         return {};
-    return QStringLiteral("The page is too small for the header and one line of the "
-                          "description: each page prints one line. Choose a larger paper size.");
+    return QCoreApplication::translate(
+        "DescriptionPrint", "The page is too small for the header and one line of the "
+                            "description: each page prints one line. Choose a larger paper size.");
 }

@@ -211,11 +211,13 @@ QString CQX50PrintJob::LayoutWarning() const
     switch (m_rows.fit) {
     case PrintFit::Fits: return {};
     case PrintFit::Crowded:
-        return QStringLiteral("The header and footer leave no room for the table: each page "
-                              "prints one row over them. Shorten the header or footer texts.");
+        return QCoreApplication::translate(
+            "QX50Print", "The header and footer leave no room for the table: each page "
+                         "prints one row over them. Shorten the header or footer texts.");
     case PrintFit::LineTooTall:
-        return QStringLiteral("The page is too small for one line of print: each page prints "
-                              "one row, cut at the page's edge. Choose a larger paper size.");
+        return QCoreApplication::translate(
+            "QX50Print", "The page is too small for one line of print: each page prints "
+                         "one row, cut at the page's edge. Choose a larger paper size.");
     }
     return {};
 }

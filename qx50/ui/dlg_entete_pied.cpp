@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/dlg_entete_pied.h"
 
-#include "common/string_table.h"
+#include "framework/strings.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -17,7 +17,7 @@
 CDlgEntetePied::CDlgEntetePied(Band band, QWidget *parent) : CDialog(parent)
 {
     setObjectName(QStringLiteral("CDlgEntetePied"));
-    setWindowTitle(QString::fromLatin1(LoadString(band == Heading ? IDS_HEADING : IDS_FOOTER)));
+    setWindowTitle(AppString(band == Heading ? IDS_HEADING : IDS_FOOTER));
     auto *instruction = new QLabel(
         tr("Enter the text you want to be printed in each section.\nUse the buttons in order "
            "to insert the page number, date, hour or file name at the cursor position"));
@@ -26,8 +26,9 @@ CDlgEntetePied::CDlgEntetePied(Band band, QWidget *parent) : CDialog(parent)
     const struct {
         StringId code;
         const char *name;
-    } fields[] = {{IDS_CODE_PAGE, "Page"}, {IDS_CODE_PAGES, "Pages"}, {IDS_CODE_DATE, "Date"},
-                  {IDS_CODE_TIME, "Time"}, {IDS_CODE_FILE, "File"},   {IDS_CODE_OBJECT, "Object"}};
+    } fields[] = {{IDS_CODE_PAGE, QT_TR_NOOP("Page")}, {IDS_CODE_PAGES, QT_TR_NOOP("Pages")},
+                  {IDS_CODE_DATE, QT_TR_NOOP("Date")}, {IDS_CODE_TIME, QT_TR_NOOP("Time")},
+                  {IDS_CODE_FILE, QT_TR_NOOP("File")}, {IDS_CODE_OBJECT, QT_TR_NOOP("Object")}};
     auto *buttons = new QHBoxLayout;
     for (std::size_t f = 0; f < m_fields.size(); ++f) {
         const QString code = QString::fromLatin1(LoadString(fields[f].code));
@@ -43,7 +44,8 @@ CDlgEntetePied::CDlgEntetePied(Band band, QWidget *parent) : CDialog(parent)
     }
     buttons->addStretch();
 
-    const char *labels[] = {"Left: Section :", "Central Section :", "Right Section :"};
+    const char *labels[] = {QT_TR_NOOP("Left: Section :"), QT_TR_NOOP("Central Section :"),
+                            QT_TR_NOOP("Right Section :")};
     const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
     auto *sections = new QGridLayout;
     for (std::size_t s = 0; s < m_edits.size(); ++s) {

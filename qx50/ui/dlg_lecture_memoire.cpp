@@ -125,8 +125,8 @@ bool CDlgLectureMemoire::FillList()
     for (int n = 1; n < kMemoryObjectSlots; ++n) {
         if (m_choice.tests[n] == 0)
             continue;
-        auto *row = new QTreeWidgetItem(
-            m_list, {QStringLiteral("Obj %1").arg(n), QString::number(m_choice.tests[n])});
+        auto *row =
+            new QTreeWidgetItem(m_list, {tr("Obj %1").arg(n), QString::number(m_choice.tests[n])});
         row->setData(0, Qt::UserRole, n);
     }
     return true;

@@ -33,21 +33,22 @@ CDlgParamImp::CDlgParamImp(QWidget *parent)
     auto *columns = new QGroupBox;
     auto *grid = new QGridLayout(columns);
     int row = 0;
-    for (const char *always : {" Object / Test Number", " Measurement Value", " Unit"}) {
+    for (const char *always : {QT_TR_NOOP(" Object / Test Number"),
+                               QT_TR_NOOP(" Measurement Value"), QT_TR_NOOP(" Unit")}) {
         auto *box = new QCheckBox(tr(always));
         box->setChecked(true);
         box->setEnabled(false);
         grid->addWidget(box, row++, 0);
     }
-    const char *optional[] = {"Measurement Type ",
-                              "Threshold 1",
-                              "Threshold 2",
-                              "Reference Temperature ",
-                              "Ambiente Temperature ",
-                              "Measured / Manual input Temperature",
-                              "Metal type",
-                              "Metal Alpha Value",
-                              "Comment(Only 16 characters are printed"};
+    const char *optional[] = {QT_TR_NOOP("Measurement Type "),
+                              QT_TR_NOOP("Threshold 1"),
+                              QT_TR_NOOP("Threshold 2"),
+                              QT_TR_NOOP("Reference Temperature "),
+                              QT_TR_NOOP("Ambiente Temperature "),
+                              QT_TR_NOOP("Measured / Manual input Temperature"),
+                              QT_TR_NOOP("Metal type"),
+                              QT_TR_NOOP("Metal Alpha Value"),
+                              QT_TR_NOOP("Comment(Only 16 characters are printed")};
     for (std::size_t c = 0; c < m_columnBoxes.size(); ++c) {
         m_columnBoxes[c] = new QCheckBox(tr(optional[c]));
         grid->addWidget(m_columnBoxes[c], row++, 0);

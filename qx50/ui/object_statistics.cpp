@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ObjectStatistics", text);
-}
-
 QString Level(std::optional<double> ohms, double multiplier)
 {
     return QString::fromStdString(
@@ -48,13 +43,18 @@ ObjectFigureTexts ObjectFigures(const ObjectStats &stats)
 QString ObjectStatisticsText(const ObjectStats &stats)
 {
     const ObjectFigureTexts f = ObjectFigures(stats);
-    QString text = tr("Tests: %1, measured: %2, errors: %3").arg(f.tests, f.measured, f.errors);
-    text += u'\n' + tr("Threshold 1 crossed: %1, threshold 2 crossed: %2").arg(f.crossed1, f.crossed2);
+    QString text =
+        QCoreApplication::translate("ObjectStatistics", "Tests: %1, measured: %2, errors: %3")
+            .arg(f.tests, f.measured, f.errors);
+    text += u'\n' + QCoreApplication::translate("ObjectStatistics",
+                                                "Threshold 1 crossed: %1, threshold 2 crossed: %2")
+                        .arg(f.crossed1, f.crossed2);
     if (f.unit.isEmpty())
         return text;
     const auto line = [&](const char *label, const QString &value) {
         if (!value.isEmpty())
-            text += u'\n' + tr(label) + u' ' + value + u' ' + f.unit;
+            text += u'\n' + QCoreApplication::translate("ObjectStatistics", label) + u' ' + value +
+                    u' ' + f.unit;
     };
     line(QT_TRANSLATE_NOOP("ObjectStatistics", "Minimum:"), f.minimum);
     line(QT_TRANSLATE_NOOP("ObjectStatistics", "Maximum:"), f.maximum);

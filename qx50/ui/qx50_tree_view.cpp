@@ -100,7 +100,7 @@ void CQX50TreeView::Rebuild()
         const auto &tests = objects[i].GetTests();
         const auto errors = std::count_if(tests.begin(), tests.end(),
                                           [](const CTest &test) { return test.HasMeasureError(); });
-        QString count = QStringLiteral(" (%1 tests)").arg(tests.size());
+        QString count = tr(" (%1 tests)").arg(tests.size());
         // Failed measurements are counted apart, so that an object is not taken for measured
         // in full from its tree label.
         if (errors > 0)

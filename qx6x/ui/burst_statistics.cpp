@@ -12,11 +12,6 @@
 
 namespace {
 
-QString tr(const char *text, const char *disambiguation = nullptr, int n = -1)
-{
-    return QCoreApplication::translate("BurstStatistics", text, disambiguation, n);
-}
-
 QString UnitName(std::uint32_t unit)
 {
     return QString::fromStdString(Cp1252ToUtf8(qx6x::UnitText(unit))).trimmed();
@@ -46,7 +41,7 @@ struct Comparison {
         QString text = Figure(computed, displayUnit, false);
         const QString theirs = Figure(instrument, unit, false);
         text += (text.isEmpty() ? QString() : QStringLiteral("   ")) +
-                tr("instrument: %1").arg(theirs);
+                QCoreApplication::translate("BurstStatistics", "instrument: %1").arg(theirs);
         if (Differs())
             text += QStringLiteral("  \u2260");
         return text;
@@ -72,8 +67,10 @@ Figures Compute(const CBurst &burst)
 
 QString DiffersTip()
 {
-    return tr("The stored measurements give another figure than the instrument sent, beyond "
-              "the decimals it showed: some measurements may have been lost or changed.");
+    return QCoreApplication::translate(
+        "BurstStatistics",
+        "The stored measurements give another figure than the instrument sent, beyond "
+        "the decimals it showed: some measurements may have been lost or changed.");
 }
 
 QList<BurstStatisticLine> BurstStatisticLines(const CBurst &burst)
@@ -83,15 +80,21 @@ QList<BurstStatisticLine> BurstStatisticLines(const CBurst &burst)
     const std::uint32_t unit = burst.displayUnit;
     QString count = QString::number(v.Count());
     if (v.Skipped() > 0)
-        count += u' ' + tr("(%n not a number)", nullptr, static_cast<int>(v.Skipped()));
+        count += u' ' + QCoreApplication::translate("BurstStatistics", "(%n not a number)", nullptr,
+                                                    static_cast<int>(v.Skipped()));
     return {
-        {tr("Statistics:"), tr("of the stored measurements")},
-        {tr("Counted:"), count},
-        {tr("Minimum:"), f.minimum.Beside(unit), f.minimum.Differs()},
-        {tr("Maximum:"), f.maximum.Beside(unit), f.maximum.Differs()},
-        {tr("Mean:"), f.mean.Beside(unit), f.mean.Differs()},
-        {tr("Standard deviation:"), Figure(v.StdDev(), unit, true)},
-        {tr("Span:"), Figure(v.Span(), unit, true)},
+        {QCoreApplication::translate("BurstStatistics", "Statistics:"),
+         QCoreApplication::translate("BurstStatistics", "of the stored measurements")},
+        {QCoreApplication::translate("BurstStatistics", "Counted:"), count},
+        {QCoreApplication::translate("BurstStatistics", "Minimum:"), f.minimum.Beside(unit),
+         f.minimum.Differs()},
+        {QCoreApplication::translate("BurstStatistics", "Maximum:"), f.maximum.Beside(unit),
+         f.maximum.Differs()},
+        {QCoreApplication::translate("BurstStatistics", "Mean:"), f.mean.Beside(unit),
+         f.mean.Differs()},
+        {QCoreApplication::translate("BurstStatistics", "Standard deviation:"),
+         Figure(v.StdDev(), unit, true)},
+        {QCoreApplication::translate("BurstStatistics", "Span:"), Figure(v.Span(), unit, true)},
     };
 }
 
@@ -111,8 +114,10 @@ std::string DescriptionStatisticsText(const CObjQX6x &element)
     if (const auto *folder = dynamic_cast<const CRep *>(&element))
         for (std::size_t i = 0; i < folder->GetCount(); ++i)
             if (const auto *burst = dynamic_cast<const CBurst *>(folder->GetAt(i)))
-                text += "\r\n" + (tr("Burst") + u'\t').toStdString() + Cp1252ToUtf8(burst->name) +
-                        BurstStatisticsText(*burst);
+                text += "\r\n" +
+                        (QCoreApplication::translate("BurstStatistics", "Burst") + u'\t')
+                            .toStdString() +
+                        Cp1252ToUtf8(burst->name) + BurstStatisticsText(*burst);
     return text;
 }
 

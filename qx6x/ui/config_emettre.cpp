@@ -20,7 +20,7 @@ CConfigEmettreQX62_QX64::CConfigEmettreQX62_QX64(CRep &folder, const std::vector
     : CDialog(parent), m_folder(folder)
 {
     setObjectName(QStringLiteral("CConfigEmettreQX62_QX64"));
-    setWindowTitle(QStringLiteral("Emettre les configurations à l'instrument"));
+    setWindowTitle(tr("Emettre les configurations à l'instrument"));
     for (std::size_t k = 0; k < presets.size() && k < m_slots.size(); ++k)
         m_slots[k] = presets[k];
 
@@ -36,11 +36,11 @@ CConfigEmettreQX62_QX64::CConfigEmettreQX62_QX64(CRep &folder, const std::vector
                 list->addItem(QString::fromStdString(Cp1252ToUtf8(configuration->name)),
                               QVariant::fromValue(reinterpret_cast<quintptr>(configuration)));
         m_lists[std::size_t(k)] = list;
-        form->addRow(QStringLiteral("Configuration n°%1 :").arg(k + 1), list);
+        form->addRow(tr("Configuration n°%1 :").arg(k + 1), list);
     }
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("Send"), QDialogButtonBox::AcceptRole)->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Send"), QDialogButtonBox::AcceptRole)->setDefault(true);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);

@@ -16,17 +16,17 @@ CConfigQX6X::CConfigQX6X(CQX6x &configuration, InstrumentType instrument, int st
       m_tabs(new QTabWidget(this))
 {
     setObjectName(QStringLiteral("CConfigQX6X"));
-    setWindowTitle(QStringLiteral("Configuration '%1'").arg(FromDoc(configuration.name)));
+    setWindowTitle(tr("Configuration '%1'").arg(FromDoc(configuration.name)));
     m_curCal = new CPropCurCalQX6X(m_edit, instrument);
     m_mem = new CPropMemQX6X(m_edit, instrument);
     m_alar = new CPropAlarQX6X(m_edit, instrument);
     m_temp = new CPropTempQX6X(m_edit, instrument);
     m_divers = new CPropDiversQX6X(m_edit, instrument);
-    m_tabs->addTab(m_curCal, QStringLiteral("Current / Range"));
-    m_tabs->addTab(m_mem, QStringLiteral("Measurement cycle / Memory"));
-    m_tabs->addTab(m_alar, QStringLiteral("Limits"));
-    m_tabs->addTab(m_temp, QStringLiteral("Temperature"));
-    m_tabs->addTab(m_divers, QStringLiteral("Miscellaneous"));
+    m_tabs->addTab(m_curCal, tr("Current / Range"));
+    m_tabs->addTab(m_mem, tr("Measurement cycle / Memory"));
+    m_tabs->addTab(m_alar, tr("Limits"));
+    m_tabs->addTab(m_temp, tr("Temperature"));
+    m_tabs->addTab(m_divers, tr("Miscellaneous"));
     m_tabs->setCurrentIndex(std::clamp(startPage, 0, int(PageCount) - 1));
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -55,8 +55,8 @@ void CConfigQX6X::accept()
     }
     if (m_curCal->PulsedInstead())
         MessageBoxText(this,
-                       QStringLiteral("The 10A current cannot be established continuously.\n\nThe "
-                                      "CONTINUOUS Mode will be replaced by PULSED"),
+                       tr("The 10A current cannot be established continuously.\n\nThe "
+                          "CONTINUOUS Mode will be replaced by PULSED"),
                        0, QMessageBox::Information);
     m_original = m_edit;
     QDialog::accept();

@@ -49,7 +49,8 @@ bool SendProgramming(QWidget *parent, CInstrumentSession &session, const CQX6x &
 {
     const QString name = QString::fromStdString(Cp1252ToUtf8(configuration.name));
     const QString question =
-        QStringLiteral("Send to the instrument configuration '%1' ?").arg(name);
+        QCoreApplication::translate("CQX6xDoc", "Send to the instrument configuration '%1' ?")
+            .arg(name);
     if (MessageBoxText(parent, question, 0, QMessageBox::Question,
                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;

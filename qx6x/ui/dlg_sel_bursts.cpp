@@ -11,15 +11,16 @@
 CDlgSelBursts::CDlgSelBursts(const BurstCatalogue &catalogue, QWidget *parent)
     : CDialog(parent), m_list(new QTreeWidget(this)), m_actions(new QButtonGroup(this))
 {
-    setWindowTitle(QString::fromUtf8("Salves mémorisées dans l'instrument"));
+    setWindowTitle(tr("Salves mémorisées dans l'instrument"));
     m_list->setColumnCount(3);
-    m_list->setHeaderLabels({"Burst", "Mesurements count", "Measurement current"});
+    m_list->setHeaderLabels({tr("Burst"), tr("Mesurements count"), tr("Measurement current")});
+
     m_list->setRootIsDecorated(false);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setAllColumnsShowFocus(true);
     for (std::size_t i = 0; i < catalogue.size(); ++i) {
         auto *row = new QTreeWidgetItem(m_list);
-        row->setText(0, QStringLiteral("Burst %1").arg(i));
+        row->setText(0, tr("Burst %1").arg(i));
         row->setText(1, QString::fromStdString(catalogue.counts[i]));
         row->setText(2, QString::fromStdString(catalogue.currents[i]));
         row->setData(0, Qt::UserRole, static_cast<int>(i));
@@ -32,11 +33,9 @@ CDlgSelBursts::CDlgSelBursts(const BurstCatalogue &catalogue, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     const QString actions[] = {
-        QString::fromUtf8(
-            "Lire les salves sélectionnées sans les effacer de la mémoire de l'instrument"),
-        QString::fromUtf8(
-            "Lire les salves sélectionnées et les effacer de la mémoire de l'instrument"),
-        QString::fromUtf8("Effacer les salves sélectionnées sans les lire"),
+        tr("Lire les salves sélectionnées sans les effacer de la mémoire de l'instrument"),
+        tr("Lire les salves sélectionnées et les effacer de la mémoire de l'instrument"),
+        tr("Effacer les salves sélectionnées sans les lire"),
     };
     for (int id = 0; id < 3; ++id) {
         auto *button = new QRadioButton(actions[id], this);
@@ -44,8 +43,8 @@ CDlgSelBursts::CDlgSelBursts(const BurstCatalogue &catalogue, QWidget *parent)
         layout->addWidget(button);
     }
     auto *buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Annuler"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -20,10 +20,10 @@ using namespace qx6x;
 CPropAlarQX6X::CPropAlarQX6X(CQX6x &configuration, InstrumentType instrument, QWidget *parent)
     : CConfigPage(configuration, instrument, parent)
 {
-    m_on = Named(new QCheckBox(QStringLiteral("On"), this), 1207);
+    m_on = Named(new QCheckBox(tr("On"), this), 1207);
     auto *layout = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Limits"), this));
+    top->addWidget(new QLabel(tr("Limits"), this));
     top->addWidget(m_on);
     top->addStretch(1);
     layout->addLayout(top);
@@ -42,22 +42,22 @@ CPropAlarQX6X::CPropAlarQX6X(CQX6x &configuration, InstrumentType instrument, QW
     const std::uint32_t hystUnits[2] = {m_config.lim1HystUnit, m_config.lim2HystUnit};
     for (int i = 0; i < 2; ++i) {
         Limit &limit = m_limits[i];
-        limit.group = new QGroupBox(QStringLiteral("Limit %1").arg(i + 1), this);
+        limit.group = new QGroupBox(tr("Limit %1").arg(i + 1), this);
         limit.value = NumberEdit(limit.group, ids[i].value);
         limit.unit = Combo(limit.group, ids[i].unit, units);
         limit.hyst = NumberEdit(limit.group, ids[i].hyst);
         limit.hystUnit = Combo(limit.group, ids[i].hystUnit, units);
-        auto *level = new QGroupBox(QStringLiteral("Level"), limit.group);
-        limit.low = Named(new QRadioButton(QStringLiteral("Low"), level), ids[i].low);
-        limit.high = Named(new QRadioButton(QStringLiteral("High"), level), ids[i].high);
+        auto *level = new QGroupBox(tr("Level"), limit.group);
+        limit.low = Named(new QRadioButton(tr("Low"), level), ids[i].low);
+        limit.high = Named(new QRadioButton(tr("High"), level), ids[i].high);
         auto *levelLayout = new QVBoxLayout(level);
         levelLayout->addWidget(limit.low);
         levelLayout->addWidget(limit.high);
         auto *grid = new QGridLayout(limit.group);
-        grid->addWidget(new QLabel(QStringLiteral("Value"), limit.group), 0, 0);
+        grid->addWidget(new QLabel(tr("Value"), limit.group), 0, 0);
         grid->addWidget(limit.value, 0, 1);
         grid->addWidget(limit.unit, 0, 2);
-        grid->addWidget(new QLabel(QStringLiteral("Hysteresis"), limit.group), 1, 0);
+        grid->addWidget(new QLabel(tr("Hysteresis"), limit.group), 1, 0);
         grid->addWidget(limit.hyst, 1, 1);
         grid->addWidget(limit.hystUnit, 1, 2);
         grid->addWidget(level, 0, 3, 2, 1);
@@ -86,13 +86,11 @@ bool CPropAlarQX6X::Store(QString &error, QWidget *&field)
     double values[2], hysts[2];
     CNumberFields fields(error, field);
     for (int i = 0; i < 2; ++i) {
-        const QString name = QStringLiteral("Limit %1").arg(i + 1);
+        const QString name = tr("Limit %1").arg(i + 1);
         values[i] = i == 0 ? m_config.lim1Value : m_config.lim2Value;
         hysts[i] = i == 0 ? m_config.lim1Hyst : m_config.lim2Hyst;
-        fields.Read(m_limits[i].value, name + QStringLiteral(" Value"), -kUnbounded, kUnbounded,
-                    values[i]);
-        fields.Read(m_limits[i].hyst, name + QStringLiteral(" Hysteresis"), 0, kUnbounded,
-                    hysts[i]);
+        fields.Read(m_limits[i].value, name + tr(" Value"), -kUnbounded, kUnbounded, values[i]);
+        fields.Read(m_limits[i].hyst, name + tr(" Hysteresis"), 0, kUnbounded, hysts[i]);
     }
     if (!fields.Ok())
         return false;

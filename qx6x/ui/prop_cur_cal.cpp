@@ -55,23 +55,23 @@ void ShowStoredOrNearest(QComboBox *list, std::uint32_t code, std::uint32_t firs
 CPropCurCalQX6X::CPropCurCalQX6X(CQX6x &configuration, InstrumentType instrument, QWidget *parent)
     : CConfigPage(configuration, instrument, parent)
 {
-    auto *currentGroup = new QGroupBox(QStringLiteral("Current"), this);
+    auto *currentGroup = new QGroupBox(tr("Current"), this);
     m_current = Combo(currentGroup, 1208, Texts(CurrentText, 8));
     m_mode = Combo(currentGroup, 1210, Texts(ModeText, 4));
     auto *currentLayout = new QVBoxLayout(currentGroup);
     currentLayout->addWidget(m_current);
     currentLayout->addWidget(m_mode);
 
-    auto *rangeGroup = new QGroupBox(QStringLiteral("Range"), this);
+    auto *rangeGroup = new QGroupBox(tr("Range"), this);
     m_range = Named(new QComboBox(rangeGroup), 1209);
-    m_auto = Named(new QCheckBox(QStringLiteral("Auto"), rangeGroup), 1175);
+    m_auto = Named(new QCheckBox(tr("Auto"), rangeGroup), 1175);
     auto *rangeLayout = new QVBoxLayout(rangeGroup);
     rangeLayout->addWidget(m_range);
     rangeLayout->addWidget(m_auto);
 
-    m_vRefLabel = new QLabel(QStringLiteral("Reference voltage:"), this);
+    m_vRefLabel = new QLabel(tr("Reference voltage:"), this);
     m_vRef = Combo(this, 1234, Texts(VRefText, 2));
-    m_rRefLabel = new QLabel(QStringLiteral("Reference resistance:"), this);
+    m_rRefLabel = new QLabel(tr("Reference resistance:"), this);
     m_rRef = NumberEdit(this, 1235);
     m_rRefUnit = Combo(this, 1237, UnitNames().mid(0, 3));
 
@@ -157,8 +157,8 @@ bool CPropCurCalQX6X::Store(QString &error, QWidget *&field)
 {
     double rRef = m_config.rRef;
     CNumberFields fields(error, field);
-    fields.Read(m_rRef, QStringLiteral("Reference resistance:"), std::numeric_limits<double>::min(),
-                kUnbounded, rRef);
+    fields.Read(m_rRef, tr("Reference resistance:"), std::numeric_limits<double>::min(), kUnbounded,
+                rRef);
     if (!fields.Ok())
         return false;
     const std::uint32_t current = ShownCode(m_current, m_config.current);

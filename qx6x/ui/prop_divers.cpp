@@ -22,8 +22,8 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     for (std::uint32_t i = 0; i < 3; ++i)
         rel << FromDoc(RelModeText(i)) + QStringLiteral("   ");
     m_relMode = Combo(this, 1212, rel);
-    m_r0Group = new QGroupBox(QStringLiteral("R0 Value"), this);
-    m_r0Source = Combo(m_r0Group, 1214, {QStringLiteral("Measured"), QStringLiteral("Fixed")});
+    m_r0Group = new QGroupBox(tr("R0 Value"), this);
+    m_r0Source = Combo(m_r0Group, 1214, {tr("Measured"), tr("Fixed")});
     m_r0 = NumberEdit(m_r0Group, 1213);
     m_r0Unit = Combo(m_r0Group, 1262, UnitNames());
     auto *r0Layout = new QHBoxLayout(m_r0Group);
@@ -32,27 +32,27 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     r0Layout->addWidget(m_r0Unit);
     m_clamp = Combo(this, 1217, Texts(ClampText, 3));
 
-    auto *analog = new QGroupBox(QStringLiteral(" Analog Output"), this);
+    auto *analog = new QGroupBox(tr(" Analog Output"), this);
     m_anaHigh = NumberEdit(analog, 1219);
     m_anaHighUnit = Combo(analog, 1220, UnitNames());
     m_anaLow = NumberEdit(analog, 1222);
     m_anaLowUnit = Combo(analog, 1176, UnitNames());
     auto *analogGrid = new QGridLayout(analog);
-    analogGrid->addWidget(new QLabel(QStringLiteral("2.5V Output"), analog), 0, 0);
+    analogGrid->addWidget(new QLabel(tr("2.5V Output"), analog), 0, 0);
     analogGrid->addWidget(new QLabel(QStringLiteral("R ="), analog), 0, 1);
     analogGrid->addWidget(m_anaHigh, 0, 2);
     analogGrid->addWidget(m_anaHighUnit, 0, 3);
-    analogGrid->addWidget(new QLabel(QStringLiteral("0V Output"), analog), 1, 0);
+    analogGrid->addWidget(new QLabel(tr("0V Output"), analog), 1, 0);
     analogGrid->addWidget(new QLabel(QStringLiteral("R ="), analog), 1, 1);
     analogGrid->addWidget(m_anaLow, 1, 2);
     analogGrid->addWidget(m_anaLowUnit, 1, 3);
 
-    auto *perKm = new QGroupBox(QStringLiteral("Ohm/km Display"), this);
-    m_perKm = Named(new QCheckBox(QStringLiteral("On"), perKm), 1266);
-    m_cableLabel = new QLabel(QStringLiteral("Cable length:"), perKm);
+    auto *perKm = new QGroupBox(tr("Ohm/km Display"), this);
+    m_perKm = Named(new QCheckBox(tr("On"), perKm), 1266);
+    m_cableLabel = new QLabel(tr("Cable length:"), perKm);
     m_cableLength = NumberEdit(perKm, 1224);
-    m_cableUnit = new QLabel(QStringLiteral("meters"), perKm);
-    m_strandsLabel = new QLabel(QStringLiteral("Strands count:"), perKm);
+    m_cableUnit = new QLabel(tr("meters"), perKm);
+    m_strandsLabel = new QLabel(tr("Strands count:"), perKm);
     m_strands = NumberEdit(perKm, 1185);
     auto *perKmGrid = new QGridLayout(perKm);
     perKmGrid->addWidget(m_perKm, 0, 0);
@@ -62,17 +62,17 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     perKmGrid->addWidget(m_strandsLabel, 2, 0);
     perKmGrid->addWidget(m_strands, 2, 1);
 
-    m_special = Combo(this, 1215, {QStringLiteral("None"), QStringLiteral("Difference")});
+    m_special = Combo(this, 1215, {tr("None"), tr("Difference")});
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("Relative Measurements:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Relative Measurements:"), this), 0, 0);
     grid->addWidget(m_relMode, 0, 1);
     grid->addWidget(m_r0Group, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Analog Limitation:"), this), 2, 0);
+    grid->addWidget(new QLabel(tr("Analog Limitation:"), this), 2, 0);
     grid->addWidget(m_clamp, 2, 1);
     grid->addWidget(analog, 3, 0, 1, 2);
     grid->addWidget(perKm, 0, 2, 3, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Special Function:"), this), 4, 0);
+    grid->addWidget(new QLabel(tr("Special Function:"), this), 4, 0);
     grid->addWidget(m_special, 4, 1);
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(3, 1);
@@ -123,11 +123,11 @@ bool CPropDiversQX6X::Store(QString &error, QWidget *&field)
     double r0 = m_config.r0, anaHigh = m_config.anaHigh, anaLow = m_config.anaLow;
     double cable = m_config.cableLength, strands = m_config.strands;
     CNumberFields fields(error, field);
-    fields.Read(m_r0, QStringLiteral("R0 Value:"), -kUnbounded, kUnbounded, r0);
-    fields.Read(m_anaHigh, QStringLiteral("2.5V Output R ="), -kUnbounded, kUnbounded, anaHigh);
-    fields.Read(m_anaLow, QStringLiteral("0V Output R ="), -kUnbounded, kUnbounded, anaLow);
-    fields.Read(m_cableLength, QStringLiteral("Cable length:"), 0, kUnbounded, cable);
-    fields.Read(m_strands, QStringLiteral("Strands count:"), 1, kUnbounded, strands);
+    fields.Read(m_r0, tr("R0 Value:"), -kUnbounded, kUnbounded, r0);
+    fields.Read(m_anaHigh, tr("2.5V Output R ="), -kUnbounded, kUnbounded, anaHigh);
+    fields.Read(m_anaLow, tr("0V Output R ="), -kUnbounded, kUnbounded, anaLow);
+    fields.Read(m_cableLength, tr("Cable length:"), 0, kUnbounded, cable);
+    fields.Read(m_strands, tr("Strands count:"), 1, kUnbounded, strands);
     if (!fields.Ok())
         return false;
     m_config.relMode = ShownCode(m_relMode, m_config.relMode);

@@ -14,27 +14,28 @@ CPropMemQX6X::CPropMemQX6X(CQX6x &configuration, InstrumentType instrument, QWid
     : CConfigPage(configuration, instrument, parent)
 {
     m_count = NumberEdit(this, 1232);
-    m_noLimit = Named(new QCheckBox(QStringLiteral("no limit"), this), 1181);
+    m_noLimit = Named(new QCheckBox(tr("no limit"), this), 1181);
     m_startDelay = NumberEdit(this, 1182);
     m_settlingTime = NumberEdit(this, 1183);
     m_measDelay = NumberEdit(this, 1184);
-    m_memory = Named(new QCheckBox(QStringLiteral("On"), this), 1207);
+    m_memory = Named(new QCheckBox(tr("On"), this), 1207);
 
     auto *grid = new QGridLayout(this);
     int row = 0;
-    grid->addWidget(new QLabel(QStringLiteral("Measurements count:"), this), row, 0);
+    grid->addWidget(new QLabel(tr("Measurements count:"), this), row, 0);
     grid->addWidget(m_count, row, 1);
     grid->addWidget(m_noLimit, row++, 2);
     const std::pair<const char *, QLineEdit *> times[] = {
-        {"Delay after start:", m_startDelay},
-        {"Current settling time:", m_settlingTime},
-        {"Delay between measurements:", m_measDelay}};
+        {QT_TR_NOOP("Delay after start:"), m_startDelay},
+        {QT_TR_NOOP("Current settling time:"), m_settlingTime},
+        {QT_TR_NOOP("Delay between measurements:"), m_measDelay}};
     for (const auto &[label, edit] : times) {
-        grid->addWidget(new QLabel(QString::fromUtf8(label), this), row, 0);
+        grid->addWidget(new QLabel(tr(label), this), row, 0);
+
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("s"), this), row++, 2);
     }
-    grid->addWidget(new QLabel(QStringLiteral("Memory recording:"), this), row, 0);
+    grid->addWidget(new QLabel(tr("Memory recording:"), this), row, 0);
     grid->addWidget(m_memory, row++, 1);
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(3, 1);
@@ -56,11 +57,11 @@ bool CPropMemQX6X::Store(QString &error, QWidget *&field)
            delay = m_config.measDelay;
     CNumberFields fields(error, field);
     if (!m_noLimit->isChecked())
-        fields.Read(m_count, QStringLiteral("Measurements count:"), 0, 65535.999999, count,
+        fields.Read(m_count, tr("Measurements count:"), 0, 65535.999999, count,
                     CNumberFields::Whole);
-    fields.Read(m_startDelay, QStringLiteral("Delay after start:"), 0, kUnbounded, start);
-    fields.Read(m_settlingTime, QStringLiteral("Current settling time:"), 0, kUnbounded, settling);
-    fields.Read(m_measDelay, QStringLiteral("Delay between measurements:"), 0, kUnbounded, delay);
+    fields.Read(m_startDelay, tr("Delay after start:"), 0, kUnbounded, start);
+    fields.Read(m_settlingTime, tr("Current settling time:"), 0, kUnbounded, settling);
+    fields.Read(m_measDelay, tr("Delay between measurements:"), 0, kUnbounded, delay);
     if (!fields.Ok())
         return false;
     m_config.measCount = m_noLimit->isChecked() ? 0 : std::uint16_t(std::trunc(count));

@@ -24,21 +24,20 @@ CPropTempQX6X::CPropTempQX6X(CQX6x &configuration, InstrumentType instrument, QW
     for (std::uint32_t i = 0; i <= 10; ++i)
         rt << FromDoc(RtIndexText(i));
     m_tempMeas = Combo(this, 1172, tempMeas);
-    m_sourceLabel = new QLabel(QStringLiteral("Ambiant temperature:"), this);
-    m_source = Combo(this, 1173, {QStringLiteral("Measured"), QStringLiteral("Fixed")});
+    m_sourceLabel = new QLabel(tr("Ambiant temperature:"), this);
+    m_source = Combo(this, 1173, {tr("Measured"), tr("Fixed")});
     m_valueLabel = Named(new QLabel(this), 1159);
     m_value = NumberEdit(this, 1226);
     m_valueUnit = Named(new QLabel(this), 1257);
-    m_metalLabel = new QLabel(QStringLiteral("Temperature coefficient:"), this);
+    m_metalLabel = new QLabel(tr("Temperature coefficient:"), this);
     m_metal = Combo(this, 1174, Texts(MetalText, 3));
     m_alpha = NumberEdit(this, 1227);
     m_alphaUnit = new QLabel(QStringLiteral("% / °C"), this);
-    m_rtLabel = new QLabel(QStringLiteral("Rt Memory selection:"), this);
+    m_rtLabel = new QLabel(tr("Rt Memory selection:"), this);
     m_rtIndex = Combo(this, 1175, rt);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(
-        new QLabel(QStringLiteral("Temperature compensation/ Heating Measurement:"), this), 0, 0);
+    grid->addWidget(new QLabel(tr("Temperature compensation/ Heating Measurement:"), this), 0, 0);
     grid->addWidget(m_tempMeas, 0, 1, 1, 2);
     grid->addWidget(m_sourceLabel, 1, 0);
     grid->addWidget(m_source, 1, 1);
@@ -71,8 +70,7 @@ CPropTempQX6X::CPropTempQX6X(CQX6x &configuration, InstrumentType instrument, QW
 void CPropTempQX6X::OnSourceChanged()
 {
     const std::uint32_t source = ShownCode(m_source, m_config.tempSource);
-    m_valueLabel->setText(source == 0 ? QStringLiteral("Measurement Period:")
-                                      : QStringLiteral("Temperature:"));
+    m_valueLabel->setText(source == 0 ? tr("Measurement Period:") : tr("Temperature:"));
     m_valueUnit->setText(source == 0 ? QStringLiteral("s") : QStringLiteral("°C"));
     if ((source == 0) == (m_shownSource == 0))
         return;
@@ -109,12 +107,9 @@ bool CPropTempQX6X::Store(QString &error, QWidget *&field)
     double value = source == 0 ? m_config.tempPeriod : m_config.fixedTemp;
     double alpha = m_config.alpha;
     CNumberFields fields(error, field);
-    fields.Read(m_value,
-                source == 0 ? QStringLiteral("Measurement Period:")
-                            : QStringLiteral("Temperature:"),
+    fields.Read(m_value, source == 0 ? tr("Measurement Period:") : tr("Temperature:"),
                 source == 0 ? 0 : -273.15, kUnbounded, value);
-    fields.Read(m_alpha, QStringLiteral("Temperature coefficient:"), -kUnbounded, kUnbounded,
-                alpha);
+    fields.Read(m_alpha, tr("Temperature coefficient:"), -kUnbounded, kUnbounded, alpha);
     if (!fields.Ok())
         return false;
     m_config.tempMeas = ShownCode(m_tempMeas, m_config.tempMeas);

@@ -63,13 +63,12 @@ QAction *CQX6xCommands::Command(CMainFrame &mainFrame, int id)
     if (const QX6xCommandText *entry = FindQX6xCommand(id)) {
         // The main window's own texts stay for the commands it knows (cut, copy, paste).
         if (action->text().isEmpty()) {
-            const QString text = QString::fromUtf8(entry->text);
-            const qsizetype tab = text.indexOf(u'\t');
-            action->setText(tab < 0 ? text : text.left(tab));
+            action->setText(
+                QCoreApplication::translate("CQX6xFrame", entry->text).section(u'\t', 0, 0));
             action->setToolTip(action->text().remove(u'&').remove(QStringLiteral("...")));
         }
         if (action->statusTip().isEmpty()) {
-            action->setStatusTip(QString::fromUtf8(entry->statusTip));
+            action->setStatusTip(QCoreApplication::translate("CQX6xFrame", entry->statusTip));
             action->setWhatsThis(action->statusTip());
         }
         if (action->icon().isNull())

@@ -385,12 +385,13 @@ void CQX6xFrame::FillContextMenu(QMenu &menu, Source source)
         }
         if (!IsOffered(entry.id))
             continue;
-        QString text = QString::fromUtf8(entry.text);
-        const qsizetype tab = text.indexOf(u'\t');
-        QAction *action = menu.addAction(tab < 0 ? text : text.left(tab));
+        // The shortcut comes from the English text: a translation may rename the keys.
+        const QString english = QString::fromUtf8(entry.text);
+        const qsizetype tab = english.indexOf(u'\t');
+        QAction *action = menu.addAction(tr(entry.text).section(u'\t', 0, 0));
         if (tab >= 0)
-            action->setShortcut(QKeySequence(text.mid(tab + 1)));
-        action->setStatusTip(QString::fromUtf8(entry.statusTip));
+            action->setShortcut(QKeySequence(english.mid(tab + 1)));
+        action->setStatusTip(tr(entry.statusTip));
         action->setEnabled(IsEnabled(entry.id, source));
         connect(action, &QAction::triggered, this,
                 [this, id = entry.id, source] { Run(id, source); });

@@ -2,6 +2,122 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>BurstStatistics</name>
+    <message>
+        <source>instrument: %1</source>
+        <translation>instrumento: %1</translation>
+    </message>
+    <message>
+        <source>The stored measurements give another figure than the instrument sent, beyond the decimals it showed: some measurements may have been lost or changed.</source>
+        <translation>Las medidas guardadas dan una cifra distinta de la enviada por el instrumento, más allá de los decimales que mostraba: puede que se hayan perdido o modificado algunas medidas.</translation>
+    </message>
+    <message>
+        <source>Statistics:</source>
+        <translation>Estadísticas:</translation>
+    </message>
+    <message>
+        <source>of the stored measurements</source>
+        <translation>de las medidas guardadas</translation>
+    </message>
+    <message>
+        <source>Counted:</source>
+        <translation>Contadas:</translation>
+    </message>
+    <message>
+        <source>Minimum:</source>
+        <translation>Mínimo:</translation>
+    </message>
+    <message>
+        <source>Maximum:</source>
+        <translation>Máximo:</translation>
+    </message>
+    <message>
+        <source>Mean:</source>
+        <translation>Media:</translation>
+    </message>
+    <message>
+        <source>Standard deviation:</source>
+        <translation>Desviación típica:</translation>
+    </message>
+    <message>
+        <source>Span:</source>
+        <translation>Amplitud:</translation>
+    </message>
+    <message>
+        <source>Burst</source>
+        <translation>Ráfaga</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>About Kelvane Exploitation software</source>
+        <translation>Acerca del software de explotación Kelvane</translation>
+    </message>
+    <message>
+        <source>Exploitation software for microhmmeters QX50, QX61,QX62, QX63  et QX64</source>
+        <translation>Software de explotación para los microóhmetros QX50, QX61, QX62, QX63 y QX64</translation>
+    </message>
+    <message>
+        <source>About the instrument...</source>
+        <translation>Acerca del instrumento...</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigEmettreQX62_QX64</name>
+    <message>
+        <source>Emettre les configurations à l&apos;instrument</source>
+        <translation>Enviar las configuraciones al instrumento</translation>
+    </message>
+    <message>
+        <source>Configuration n°%1 :</source>
+        <translation>Configuración n.º %1:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CConfigQX6X</name>
+    <message>
+        <source>Configuration &apos;%1&apos;</source>
+        <translation>Configuración &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>Current / Range</source>
+        <translation>Corriente / Rango</translation>
+    </message>
+    <message>
+        <source>Measurement cycle / Memory</source>
+        <translation>Ciclo de medida / Memoria</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatura</translation>
+    </message>
+    <message>
+        <source>Miscellaneous</source>
+        <translation>Varios</translation>
+    </message>
+    <message>
+        <source>The 10A current cannot be established continuously.
+
+The CONTINUOUS Mode will be replaced by PULSED</source>
+        <translation>La corriente de 10A no puede establecerse de forma continua.
+
+El modo CONTINUO se sustituirá por PULSADO</translation>
+    </message>
+</context>
+<context>
     <name>CCursorStatsPanel</name>
     <message>
         <source>N°</source>
@@ -108,6 +224,42 @@
         <source>%1 (not present)</source>
         <translation>%1 (no presente)</translation>
     </message>
+    <message>
+        <source>serial no. %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>The serial device behind this port</source>
+        <translation>El dispositivo serie tras este puerto</translation>
+    </message>
+    <message>
+        <source>device path, e.g. /dev/ttyUSB0</source>
+        <translation>ruta del dispositivo, p. ej. /dev/ttyUSB0</translation>
+    </message>
+    <message>
+        <source>List the serial devices again</source>
+        <translation>Volver a listar los dispositivos serie</translation>
+    </message>
+    <message>
+        <source>Serial port:</source>
+        <translation>Puerto serie:</translation>
+    </message>
+    <message>
+        <source>Device:</source>
+        <translation>Dispositivo:</translation>
+    </message>
+    <message>
+        <source>Communication speed : (Bauds)</source>
+        <translation>Velocidad de comunicación: (baudios)</translation>
+    </message>
 </context>
 <context>
     <name>CDlgEntetePied</name>
@@ -120,6 +272,42 @@ Use los botones para insertar el número de página, la fecha, la hora o el nomb
     <message>
         <source>Inserts %1</source>
         <translation>Inserta %1</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Pages</source>
+        <translation>Páginas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Object</source>
+        <translation>Objeto</translation>
+    </message>
+    <message>
+        <source>Left: Section :</source>
+        <translation>Sección izquierda:</translation>
+    </message>
+    <message>
+        <source>Central Section :</source>
+        <translation>Sección central:</translation>
+    </message>
+    <message>
+        <source>Right Section :</source>
+        <translation>Sección derecha:</translation>
     </message>
 </context>
 <context>
@@ -262,6 +450,59 @@ Use los botones para insertar el número de página, la fecha, la hora o el nomb
     </message>
 </context>
 <context>
+    <name>CDlgFileNew</name>
+    <message>
+        <source>New document</source>
+        <translation>Nuevo documento</translation>
+    </message>
+    <message>
+        <source>Read QX50 memories </source>
+        <translation>Leer las memorias del QX50 </translation>
+    </message>
+    <message>
+        <source>Create an empty document</source>
+        <translation>Crear un documento vacío</translation>
+    </message>
+    <message>
+        <source>Reading the instrument memory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>QX50 documents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> and </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> are not part of this version of Kelvane.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDlgIdentification</name>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Enter code:</source>
+        <translation>Introduzca el código:</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgInstrChoix</name>
+    <message>
+        <source>Do not ask in the future</source>
+        <translation>No volver a preguntar</translation>
+    </message>
+    <message>
+        <source>Select the instrument</source>
+        <translation>Seleccione el instrumento</translation>
+    </message>
+</context>
+<context>
     <name>CDlgLectureMemoire</name>
     <message>
         <source>Read &amp;selected objects</source>
@@ -304,6 +545,10 @@ Use los botones para insertar el número de página, la fecha, la hora o el nomb
 Check the instrument and its connection, then choose Read memories... again.</source>
         <translation>No se ha podido listar la memoria del instrumento, así que no hay nada que leer.
 Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...&quot;.</translation>
+    </message>
+    <message>
+        <source>Obj %1</source>
+        <translation>Obj. %1</translation>
     </message>
 </context>
 <context>
@@ -354,6 +599,25 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
     </message>
 </context>
 <context>
+    <name>CDlgMenuDemarrage</name>
+    <message>
+        <source>Do not display this dialog box in future</source>
+        <translation>No volver a mostrar este cuadro de diálogo</translation>
+    </message>
+    <message>
+        <source>What do you want to do ?</source>
+        <translation>¿Qué desea hacer?</translation>
+    </message>
+    <message>
+        <source>Read QX50 memories</source>
+        <translation>Leer las memorias del QX50</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Abrir un documento existente</translation>
+    </message>
+</context>
+<context>
     <name>CDlgParamImp</name>
     <message>
         <source>Selected object</source>
@@ -390,6 +654,54 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
     <message>
         <source>Pages after the table with the tests, measures, errors, crossed thresholds, minimum, maximum, mean, standard deviation and span of each object</source>
         <translation>Páginas tras la tabla con las pruebas, medidas, errores, umbrales superados, mínimo, máximo, media, desviación típica y amplitud de cada objeto</translation>
+    </message>
+    <message>
+        <source> Object / Test Number</source>
+        <translation> Número de objeto / prueba</translation>
+    </message>
+    <message>
+        <source> Measurement Value</source>
+        <translation> Valor medido</translation>
+    </message>
+    <message>
+        <source> Unit</source>
+        <translation> Unidad</translation>
+    </message>
+    <message>
+        <source>Measurement Type </source>
+        <translation>Tipo de medida </translation>
+    </message>
+    <message>
+        <source>Threshold 1</source>
+        <translation>Umbral 1</translation>
+    </message>
+    <message>
+        <source>Threshold 2</source>
+        <translation>Umbral 2</translation>
+    </message>
+    <message>
+        <source>Reference Temperature </source>
+        <translation>Temperatura de referencia </translation>
+    </message>
+    <message>
+        <source>Ambiente Temperature </source>
+        <translation>Temperatura ambiente </translation>
+    </message>
+    <message>
+        <source>Measured / Manual input Temperature</source>
+        <translation>Temperatura medida / introducida</translation>
+    </message>
+    <message>
+        <source>Metal type</source>
+        <translation>Tipo de metal</translation>
+    </message>
+    <message>
+        <source>Metal Alpha Value</source>
+        <translation>Valor alfa del metal</translation>
+    </message>
+    <message>
+        <source>Comment(Only 16 characters are printed</source>
+        <translation>Comentario (solo se imprimen 16 caracteres</translation>
     </message>
 </context>
 <context>
@@ -548,10 +860,85 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
     </message>
 </context>
 <context>
+    <name>CDlgSelBursts</name>
+    <message>
+        <source>Salves mémorisées dans l&apos;instrument</source>
+        <translation>Ráfagas memorizadas en el instrumento</translation>
+    </message>
+    <message>
+        <source>Burst</source>
+        <translation>Ráfaga</translation>
+    </message>
+    <message>
+        <source>Mesurements count</source>
+        <translation>Número de medidas</translation>
+    </message>
+    <message>
+        <source>Measurement current</source>
+        <translation>Corriente de medida</translation>
+    </message>
+    <message>
+        <source>Burst %1</source>
+        <translation>Ráfaga %1</translation>
+    </message>
+    <message>
+        <source>Lire les salves sélectionnées sans les effacer de la mémoire de l&apos;instrument</source>
+        <translation>Leer las ráfagas seleccionadas sin borrarlas de la memoria del instrumento</translation>
+    </message>
+    <message>
+        <source>Lire les salves sélectionnées et les effacer de la mémoire de l&apos;instrument</source>
+        <translation>Leer las ráfagas seleccionadas y borrarlas de la memoria del instrumento</translation>
+    </message>
+    <message>
+        <source>Effacer les salves sélectionnées sans les lire</source>
+        <translation>Borrar las ráfagas seleccionadas sin leerlas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>CDocManager</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>%1
+This is not a kind of document that Kelvane can open in this mode.
+
+Kelvane opens QX50 documents (.d50) when it runs for the QX50, and QX6x documents (.qx6) when it runs for a QX6x model. File &gt; Instrument selection... changes the instrument for the next start.</source>
+        <translation>%1
+Kelvane no puede abrir este tipo de documento en este modo.
+
+Kelvane abre documentos QX50 (.d50) cuando funciona para el QX50, y documentos QX6x (.qx6) cuando funciona para un modelo QX6x. Archivo &gt; Selección del instrumento... cambia el instrumento para el próximo inicio.</translation>
+    </message>
+</context>
+<context>
     <name>CDocTemplate</name>
     <message>
         <source>&quot;%1&quot; cannot be opened: it is not a %2 document, or it is damaged.</source>
         <translation>No se puede abrir &quot;%1&quot;: no es un documento %2 o está dañado.</translation>
+    </message>
+</context>
+<context>
+    <name>CDocument</name>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
     </message>
 </context>
 <context>
@@ -571,6 +958,123 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
         <source>Drag a cursor to move it; Ctrl+drag zooms into a rectangle, Shift+drag moves the view, the wheel zooms; right click or Esc shows everything; the arrows, Home and End move the cursor last set</source>
         <translation>Arrastre un cursor para moverlo; Ctrl+arrastrar amplía un rectángulo, Mayús+arrastrar desplaza la vista, la rueda amplía; clic derecho o Esc muestra todo; las flechas, Inicio y Fin mueven el último cursor colocado</translation>
     </message>
+    <message>
+        <source>%1 is not plotted: its delay between measurements is not a positive number of seconds.</source>
+        <translation>%1 no se representa: su intervalo entre medidas no es un número positivo de segundos.</translation>
+    </message>
+    <message>
+        <source>%1: 1 measurement that is not a number is not plotted.</source>
+        <translation>%1: 1 medida que no es un número no se representa.</translation>
+    </message>
+    <message>
+        <source>%1: %2 measurements that are not numbers are not plotted.</source>
+        <translation>%1: %2 medidas que no son números no se representan.</translation>
+    </message>
+    <message>
+        <source>Put the selected bursts on scale Y1</source>
+        <translation>Poner las ráfagas seleccionadas en la escala Y1</translation>
+    </message>
+    <message>
+        <source>Put the selected bursts on scale Y2</source>
+        <translation>Poner las ráfagas seleccionadas en la escala Y2</translation>
+    </message>
+    <message>
+        <source>Y scale</source>
+        <translation>Escala Y</translation>
+    </message>
+    <message>
+        <source>Auto X</source>
+        <translation>Auto X</translation>
+    </message>
+    <message>
+        <source>Global View</source>
+        <translation>Vista global</translation>
+    </message>
+    <message>
+        <source>Connect points</source>
+        <translation>Unir puntos</translation>
+    </message>
+    <message>
+        <source>Display grid</source>
+        <translation>Mostrar cuadrícula</translation>
+    </message>
+    <message>
+        <source>Cursors</source>
+        <translation>Cursores</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>Anclado</translation>
+    </message>
+    <message>
+        <source>Free</source>
+        <translation>Libre</translation>
+    </message>
+    <message>
+        <source>Minimum of %1</source>
+        <translation>Mínimo de %1</translation>
+    </message>
+    <message>
+        <source>Maximum of %1</source>
+        <translation>Máximo de %1</translation>
+    </message>
+    <message>
+        <source>Min/Max</source>
+        <translation>Mín/Máx</translation>
+    </message>
+    <message>
+        <source>Auto %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>secondes</source>
+        <translation>segundos</translation>
+    </message>
+    <message>
+        <source>the %1 &quot;%2&quot; is not a number.</source>
+        <translation>el %1 &quot;%2&quot; no es un número.</translation>
+    </message>
+    <message>
+        <source>minimum</source>
+        <translation>mínimo</translation>
+    </message>
+    <message>
+        <source>maximum</source>
+        <translation>máximo</translation>
+    </message>
+    <message>
+        <source>the minimum is not below the maximum.</source>
+        <translation>el mínimo no es inferior al máximo.</translation>
+    </message>
+    <message>
+        <source>the range is too small or too large to be drawn.</source>
+        <translation>el intervalo es demasiado pequeño o demasiado grande para dibujarlo.</translation>
+    </message>
+    <message>
+        <source>Y%1 keeps its range: %2
+Please type two numbers, the minimum below the maximum.</source>
+        <translation>Y%1 conserva su intervalo: %2
+Escriba dos números, el mínimo por debajo del máximo.</translation>
+    </message>
+    <message>
+        <source>The printer could not be used: nothing was printed.</source>
+        <translation>No se ha podido usar la impresora: no se ha impreso nada.</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Guardar gráfico como</translation>
+    </message>
+    <message>
+        <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
+        <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>CHelpWindow</name>
+    <message>
+        <source>Kelvane Help</source>
+        <translation>Ayuda de Kelvane</translation>
+    </message>
 </context>
 <context>
     <name>CInstrumentSession</name>
@@ -581,6 +1085,58 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
     <message>
         <source>Cancelling...</source>
         <translation>Cancelando...</translation>
+    </message>
+    <message>
+        <source>Error %1</source>
+        <translation>Error %1</translation>
+    </message>
+    <message>
+        <source>
+
+The program &quot;%1&quot; (process %2) is using this device. Close it and connect again.</source>
+        <translation>
+
+El programa &quot;%1&quot; (proceso %2) está usando este dispositivo. Ciérrelo y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>
+
+Another program is using this device. Close it and connect again.</source>
+        <translation>
+
+Otro programa está usando este dispositivo. Ciérrelo y vuelva a conectar.</translation>
+    </message>
+    <message>
+        <source>
+
+The device went away: its cable or USB adapter was unplugged. Plug it in again and connect.</source>
+        <translation>
+
+El dispositivo ha desaparecido: se ha desenchufado su cable o su adaptador USB. Vuelva a enchufarlo y conecte.</translation>
+    </message>
+    <message>
+        <source>
+
+This device does not exist. Choose another device in the connection dialog.</source>
+        <translation>
+
+Este dispositivo no existe. Elija otro dispositivo en el diálogo de conexión.</translation>
+    </message>
+    <message>
+        <source>
+
+This is not a serial device. Choose another device in the connection dialog.</source>
+        <translation>
+
+No es un dispositivo serie. Elija otro dispositivo en el diálogo de conexión.</translation>
+    </message>
+    <message>
+        <source>Your user account may not use this serial device. On most systems serial devices belong to the group &quot;dialout&quot;: join it with
+    sudo usermod -aG dialout $USER
+then log out and in again.</source>
+        <translation>Su cuenta de usuario no puede usar este dispositivo serie. En la mayoría de los sistemas, los dispositivos serie pertenecen al grupo &quot;dialout&quot;: únase a él con
+    sudo usermod -aG dialout $USER
+y después cierre la sesión y vuelva a iniciarla.</translation>
     </message>
 </context>
 <context>
@@ -623,6 +1179,30 @@ Este documento es de tipo %2 y Kelvane funciona en modo %3.
         <source>Kelvane could not be started again. It will run for the %1 from its next start; start it and open %2 again.</source>
         <translation>No se ha podido volver a iniciar Kelvane. Funcionará en modo %1 a partir del próximo inicio; inícielo y vuelva a abrir %2.</translation>
     </message>
+    <message>
+        <source>
+
+No serial port is chosen. Choose one of COM1 to COM8 in the connection dialog.</source>
+        <translation>
+
+No se ha elegido ningún puerto serie. Elija uno de COM1 a COM8 en el diálogo de conexión.</translation>
+    </message>
+    <message>
+        <source>
+
+No line rate is chosen. Choose 4800, 9600 or 19200 baud in the connection dialog.</source>
+        <translation>
+
+No se ha elegido ninguna velocidad. Elija 4800, 9600 o 19200 baudios en el diálogo de conexión.</translation>
+    </message>
+    <message>
+        <source>
+
+%1: check that the instrument is switched on and connected to this device, and that its line rate is the one chosen (%2 baud).</source>
+        <translation>
+
+%1: compruebe que el instrumento está encendido y conectado a este dispositivo, y que su velocidad es la elegida (%2 baudios).</translation>
+    </message>
 </context>
 <context>
     <name>CMainFrame</name>
@@ -633,6 +1213,485 @@ Este documento es de tipo %2 y Kelvane funciona en modo %3.
     <message>
         <source>&amp;Window</source>
         <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source>Instrument selection...</source>
+        <translation>Selección del instrumento...</translation>
+    </message>
+    <message>
+        <source>Choose the instrument kind of the next start</source>
+        <translation>Elegir el tipo de instrumento del próximo inicio</translation>
+    </message>
+    <message>
+        <source>&amp;New...	Ctrl+N</source>
+        <translation>&amp;Nuevo...	Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Create a new document</source>
+        <translation>Crear un documento nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...	Ctrl+O</source>
+        <translation>&amp;Abrir...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Open an existing document</source>
+        <translation>Abrir un documento existente</translation>
+    </message>
+    <message>
+        <source>&amp;Close	Ctrl+W</source>
+        <translation>&amp;Cerrar	Ctrl+W</translation>
+    </message>
+    <message>
+        <source>Close the active document window</source>
+        <translation>Cerrar la ventana del documento activo</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Guardar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Save the active document</source>
+        <translation>Guardar el documento activo</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Configurar i&amp;mpresora...</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options</source>
+        <translation>Cambiar la impresora y las opciones de impresión</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Imprimir...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print the active document</source>
+        <translation>Imprimir el documento activo</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista previa</translation>
+    </message>
+    <message>
+        <source>Display full pages</source>
+        <translation>Mostrar páginas completas</translation>
+    </message>
+    <message>
+        <source>E&amp;xit	Ctrl+Q</source>
+        <translation>&amp;Salir	Ctrl+Q</translation>
+    </message>
+    <message>
+        <source>Quit the application; prompts to save documents</source>
+        <translation>Salir de la aplicación; pregunta si se guardan los documentos</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t	Ctrl+X</source>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the clipboard</source>
+        <translation>Cortar la selección y ponerla en el portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Copy	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the clipboard</source>
+        <translation>Copiar la selección y ponerla en el portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Paste	Ctrl+V</source>
+        <translation>&amp;Pegar	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Insert clipboard contents</source>
+        <translation>Insertar el contenido del portapapeles</translation>
+    </message>
+    <message>
+        <source>&amp;Connect	Ctrl+I</source>
+        <translation>&amp;Conectar	Ctrl+I</translation>
+    </message>
+    <message>
+        <source>Connect to the instrument</source>
+        <translation>Conectar con el instrumento</translation>
+    </message>
+    <message>
+        <source>&amp;Disconnect	Ctrl+K</source>
+        <translation>&amp;Desconectar	Ctrl+K</translation>
+    </message>
+    <message>
+        <source>Disconnect from the instrument</source>
+        <translation>Desconectar del instrumento</translation>
+    </message>
+    <message>
+        <source>Program QX50...</source>
+        <translation>Programar el QX50...</translation>
+    </message>
+    <message>
+        <source>Program the measuring set-up of the instrument</source>
+        <translation>Programar la configuración de medida del instrumento</translation>
+    </message>
+    <message>
+        <source>Adjustment...</source>
+        <translation>Ajuste...</translation>
+    </message>
+    <message>
+        <source>Adjust the measuring ranges (access code)</source>
+        <translation>Ajustar los rangos de medida (código de acceso)</translation>
+    </message>
+    <message>
+        <source>Read memories...</source>
+        <translation>Leer memorias...</translation>
+    </message>
+    <message>
+        <source>Read the objects stored in the instrument</source>
+        <translation>Leer los objetos guardados en el instrumento</translation>
+    </message>
+    <message>
+        <source>Delete memories...</source>
+        <translation>Borrar memorias...</translation>
+    </message>
+    <message>
+        <source>Delete objects stored in the instrument</source>
+        <translation>Borrar objetos guardados en el instrumento</translation>
+    </message>
+    <message>
+        <source>&amp;New window</source>
+        <translation>&amp;Nueva ventana</translation>
+    </message>
+    <message>
+        <source>Open another window on the active document</source>
+        <translation>Abrir otra ventana del documento activo</translation>
+    </message>
+    <message>
+        <source>&amp;Cascade</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Arrange the document windows so that they overlap</source>
+        <translation>Organizar las ventanas de documento superpuestas</translation>
+    </message>
+    <message>
+        <source>&amp;Tile</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>Arrange the document windows side by side</source>
+        <translation>Organizar las ventanas de documento una al lado de otra</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt Window	Ctrl+F6</source>
+        <translation>Ventana si&amp;guiente	Ctrl+F6</translation>
+    </message>
+    <message>
+        <source>Activate the next document window</source>
+        <translation>Activar la ventana de documento siguiente</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Window	Ctrl+Shift+F6</source>
+        <translation>Ventana an&amp;terior	Ctrl+Shift+F6</translation>
+    </message>
+    <message>
+        <source>Activate the previous document window</source>
+        <translation>Activar la ventana de documento anterior</translation>
+    </message>
+    <message>
+        <source>&amp;Tools Bar</source>
+        <translation>&amp;Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de es&amp;tado</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar</source>
+        <translation>Mostrar u ocultar la barra de estado</translation>
+    </message>
+    <message>
+        <source>&amp;Starting Assistant...</source>
+        <translation>&amp;Asistente de inicio...</translation>
+    </message>
+    <message>
+        <source>Show the start-up assistant</source>
+        <translation>Mostrar el asistente de inicio</translation>
+    </message>
+    <message>
+        <source>&amp;Searches for help on..</source>
+        <translation>&amp;Buscar ayuda sobre...</translation>
+    </message>
+    <message>
+        <source>Open the user guide</source>
+        <translation>Abrir la guía del usuario</translation>
+    </message>
+    <message>
+        <source>About &amp;Kelvane...</source>
+        <translation>A&amp;cerca de Kelvane...</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright</source>
+        <translation>Mostrar la información del programa, el número de versión y el copyright</translation>
+    </message>
+    <message>
+        <source>About ZARN</source>
+        <translation>Acerca de ZARN</translation>
+    </message>
+    <message>
+        <source>About the maker of the instrument</source>
+        <translation>Acerca del fabricante del instrumento</translation>
+    </message>
+    <message>
+        <source>&amp;Help	F1</source>
+        <translation>Ay&amp;uda	F1</translation>
+    </message>
+    <message>
+        <source>Help on an item</source>
+        <translation>Ayuda sobre un elemento</translation>
+    </message>
+    <message>
+        <source>Display help for clicked on buttons, menus and windows</source>
+        <translation>Mostrar ayuda sobre los botones, menús y ventanas en que se haga clic</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Instrument</source>
+        <translation>&amp;Instrumento</translation>
+    </message>
+    <message>
+        <source>Maintenance</source>
+        <translation>Mantenimiento</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+</context>
+<context>
+    <name>CPropAlarQX6X</name>
+    <message>
+        <source>On</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Limits</source>
+        <translation>Límites</translation>
+    </message>
+    <message>
+        <source>Limit %1</source>
+        <translation>Límite %1</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivel</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Hysteresis</source>
+        <translation>Histéresis</translation>
+    </message>
+    <message>
+        <source> Value</source>
+        <translation> Valor</translation>
+    </message>
+    <message>
+        <source> Hysteresis</source>
+        <translation> Histéresis</translation>
+    </message>
+</context>
+<context>
+    <name>CPropCurCalQX6X</name>
+    <message>
+        <source>Current</source>
+        <translation>Corriente</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Rango</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Reference voltage:</source>
+        <translation>Tensión de referencia:</translation>
+    </message>
+    <message>
+        <source>Reference resistance:</source>
+        <translation>Resistencia de referencia:</translation>
+    </message>
+</context>
+<context>
+    <name>CPropDiversQX6X</name>
+    <message>
+        <source>R0 Value</source>
+        <translation>Valor R0</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source> Analog Output</source>
+        <translation> Salida analógica</translation>
+    </message>
+    <message>
+        <source>2.5V Output</source>
+        <translation>Salida 2,5V</translation>
+    </message>
+    <message>
+        <source>0V Output</source>
+        <translation>Salida 0V</translation>
+    </message>
+    <message>
+        <source>Ohm/km Display</source>
+        <translation>Visualización Ohm/km</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Cable length:</source>
+        <translation>Longitud del cable:</translation>
+    </message>
+    <message>
+        <source>meters</source>
+        <translation>metros</translation>
+    </message>
+    <message>
+        <source>Strands count:</source>
+        <translation>Número de hilos:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Difference</source>
+        <translation>Diferencia</translation>
+    </message>
+    <message>
+        <source>Relative Measurements:</source>
+        <translation>Medidas relativas:</translation>
+    </message>
+    <message>
+        <source>Analog Limitation:</source>
+        <translation>Limitación analógica:</translation>
+    </message>
+    <message>
+        <source>Special Function:</source>
+        <translation>Función especial:</translation>
+    </message>
+    <message>
+        <source>R0 Value:</source>
+        <translation>Valor R0:</translation>
+    </message>
+    <message>
+        <source>2.5V Output R =</source>
+        <translation>Salida 2,5V R =</translation>
+    </message>
+    <message>
+        <source>0V Output R =</source>
+        <translation>Salida 0V R =</translation>
+    </message>
+</context>
+<context>
+    <name>CPropMemQX6X</name>
+    <message>
+        <source>no limit</source>
+        <translation>sin límite</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>Activo</translation>
+    </message>
+    <message>
+        <source>Measurements count:</source>
+        <translation>Número de medidas:</translation>
+    </message>
+    <message>
+        <source>Delay after start:</source>
+        <translation>Retardo tras el inicio:</translation>
+    </message>
+    <message>
+        <source>Current settling time:</source>
+        <translation>Estabilización de corriente:</translation>
+    </message>
+    <message>
+        <source>Delay between measurements:</source>
+        <translation>Intervalo entre medidas:</translation>
+    </message>
+    <message>
+        <source>Memory recording:</source>
+        <translation>Registro en memoria:</translation>
+    </message>
+</context>
+<context>
+    <name>CPropTempQX6X</name>
+    <message>
+        <source>Ambiant temperature:</source>
+        <translation>Temperatura ambiente:</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Fixed</source>
+        <translation>Fijo</translation>
+    </message>
+    <message>
+        <source>Temperature coefficient:</source>
+        <translation>Coeficiente de temperatura:</translation>
+    </message>
+    <message>
+        <source>Rt Memory selection:</source>
+        <translation>Selección de memoria Rt:</translation>
+    </message>
+    <message>
+        <source>Temperature compensation/ Heating Measurement:</source>
+        <translation>Compensación de temperatura/ Medida de calentamiento:</translation>
+    </message>
+    <message>
+        <source>Measurement Period:</source>
+        <translation>Periodo de medida:</translation>
+    </message>
+    <message>
+        <source>Temperature:</source>
+        <translation>Temperatura:</translation>
     </message>
 </context>
 <context>
@@ -853,6 +1912,10 @@ La lectura se detuvo en el objeto %1.</translation>
         <source>&amp;Delete</source>
         <translation>&amp;Eliminar</translation>
     </message>
+    <message>
+        <source> (%1 tests)</source>
+        <translation> (%1 pruebas)</translation>
+    </message>
 </context>
 <context>
     <name>CQX6xCommands</name>
@@ -959,6 +2022,10 @@ Guarde el documento y después borre las ráfagas.</translation>
         <source>Configuration &apos;%1&apos; sent to the instrument</source>
         <translation>Configuración &apos;%1&apos; enviada al instrumento</translation>
     </message>
+    <message>
+        <source>Send to the instrument configuration &apos;%1&apos; ?</source>
+        <translation>¿Enviar al instrumento la configuración &apos;%1&apos;?</translation>
+    </message>
 </context>
 <context>
     <name>CQX6xFrame</name>
@@ -993,6 +2060,110 @@ Guarde el documento y después borre las ráfagas.</translation>
     <message>
         <source>The printer could not be used. Check it, then print again.</source>
         <translation>No se ha podido usar la impresora. Compruébela y vuelva a imprimir.</translation>
+    </message>
+    <message>
+        <source>Rename...</source>
+        <translation>Cambiar nombre...</translation>
+    </message>
+    <message>
+        <source>Rename the selected element</source>
+        <translation>Cambiar el nombre del elemento seleccionado</translation>
+    </message>
+    <message>
+        <source>&amp;Cut	Ctrl+X</source>
+        <translation>Cor&amp;tar	Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Cut the selection and put it on the clipboard</source>
+        <translation>Cortar la selección y ponerla en el portapapeles</translation>
+    </message>
+    <message>
+        <source>Co&amp;py	Ctrl+C</source>
+        <translation>&amp;Copiar	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copy the selection and put it on the clipboard</source>
+        <translation>Copiar la selección y ponerla en el portapapeles</translation>
+    </message>
+    <message>
+        <source>P&amp;aste	Ctrl+V</source>
+        <translation>&amp;Pegar	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Insert the clipboard&apos;s elements into the current folder</source>
+        <translation>Insertar los elementos del portapapeles en la carpeta actual</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete the selection</source>
+        <translation>Eliminar la selección</translation>
+    </message>
+    <message>
+        <source>New folder</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Add a new folder to the current folder</source>
+        <translation>Añadir una carpeta nueva a la carpeta actual</translation>
+    </message>
+    <message>
+        <source>&amp;New configuration</source>
+        <translation>&amp;Nueva configuración</translation>
+    </message>
+    <message>
+        <source>Add a new configuration to the current folder</source>
+        <translation>Añadir una configuración nueva a la carpeta actual</translation>
+    </message>
+    <message>
+        <source>Edit configuration...</source>
+        <translation>Editar configuración...</translation>
+    </message>
+    <message>
+        <source>Edit the settings of the selected configuration</source>
+        <translation>Editar los ajustes de la configuración seleccionada</translation>
+    </message>
+    <message>
+        <source>Send programming to the instrument...</source>
+        <translation>Enviar programación al instrumento...</translation>
+    </message>
+    <message>
+        <source>Send configurations to the instrument</source>
+        <translation>Enviar configuraciones al instrumento</translation>
+    </message>
+    <message>
+        <source>Read programming from the instrument...</source>
+        <translation>Leer programación del instrumento...</translation>
+    </message>
+    <message>
+        <source>Read the instrument&apos;s configurations into the current folder</source>
+        <translation>Leer las configuraciones del instrumento en la carpeta actual</translation>
+    </message>
+    <message>
+        <source>&amp;Read instrument memory...</source>
+        <translation>&amp;Leer memoria del instrumento...</translation>
+    </message>
+    <message>
+        <source>Read the bursts recorded in the instrument into the current folder</source>
+        <translation>Leer las ráfagas registradas en el instrumento en la carpeta actual</translation>
+    </message>
+    <message>
+        <source>Erase memory...</source>
+        <translation>Borrar memoria...</translation>
+    </message>
+    <message>
+        <source>Erase the bursts recorded in the instrument</source>
+        <translation>Borrar las ráfagas registradas en el instrumento</translation>
+    </message>
+    <message>
+        <source>Graph view</source>
+        <translation>Vista gráfica</translation>
+    </message>
+    <message>
+        <source>Plot the bursts of the current folder</source>
+        <translation>Representar las ráfagas de la carpeta actual</translation>
     </message>
 </context>
 <context>
@@ -1047,10 +2218,14 @@ Guarde el documento y después borre las ráfagas.</translation>
     </message>
 </context>
 <context>
-    <name>Comparison</name>
+    <name>DescriptionPrint</name>
     <message>
-        <source>instrument: %1</source>
-        <translation>instrumento: %1</translation>
+        <source>Page %1/%2</source>
+        <translation>Página %1/%2</translation>
+    </message>
+    <message>
+        <source>The page is too small for the header and one line of the description: each page prints one line. Choose a larger paper size.</source>
+        <translation>La página es demasiado pequeña para el encabezado y una línea de la descripción: cada página imprime una línea. Elija un tamaño de papel mayor.</translation>
     </message>
 </context>
 <context>
@@ -1074,6 +2249,14 @@ Guarde el documento y después borre las ráfagas.</translation>
     <message>
         <source>Span:</source>
         <translation>Amplitud:</translation>
+    </message>
+    <message>
+        <source>Tests: %1, measured: %2, errors: %3</source>
+        <translation>Pruebas: %1, medidas: %2, errores: %3</translation>
+    </message>
+    <message>
+        <source>Threshold 1 crossed: %1, threshold 2 crossed: %2</source>
+        <translation>Umbral 1 superado: %1, umbral 2 superado: %2</translation>
     </message>
 </context>
 <context>
@@ -1157,12 +2340,468 @@ Escriba un valor de %3 a %4.</translation>
         <source>Object</source>
         <translation>Objeto</translation>
     </message>
+    <message>
+        <source>The header and footer leave no room for the table: each page prints one row over them. Shorten the header or footer texts.</source>
+        <translation>El encabezado y el pie no dejan sitio para la tabla: cada página imprime una fila encima de ellos. Acorte los textos del encabezado o del pie.</translation>
+    </message>
+    <message>
+        <source>The page is too small for one line of print: each page prints one row, cut at the page&apos;s edge. Choose a larger paper size.</source>
+        <translation>La página es demasiado pequeña para una línea de impresión: cada página imprime una fila, cortada en el borde de la página. Elija un tamaño de papel mayor.</translation>
+    </message>
 </context>
 <context>
-    <name>std</name>
+    <name>StringTable</name>
     <message>
-        <source>Burst</source>
-        <translation>Ráfaga</translation>
+        <source>N°	Burst	Unit	Scale.	</source>
+        <translation>N.º	Ráfaga	Unidad	Escala	</translation>
+    </message>
+    <message>
+        <source>Kelvane for QX50</source>
+        <translation>Kelvane para QX50</translation>
+    </message>
+    <message>
+        <source>Kelvane for QX6x</source>
+        <translation>Kelvane para QX6x</translation>
+    </message>
+    <message>
+        <source> Ohm</source>
+        <translation> Ohm</translation>
+    </message>
+    <message>
+        <source>mOhm</source>
+        <translation>mOhm</translation>
+    </message>
+    <message>
+        <source>Unselfic</source>
+        <translation>No inductivo</translation>
+    </message>
+    <message>
+        <source>Selfic</source>
+        <translation>Inductivo</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Object </source>
+        <translation>Objeto </translation>
+    </message>
+    <message>
+        <source>Test</source>
+        <translation>Prueba</translation>
+    </message>
+    <message>
+        <source>Measurment type error!</source>
+        <translation>¡Error en el tipo de medida!</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>OFF</translation>
+    </message>
+    <message>
+        <source>ON </source>
+        <translation>ON </translation>
+    </message>
+    <message>
+        <source>Set</source>
+        <translation>Fijado</translation>
+    </message>
+    <message>
+        <source>Measured</source>
+        <translation>Medido</translation>
+    </message>
+    <message>
+        <source>Err</source>
+        <translation>Err</translation>
+    </message>
+    <message>
+        <source>Copper</source>
+        <translation>Cobre</translation>
+    </message>
+    <message>
+        <source>Alu</source>
+        <translation>Alu</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Metal type Error !</source>
+        <translation>¡Error en el tipo de metal!</translation>
+    </message>
+    <message>
+        <source>Measure</source>
+        <translation>Medida</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Unidad</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Threshold 1</source>
+        <translation>Umbral 1</translation>
+    </message>
+    <message>
+        <source>Threshold  2</source>
+        <translation>Umbral 2</translation>
+    </message>
+    <message>
+        <source>Tref</source>
+        <translation>Tref</translation>
+    </message>
+    <message>
+        <source>Tamb</source>
+        <translation>Tamb</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modo</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metal</translation>
+    </message>
+    <message>
+        <source>Alpha</source>
+        <translation>Alfa</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bajo</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alto</translation>
+    </message>
+    <message>
+        <source>Invalide operation.</source>
+        <translation>Operación no válida.</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Comentario</translation>
+    </message>
+    <message>
+        <source>Way</source>
+        <translation>Sentido</translation>
+    </message>
+    <message>
+        <source>Threshold 1: </source>
+        <translation>Umbral 1: </translation>
+    </message>
+    <message>
+        <source>Threshold 2: </source>
+        <translation>Umbral 2: </translation>
+    </message>
+    <message>
+        <source>Obj/Test</source>
+        <translation>Obj./Prueba</translation>
+    </message>
+    <message>
+        <source>Instrument not connected.
+Do you want connect ?</source>
+        <translation>Instrumento no conectado.
+¿Desea conectarlo?</translation>
+    </message>
+    <message>
+        <source>Object number</source>
+        <translation>Número de objeto</translation>
+    </message>
+    <message>
+        <source>Tests number</source>
+        <translation>Número de pruebas</translation>
+    </message>
+    <message>
+        <source>Do you want to delete object %d  from memory ?</source>
+        <translation>¿Desea borrar el objeto %d de la memoria?</translation>
+    </message>
+    <message>
+        <source>Do you want to delete all object from memory ? </source>
+        <translation>¿Desea borrar todos los objetos de la memoria? </translation>
+    </message>
+    <message>
+        <source>No selected object.</source>
+        <translation>Ningún objeto seleccionado.</translation>
+    </message>
+    <message>
+        <source>Element deleting confirmation  ?</source>
+        <translation>¿Confirma la eliminación del elemento?</translation>
+    </message>
+    <message>
+        <source>Objet name</source>
+        <translation>Nombre del objeto</translation>
+    </message>
+    <message>
+        <source>Threshold number error </source>
+        <translation>Error en el número de umbral </translation>
+    </message>
+    <message>
+        <source>QX50 memories reading. </source>
+        <translation>Lectura de las memorias del QX50. </translation>
+    </message>
+    <message>
+        <source>QX50 memories deleting. </source>
+        <translation>Borrado de las memorias del QX50. </translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>New Object</source>
+        <translation>Nuevo objeto</translation>
+    </message>
+    <message>
+        <source>Footer</source>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Heading</source>
+        <translation>Encabezado</translation>
+    </message>
+    <message>
+        <source>Error : Communication already established. </source>
+        <translation>Error: la comunicación ya está establecida. </translation>
+    </message>
+    <message>
+        <source>Invalid pass code.
+Please refer to maintenance manual for acces code.</source>
+        <translation>Código de acceso no válido.
+Consulte el código de acceso en el manual de mantenimiento.</translation>
+    </message>
+    <message>
+        <source>The clearing of adjustment values counter will initializes QX50 :.  
+	- Default programming. 
+	- Delete memories.  
+	- Communication RS is off. 
+ Do you want to continue? </source>
+        <translation>La puesta a cero del contador de ajustes reinicializa el QX50:  
+	- Programación por defecto. 
+	- Borrado de las memorias.  
+	- Comunicación RS desactivada. 
+ ¿Desea continuar? </translation>
+    </message>
+    <message>
+        <source>Ambiante temperature error.</source>
+        <translation>Error en la temperatura ambiente.</translation>
+    </message>
+    <message>
+        <source>Temperature unit error. </source>
+        <translation>Error en la unidad de temperatura. </translation>
+    </message>
+    <message>
+        <source>Temperature setting error. </source>
+        <translation>Error en la configuración de temperatura. </translation>
+    </message>
+    <message>
+        <source>Alpha setting error.</source>
+        <translation>Error en el valor de alfa.</translation>
+    </message>
+    <message>
+        <source>Threshold unit error. </source>
+        <translation>Error en la unidad del umbral. </translation>
+    </message>
+    <message>
+        <source>Threshold way error. </source>
+        <translation>Error en el sentido del umbral. </translation>
+    </message>
+    <message>
+        <source>Error communication already off. </source>
+        <translation>Error: la comunicación ya está cortada. </translation>
+    </message>
+    <message>
+        <source>Adjustment command failure
+instrument gave folloving message : %1.</source>
+        <translation>Fallo del comando de ajuste
+el instrumento dio el mensaje siguiente: %1.</translation>
+    </message>
+    <message>
+        <source>Adjustment failure.
+Measurments must be too far from theorical value
+Theorical value: %1
+Measured value: %2</source>
+        <translation>Fallo del ajuste.
+Las medidas deben de estar demasiado lejos del valor teórico
+Valor teórico: %1
+Valor medido: %2</translation>
+    </message>
+    <message>
+        <source>Range  %1 adjusted with succes.</source>
+        <translation>Rango %1 ajustado correctamente.</translation>
+    </message>
+    <message>
+        <source>Measurment error:
+Instrument gave following measurment error: %1</source>
+        <translation>Error de medida:
+el instrumento dio el siguiente error de medida: %1</translation>
+    </message>
+    <message>
+        <source>To use the software, you must switch on the RS connection on the instrument, in PC mode. Press on to go on. Press cancel to close the dialog box. </source>
+        <translation>Para usar el software, debe activar la conexión RS del instrumento en modo PC. Pulse Aceptar para seguir. Pulse Cancelar para cerrar el cuadro de diálogo. </translation>
+    </message>
+    <message>
+        <source>Save the adjustment point ?</source>
+        <translation>¿Guardar el punto de ajuste?</translation>
+    </message>
+    <message>
+        <source>PT100 range must be adjust with 2 points.
+This first point is set locally.
+Please set a second point in order to transmit simultaneously the 2 points to the instrument. </source>
+        <translation>El rango PT100 debe ajustarse con 2 puntos.
+Este primer punto se guarda localmente.
+Fije un segundo punto para transmitir los 2 puntos a la vez al instrumento. </translation>
+    </message>
+    <message>
+        <source>The 2 adjustment points will be transmit to the instrument:
+Point 1:  Applied:	%s	measure:	%s
+Point 2:  Applied:	%s	measure:	%s</source>
+        <translation>Los 2 puntos de ajuste se transmitirán al instrumento:
+Punto 1:  Aplicado:	%s	medido:	%s
+Punto 2:  Aplicado:	%s	medido:	%s</translation>
+    </message>
+    <message>
+        <source>Adjustment failure.
+Measurements must be to far from theorical value
+Point 1 theorical : 	%s	Point 1 measured:	%s
+Point 2 theorical : 	%s	Point 2 measured:	%s</source>
+        <translation>Fallo del ajuste.
+Las medidas deben de estar demasiado lejos del valor teórico
+Punto 1 teórico: 	%s	Punto 1 medido:	%s
+Punto 2 teórico: 	%s	Punto 2 medido:	%s</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>The serial port is not open.</source>
+        <translation>El puerto serie no está abierto.</translation>
+    </message>
+    <message>
+        <source>No answer from the instrument!</source>
+        <translation>¡No hay respuesta del instrumento!</translation>
+    </message>
+    <message>
+        <source>Communication erreur.</source>
+        <translation>Error de comunicación.</translation>
+    </message>
+    <message>
+        <source>The following command has been rejected by the instrument:
+Command: %s
+Answer from the instrument: %s
+</source>
+        <translation>El instrumento ha rechazado el siguiente comando:
+Comando: %s
+Respuesta del instrumento: %s
+</translation>
+    </message>
+    <message>
+        <source>Dont understand the instrument answer.
+Request: %s
+Answer: %s</source>
+        <translation>No se entiende la respuesta del instrumento.
+Petición: %s
+Respuesta: %s</translation>
+    </message>
+    <message>
+        <source>QX61 and QX62 don&apos;t have 10uA current range.
+This configuration can&apos;t be sent to the instrument.
+</source>
+        <translation>QX61 y QX62 no tienen el rango de corriente de 10uA.
+Esta configuración no se puede enviar al instrumento.
+</translation>
+    </message>
+    <message>
+        <source>QX63 and QX64 don&apos;t have 10A current range.
+This configuration can&apos;t be sent to the instrument.
+</source>
+        <translation>QX63 y QX64 no tienen el rango de corriente de 10A.
+Esta configuración no se puede enviar al instrumento.
+</translation>
+    </message>
+    <message>
+        <source>The connected instrument seems not to be an QX61, QX62, QX63 or QX64 micrometer.
+</source>
+        <translation>El instrumento conectado no parece ser un microóhmetro QX61, QX62, QX63 o QX64.
+</translation>
+    </message>
+    <message>
+        <source>The software edition of the connected instrument cannot be read.
+</source>
+        <translation>No se puede leer la versión de software del instrumento conectado.
+</translation>
+    </message>
+    <message>
+        <source>Cursor 1</source>
+        <translation>Cursor 1</translation>
+    </message>
+    <message>
+        <source>Cursor 2</source>
+        <translation>Cursor 2</translation>
+    </message>
+    <message>
+        <source>Delta</source>
+        <translation>Delta</translation>
+    </message>
+    <message>
+        <source>This new instrument type will be effective after application restart
+Do you want to exit now ?</source>
+        <translation>El nuevo tipo de instrumento se aplicará al reiniciar la aplicación.
+¿Desea salir ahora?</translation>
+    </message>
+    <message>
+        <source>The type of the connected instrument cannot be resolved!
+
+Expected type: &quot;%s&quot;
+Connected instrument reference: &quot;%s&quot;
+
+Please confirm that it is of the expected type ?</source>
+        <translation>¡No se puede determinar el tipo del instrumento conectado!
+
+Tipo esperado: &quot;%s&quot;
+Referencia del instrumento conectado: &quot;%s&quot;
+
+¿Confirma que es del tipo esperado?</translation>
+    </message>
+    <message>
+        <source>The connected instrument has not the expected type.
+
+Expected type: &quot;%s&quot;
+Found type: &quot;%s&quot;
+
+Do you want to continue with this instrument ?</source>
+        <translation>El instrumento conectado no es del tipo esperado.
+
+Tipo esperado: &quot;%s&quot;
+Tipo encontrado: &quot;%s&quot;
+
+¿Desea continuar con este instrumento?</translation>
+    </message>
+    <message>
+        <source>Manufacturer : </source>
+        <translation>Fabricante: </translation>
+    </message>
+    <message>
+        <source>Model : </source>
+        <translation>Modelo: </translation>
+    </message>
+    <message>
+        <source>Serial Number : </source>
+        <translation>Número de serie: </translation>
+    </message>
+    <message>
+        <source>Version : </source>
+        <translation>Versión: </translation>
+    </message>
+    <message>
+        <source>About the instrument</source>
+        <translation>Acerca del instrumento</translation>
     </message>
 </context>
 </TS>

@@ -226,7 +226,7 @@ Der Modus KONTINUIERLICH wird durch GEPULST ersetzt</translation>
     </message>
     <message>
         <source>serial no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seriennr. %1</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -250,7 +250,7 @@ Der Modus KONTINUIERLICH wird durch GEPULST ersetzt</translation>
     </message>
     <message>
         <source>Serial port:</source>
-        <translation>Serielle Schnittstelle:</translation>
+        <translation>Schnittstelle:</translation>
     </message>
     <message>
         <source>Device:</source>
@@ -465,19 +465,19 @@ Mit den Schaltflächen fügen Sie Seitenzahl, Datum, Uhrzeit oder Dateinamen an 
     </message>
     <message>
         <source>Reading the instrument memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lesen des Gerätespeichers</translation>
     </message>
     <message>
         <source>QX50 documents</source>
-        <translation type="unfinished"></translation>
+        <translation>QX50-Dokumente</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <source> are not part of this version of Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>: in dieser Version von Kelvane nicht enthalten.</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,7 @@ Prüfen Sie das Gerät und seine Verbindung und wählen Sie dann erneut „Speic
     </message>
     <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>High</source>
@@ -1024,7 +1024,7 @@ Kelvane öffnet QX50-Dokumente (.d50), wenn es für den QX50 läuft, und QX6x-Do
     </message>
     <message>
         <source>Auto %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto %1</translation>
     </message>
     <message>
         <source>secondes</source>
@@ -1503,7 +1503,7 @@ Es ist keine Übertragungsrate gewählt. Wählen Sie im Verbindungsdialog 4800, 
     </message>
     <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>High</source>
@@ -2473,7 +2473,7 @@ Geben Sie einen Wert von %3 bis %4 ein.</translation>
     </message>
     <message>
         <source>Low</source>
-        <translation>Niedrig</translation>
+        <translation>Tief</translation>
     </message>
     <message>
         <source>High</source>

@@ -226,7 +226,7 @@ El modo CONTINUO se sustituirá por PULSADO</translation>
     </message>
     <message>
         <source>serial no. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>n.º de serie %1</translation>
     </message>
     <message>
         <source>&amp;Refresh</source>
@@ -465,19 +465,19 @@ Use los botones para insertar el número de página, la fecha, la hora o el nomb
     </message>
     <message>
         <source>Reading the instrument memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Lectura de la memoria del instrumento</translation>
     </message>
     <message>
         <source>QX50 documents</source>
-        <translation type="unfinished"></translation>
+        <translation>Documentos QX50</translation>
     </message>
     <message>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <source> are not part of this version of Kelvane.</source>
-        <translation type="unfinished"></translation>
+        <translation>: no disponible en esta versión de Kelvane.</translation>
     </message>
 </context>
 <context>
@@ -1024,7 +1024,7 @@ Kelvane abre documentos QX50 (.d50) cuando funciona para el QX50, y documentos Q
     </message>
     <message>
         <source>Auto %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto %1</translation>
     </message>
     <message>
         <source>secondes</source>

@@ -204,7 +204,7 @@ std::string CBurst::GetSummary() const
     return FormatText("%s - Current: %s", CycleText().c_str(), CurrentText().c_str()) + "\"";
 }
 
-std::string CBurst::GetDescription(InstrumentType) const
+std::string CBurst::HeaderDescription() const
 {
     std::string out;
     auto row = [&out](const std::string &label, const std::string &value) {
@@ -234,6 +234,18 @@ std::string CBurst::GetDescription(InstrumentType) const
     row("Average:", StatisticText(average, avgUnit, ' '));
     out += "\r\n";
     row("Measurements List:", "");
+    return out;
+}
+
+std::string CBurst::GetDescription(InstrumentType) const
+{
+    std::string out = HeaderDescription();
+    auto row = [&out](const std::string &label, const std::string &value) {
+        out += label;
+        out += '\t';
+        out += value;
+        out += "\r\n";
+    };
     for (std::size_t i = 0; i < m_values.size(); ++i)
         row(TimeText(i), ValueText(i, '\t'));
     return out;

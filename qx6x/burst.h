@@ -22,6 +22,8 @@ public:
     std::string GetSummary() const override;
     int GetImageIndex(bool) const override { return 3; }
     std::string GetDescription(InstrumentType instrument) const override;
+    // The description down to its "Measurements List:" line, without the measurements.
+    std::string HeaderDescription() const;
 
     // The three measurement arrays are replaced together; displayUnit becomes the
     // largest unit code among them (0 for no measurement). Throws std::invalid_argument

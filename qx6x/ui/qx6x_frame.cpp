@@ -73,7 +73,7 @@ CQX6xFrame::CQX6xFrame(CQX6xDocument *document, std::shared_ptr<const CQX6xConte
     UpdateTitle();
 
     connect(m_tree, &CQX6xTreeView::SelectionChanged, this, &CQX6xFrame::CommandStateChanged);
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CQX6xFrame::CommandStateChanged);
+    connect(m_list, &CQX6xListView::SelectionChanged, this, &CQX6xFrame::CommandStateChanged);
     connect(m_tree, &CQX6xTreeView::ContextMenuRequested, this,
             [this](const QPoint &pos) { ShowContextMenu(Source::Tree, pos); });
     connect(m_list, &CQX6xListView::ContextMenuRequested, this,
@@ -177,15 +177,10 @@ void CQX6xFrame::Run(int id, Source source)
     if (!IsEnabled(id, source))
         return;
     switch (id) {
-    case ID_RENAME: {
-        const auto rows = m_list->selectedItems();
-        if (source == Source::List && rows.size() == 1 &&
-            m_list->CurrentLayout() == CQX6xListView::Layout::FolderContents)
-            m_list->editItem(rows.front(), 0);
-        else
+    case ID_RENAME:
+        if (source != Source::List || !m_list->EditSelectedName())
             m_tree->StartRename(Targets(source).front());
         break;
-    }
     case ID_EDIT_CUT: {
         const auto targets = Targets(source);
         Copy(targets);

@@ -4,62 +4,57 @@
 #pragma once
 
 #include "common/instrument_type.h"
+#include "qx6x/ui/qx6x_list_model.h"
 
-#include <QTreeWidget>
+#include <QTreeView>
 #include <functional>
 #include <vector>
 
-class CBurst;
 class CObjQX6x;
 class CQX6x;
 class CQX6xDocument;
 class CQX6xTreeView;
 
-class CQX6xListView : public QTreeWidget {
+class CQX6xListView : public QTreeView {
     Q_OBJECT
 public:
-    enum class Layout { FolderContents, ConfigurationParameters, BurstMeasurements };
+    using Layout = CQX6xListModel::Layout;
 
     CQX6xListView(CQX6xDocument *document, CQX6xTreeView *tree,
                   std::function<InstrumentType()> instrument, QWidget *parent = nullptr);
     ~CQX6xListView() override;
 
-    Layout CurrentLayout() const { return m_layout; }
+    CQX6xListModel *Model() const { return m_model; }
+    Layout CurrentLayout() const { return m_model->CurrentLayout(); }
     // The element the list shows: a folder, a configuration or a burst.
-    CObjQX6x *ShownElement() const { return m_shown; }
+    CObjQX6x *ShownElement() const { return m_model->ShownElement(); }
     // The elements of the selected rows, in the list's order; only while a folder is shown.
     std::vector<CObjQX6x *> SelectedElements() const;
+    // Starts editing the name of the one selected row of a folder; false when there is none.
+    bool EditSelectedName();
 
     // Fills the list again from the tree's selection.
     void Refill();
-
-    static CObjQX6x *ElementOf(const QTreeWidgetItem *item);
 
 signals:
     // A parameter row of a configuration asks for its page of the configuration sheet.
     void EditConfigurationRequested(CQX6x *configuration, int page);
     void ContextMenuRequested(const QPoint &globalPos);
+    // The rows selected changed.
+    void SelectionChanged();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void FillFolder();
-    void FillConfiguration(const CQX6x &configuration);
-    void FillBurst();
-    // A folder's burst row: the figures of its measurements, marked where the instrument's differ.
-    void SetFigures(QTreeWidgetItem &row, const CBurst &burst) const;
-    void MarkIfDiffers(QTreeWidgetItem &row, int column, bool differs) const;
-    void SetColumns(const QStringList &titles);
-    void OnDoubleClick(QTreeWidgetItem *item);
+    void SetColumnWidths();
+    void OnDoubleClick(const QModelIndex &index);
     void SortBy(int column);
-    void Rename(QTreeWidgetItem *item, const QString &text);
+    void Rename(const QModelIndex &index, const QString &text);
 
     CQX6xDocument *m_document;
     CQX6xTreeView *m_tree;
-    std::function<InstrumentType()> m_instrument;
-    Layout m_layout = Layout::FolderContents;
-    CObjQX6x *m_shown = nullptr;
+    CQX6xListModel *m_model;
     int m_sortColumn = -1;  // none: the folder's order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
     int m_observer;

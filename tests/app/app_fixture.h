@@ -6,6 +6,7 @@
 #include "framework/message_box.h"
 #include "framework/modal.h"
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
@@ -74,6 +75,32 @@ public:
     std::vector<QString> dialogs;
     std::function<int(QDialog &)> onDialog;
 };
+
+// What a list shows in a cell, as its model gives it: the text unless role says otherwise.
+inline QVariant Cell(const QAbstractItemView *view, int row, int column,
+                     int role = Qt::DisplayRole)
+{
+    return view->model()->index(row, column).data(role);
+}
+
+inline QString CellText(const QAbstractItemView *view, int row, int column)
+{
+    return Cell(view, row, column).toString();
+}
+
+inline int RowCount(const QAbstractItemView *view)
+{
+    return view->model()->rowCount();
+}
+
+// Selects exactly these rows, as clicks with Ctrl held would.
+inline void SelectRows(QAbstractItemView *view, std::initializer_list<int> rows)
+{
+    view->clearSelection();
+    for (int row : rows)
+        view->selectionModel()->select(view->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
 
 // Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
 inline void Screenshot(QWidget *widget, const QString &name)

@@ -515,7 +515,7 @@ void QX6xSheetTest::okFromTheWindowMarksModified()
     QCOMPARE(page, 0);
     QCOMPARE(config->memoryOn, 1u);
     QVERIFY(document->IsModified());
-    QCOMPARE(frame->List()->topLevelItem(4)->text(1), QStringLiteral("ON"));
+    QCOMPARE(CellText(frame->List(), 4, 1), QStringLiteral("ON"));
 }
 
 void QX6xSheetTest::sendsToTheSingleMemoryAfterOneQuestion()
@@ -597,7 +597,7 @@ void QX6xSheetTest::readsTheSixMemoriesIntoTheCurrentFolder()
     QCOMPARE(folder->GetCount(), std::size_t(6));
     QCOMPARE(folder->GetAt(5)->name, std::string("Cnf6"));
     QVERIFY(frame->Document()->IsModified());
-    QCOMPARE(frame->List()->topLevelItemCount(), 6);
+    QCOMPARE(RowCount(frame->List()), 6);
 }
 
 QTEST_MAIN(QX6xSheetTest)

@@ -29,11 +29,11 @@ using Layout = CQX6xListView::Layout;
 
 namespace {
 
-QStringList Column(const QTreeWidget *list, int column)
+QStringList Column(const QAbstractItemView *list, int column)
 {
     QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(column);
+    for (int i = 0; i < RowCount(list); ++i)
+        texts << CellText(list, i, column);
     return texts;
 }
 
@@ -43,13 +43,6 @@ QStringList ChildNames(const QTreeWidgetItem *item)
     for (int i = 0; i < item->childCount(); ++i)
         names << item->child(i)->text(0);
     return names;
-}
-
-void SelectRows(CQX6xListView *list, std::initializer_list<int> rows)
-{
-    list->clearSelection();
-    for (int row : rows)
-        list->topLevelItem(row)->setSelected(true);
 }
 
 std::unique_ptr<CBurst> SmallBurst()
@@ -161,23 +154,22 @@ void QX6xWindowTest::listLayoutsFollowTheTree()
     // folder's order.
     CQX6xListView *list = frame->List();
     QCOMPARE(list->CurrentLayout(), Layout::FolderContents);
-    QCOMPARE(list->columnCount(), 10);
+    QCOMPARE(list->model()->columnCount(), 10);
     QCOMPARE(Column(list, 0), QStringList({"New folder", "Cnf1", "B_01"}));
     QCOMPARE(Column(list, 1), QStringList({"Folder", "Configuration", "Burst"}));
-    QVERIFY(!list->topLevelItem(1)->text(2).isEmpty());
-    QVERIFY(list->topLevelItem(1)->text(3).startsWith(QStringLiteral("Current :  100 uA")));
+    QVERIFY(!CellText(list, 1, 2).isEmpty());
+    QVERIFY(CellText(list, 1, 3).startsWith(QStringLiteral("Current :  100 uA")));
     QCOMPARE(root.CountBursts(), 1);
     // 12.345 mOhm and 2.5 Ohm, in the burst's display unit; the instrument's figures (0) differ.
-    QTreeWidgetItem *burstRow = list->topLevelItem(2);
-    QCOMPARE(burstRow->text(4), QStringLiteral("2"));
-    QCOMPARE(burstRow->text(5), QStringLiteral("12.345 mOhm"));
-    QCOMPARE(burstRow->text(6), QStringLiteral("2500 mOhm"));
+    QCOMPARE(CellText(list, 2, 4), QStringLiteral("2"));
+    QCOMPARE(CellText(list, 2, 5), QStringLiteral("12.345 mOhm"));
+    QCOMPARE(CellText(list, 2, 6), QStringLiteral("2500 mOhm"));
     // 1256.1725 mOhm: its last shown digit lies on a tie, which the binary value breaks.
-    QVERIFY(burstRow->text(7).startsWith(QStringLiteral("1256.17")));
-    QCOMPARE(burstRow->text(9), QStringLiteral("2487.66 mOhm"));
-    QVERIFY(!burstRow->icon(5).isNull());
-    QVERIFY(!burstRow->toolTip(7).isEmpty());
-    QVERIFY(list->topLevelItem(1)->text(4).isEmpty());
+    QVERIFY(CellText(list, 2, 7).startsWith(QStringLiteral("1256.17")));
+    QCOMPARE(CellText(list, 2, 9), QStringLiteral("2487.66 mOhm"));
+    QVERIFY(!Cell(list, 2, 5, Qt::DecorationRole).value<QIcon>().isNull());
+    QVERIFY(!Cell(list, 2, 7, Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(CellText(list, 1, 4).isEmpty());
     Screenshot(frame, QStringLiteral("window-folders"));
     Screenshot(run.app.MainFrame(), QStringLiteral("main-window"));
 
@@ -190,19 +182,19 @@ void QX6xWindowTest::listLayoutsFollowTheTree()
     // A configuration: its parameters, with the special function on a QX62.
     frame->Tree()->SelectElement(root.GetAt(1));
     QCOMPARE(list->CurrentLayout(), Layout::ConfigurationParameters);
-    QCOMPARE(list->columnCount(), 2);
+    QCOMPARE(list->model()->columnCount(), 2);
     QCOMPARE(list->columnWidth(0), 200);
     const QStringList labels = Column(list, 0);
     QCOMPARE(labels.size(), 16);
     QCOMPARE(labels.front(), QStringLiteral("Name:"));
-    QCOMPARE(list->topLevelItem(0)->text(1), QStringLiteral("Cnf1"));
+    QCOMPARE(CellText(list, 0, 1), QStringLiteral("Cnf1"));
     QCOMPARE(labels[1], QStringLiteral("Current:"));
     QCOMPARE(labels[14], QStringLiteral("Rt Memory:"));
     QCOMPARE(labels[15], QStringLiteral("Special function:"));
     Screenshot(frame, QStringLiteral("window-configuration"));
     run.app.m_nInstrument = kQX63;
     document->Doc().UpdateAllViews();
-    QCOMPARE(list->topLevelItemCount(), 15);
+    QCOMPARE(RowCount(list), 15);
 
     // A burst: its header, then each measurement with its time.
     frame->Tree()->SelectElement(root.GetAt(2));
@@ -217,12 +209,12 @@ void QX6xWindowTest::listLayoutsFollowTheTree()
     QCOMPARE(burstLabels.mid(block + 1, 6),
              QStringList({"Counted:", "Minimum:", "Maximum:", "Mean:", "Standard deviation:",
                           "Span:"}));
-    QCOMPARE(list->topLevelItem(static_cast<int>(block) + 2)->text(1),
+    QCOMPARE(CellText(list, static_cast<int>(block) + 2, 1),
              QStringLiteral("12.345 mOhm   instrument: 0 Ohm  \u2260"));
-    QCOMPARE(list->topLevelItem(static_cast<int>(block) + 5)->text(1),
+    QCOMPARE(CellText(list, static_cast<int>(block) + 5, 1),
              QStringLiteral("1759.04 mOhm"));  // (2500 - 12.345) / sqrt(2)
     QCOMPARE(burstLabels.back(), QStringLiteral("     0.5 s"));
-    QCOMPARE(list->topLevelItem(list->topLevelItemCount() - 2)->text(1),
+    QCOMPARE(CellText(list, RowCount(list) - 2, 1),
              QStringLiteral(" 12.3450 mOhm"));
     Screenshot(frame, QStringLiteral("window-burst"));
 
@@ -230,7 +222,7 @@ void QX6xWindowTest::listLayoutsFollowTheTree()
     QCOMPARE(frame->CurrentFolder(), &root);
     frame->Tree()->setCurrentItem(nullptr);
     QCOMPARE(list->CurrentLayout(), Layout::FolderContents);
-    QCOMPARE(list->topLevelItemCount(), 3);
+    QCOMPARE(RowCount(list), 3);
     frame->Run(F::ID_NEW_CONFIGURATION, F::Source::Tree);
     QCOMPARE(root.GetCount(), std::size_t(4));
 }
@@ -340,7 +332,7 @@ void QX6xWindowTest::cutOfTheRootIsRefusedAndLeavesNoStaleItem()
     QCOMPARE(root.GetCount(), std::size_t(0));
     QCOMPARE(frame->Tree()->topLevelItem(0)->childCount(), 0);
     QCOMPARE(frame->Tree()->SelectedElement(), static_cast<CObjQX6x *>(&root));
-    QCOMPARE(frame->List()->topLevelItemCount(), 0);
+    QCOMPARE(RowCount(frame->List()), 0);
     QVERIFY(document->IsModified());
 
     // What was cut comes back from the clipboard with its whole content.
@@ -395,7 +387,7 @@ void QX6xWindowTest::doubleClicksOpenSheetPagesAndSelect()
 
     // In a folder's list a double click selects the element in the tree.
     CQX6xListView *list = frame->List();
-    emit list->itemDoubleClicked(list->topLevelItem(1), 0);
+    emit list->doubleClicked(list->model()->index(1, 0));
     QCOMPARE(frame->Tree()->SelectedElement(), root.GetAt(1));
 
     // In a configuration's list each row opens its page of the sheet.
@@ -405,8 +397,8 @@ void QX6xWindowTest::doubleClicksOpenSheetPagesAndSelect()
             pages.push_back(sheet->Tabs()->currentIndex());
         return int(QDialog::Rejected);
     };
-    for (int row = 1; row < list->topLevelItemCount(); ++row)
-        emit list->itemDoubleClicked(list->topLevelItem(row), 1);
+    for (int row = 1; row < RowCount(list); ++row)
+        emit list->doubleClicked(list->model()->index(row, 1));
     QCOMPARE(pages, (std::vector<int>{0, 0, 1, 1, 2, 2, 4, 4, 4, 4, 3, 3, 3, 3, 4}));
     // Cancelled sheets change nothing.
     QCOMPARE(frame->Document()->Doc().Root().GetAt(1)->GetSummary(), CQX6x().GetSummary());
@@ -549,7 +541,7 @@ void QX6xWindowTest::deleteAndF2FromTheKeyboard()
     // Del in the list acts on its selected rows.
     CQX6xListView *list = frame->List();
     list->setFocus();
-    list->setCurrentItem(list->topLevelItem(1));
+    list->setCurrentIndex(list->model()->index(1, 0));
     SelectRows(list, {1});
     QTest::keyClick(list, Qt::Key_Delete);
     QVERIFY(!run.user.messages.empty());

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QSettings>
 #include <QStandardPaths>
 #include <optional>
@@ -41,6 +42,25 @@ void Write(const QString &key, const QVariant &value)
 {
     if (Store())
         QSettings(Store()->first, Store()->second).setValue(KeyPath(key), value);
+}
+
+void StoreColumnWidths(const QString &key, const QHeaderView &header)
+{
+    QVariantList widths;
+    for (int c = 0; c < header.count(); ++c)
+        widths << header.sectionSize(c);
+    Write(key, widths);
+}
+
+bool RestoreColumnWidths(const QString &key, QHeaderView &header)
+{
+    const QVariantList widths = Read(key).toList();
+    if (widths.size() != header.count())
+        return false;
+    for (int c = 0; c + 1 < header.count(); ++c)
+        if (const int width = widths[c].toInt(); width > 0)
+            header.resizeSection(c, width);
+    return true;
 }
 
 QString LastFolder()

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariant>
 
+class QHeaderView;
+
 namespace layout {
 
 // Where the layout is kept; until the program says so nothing is read or written, so that
@@ -14,6 +16,12 @@ void SetStore(const QString &company, const QString &application);
 
 QVariant Read(const QString &key);
 void Write(const QString &key, const QVariant &value);
+
+// Keeps the widths of the header's columns under key.
+void StoreColumnWidths(const QString &key, const QHeaderView &header);
+// Gives the columns the widths kept under key, when they were kept for as many columns, all but
+// the last (which takes the room left); false when there were none to give.
+bool RestoreColumnWidths(const QString &key, QHeaderView &header);
 
 // The folder the file dialogs open in: the last one a file was chosen in, at first the user's
 // documents folder (never the program's working directory).

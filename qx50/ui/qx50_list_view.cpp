@@ -9,8 +9,6 @@
 #include "framework/services.h"
 #include "framework/strings.h"
 #include "framework/window_layout.h"
-#include "qx50/list_columns.h"
-#include "qx50/ui/alarm_icons.h"
 #include "qx50/ui/dlg_commentaire.h"
 #include "qx50/ui/invalid_codes.h"
 #include "qx50/ui/qx50_document.h"
@@ -21,11 +19,9 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
-constexpr int kTestRole = Qt::UserRole;
 const QString kColumnsKey = QStringLiteral("QX50/Columns");
 const QString kSortColumnKey = QStringLiteral("QX50/SortColumn");
 const QString kSortClicksKey = QStringLiteral("QX50/SortClicks");
@@ -60,22 +56,29 @@ int ThresholdOf(int column)
     return column == 5 ? 1 : column == 6 ? 2 : 0;
 }
 
+QStringList Titles()
+{
+    QStringList titles;
+    for (const ColumnInfo &c : kColumns)
+        titles << AppString(static_cast<StringId>(c.title));
+    return titles;
+}
+
 }  // namespace
 
 CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidget *parent)
-    : QTreeWidget(parent), m_document(document), m_tree(tree)
+    : QTreeView(parent), m_document(document), m_tree(tree),
+      m_model(new CQX50ListModel(Titles(), this))
 {
     setObjectName(QStringLiteral("CQX50ListView"));
+    setModel(m_model);
     setRootIsDecorated(false);
+    setItemsExpandable(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    setColumnCount(int(kListColumnCount));
-    QStringList titles;
-    for (const ColumnInfo &c : kColumns)
-        titles << AppString(static_cast<StringId>(c.title));
-    setHeaderLabels(titles);
+    const QStringList titles = Titles();
     header()->setSectionsClickable(true);
     header()->setSortIndicatorShown(false);
     header()->setStretchLastSection(true);
@@ -89,22 +92,15 @@ CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidg
         setColumnWidth(c, std::max(text, title) + (c == 0 ? iconSize().width() + 8 : 12));
     }
     // The widths the user gave the columns last; the last column takes what room is left.
-    const QVariantList widths = layout::Read(kColumnsKey).toList();
-    if (widths.size() == int(kListColumnCount))
-        for (int c = 0; c + 1 < int(kListColumnCount); ++c)
-            if (const int width = widths[c].toInt(); width > 0)
-                setColumnWidth(c, width);
+    layout::RestoreColumnWidths(kColumnsKey, *header());
     connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
-        if (column + 1 == int(kListColumnCount))
-            return;
-        QVariantList widths;
-        for (int c = 0; c < int(kListColumnCount); ++c)
-            widths << columnWidth(c);
-        layout::Write(kColumnsKey, widths);
+        if (column + 1 < int(kListColumnCount))
+            layout::StoreColumnWidths(kColumnsKey, *header());
     });
     connect(header(), &QHeaderView::sectionClicked, this, &CQX50ListView::SortByColumn);
-    connect(this, &QTreeWidget::itemSelectionChanged, this, &CQX50ListView::CommandStateChanged);
-    connect(this, &QTreeWidget::itemActivated, this, [this] { Run(Comment); });
+    connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CQX50ListView::CommandStateChanged);
+    connect(this, &QAbstractItemView::activated, this, [this] { Run(Comment); });
     connect(m_tree, &CQX50TreeView::ObjectSelected, this, [this] { Refill(); });
     Refill();
     // A new window opens sorted as the user sorted last, by as many clicks as it took.
@@ -136,61 +132,45 @@ void CQX50ListView::Refill()
 {
     const std::optional<std::size_t> previous = m_object;
     const std::vector<std::size_t> selected = SelectedTests();
-    const int previousCount = topLevelItemCount();
+    const int previousCount = m_model->rowCount();
 
     m_object = m_document ? m_tree->SelectedObject() : std::nullopt;
     header()->setSortIndicatorShown(false);
+    selectionModel()->clear();
     if (!m_document) {
-        clear();
+        m_model->Show(nullptr, std::nullopt);
         return;
     }
-    const auto &objects = m_document->Doc().GetObjects();
-    if (m_object && *m_object >= objects.size())
+    if (m_object && *m_object >= m_document->Doc().GetObjects().size())
         m_object.reset();
-    std::vector<std::size_t> order(m_object ? objects[*m_object].GetTestCount() : 0);
-    std::iota(order.begin(), order.end(), 0);
-    FillRows(order);
+    m_model->Show(&m_document->Doc(), m_object);
 
     // The same object with the same tests keeps its selection across the refresh.
-    if (m_object && previous == m_object && previousCount == topLevelItemCount())
+    if (m_object && previous == m_object && previousCount == m_model->rowCount()) {
+        QItemSelection rows;
         for (std::size_t test : selected)
-            if (QTreeWidgetItem *row = topLevelItem(int(test)))
-                row->setSelected(true);
-    emit CommandStateChanged();
-}
-
-void CQX50ListView::FillRows(const std::vector<std::size_t> &order)
-{
-    clear();
-    if (!m_object)
-        return;
-    const auto &tests = m_document->Doc().GetObjects()[*m_object].GetTests();
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(qsizetype(order.size()));
-    for (std::size_t position : order) {
-        const CTest &test = tests[position];
-        const auto texts = ListColumnTexts(test);
-        auto *row = new QTreeWidgetItem;
-        for (int c = 0; c < int(kListColumnCount); ++c) {
-            row->setText(c, FromDoc(texts[c]));
-            if (c > 0)
-                row->setToolTip(c, ErrTextToolTip(test, row->text(c), c == 2));
-        }
-        row->setIcon(0, TestIcon(test));
-        row->setToolTip(0, TestIconToolTip(test));
-        row->setData(0, kTestRole, QVariant::fromValue<qulonglong>(position));
-        rows.append(row);
+            if (const QModelIndex row = m_model->index(int(test), 0); row.isValid())
+                rows.select(row, row);
+        selectionModel()->select(rows, QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
-    addTopLevelItems(rows);
+    emit CommandStateChanged();
 }
 
 std::vector<std::size_t> CQX50ListView::SelectedTests() const
 {
+    QModelIndexList rows = selectionModel()->selectedRows();
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex &a, const QModelIndex &b) { return a.row() < b.row(); });
     std::vector<std::size_t> tests;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        if (topLevelItem(i)->isSelected())
-            tests.push_back(topLevelItem(i)->data(0, kTestRole).toULongLong());
+    tests.reserve(std::size_t(rows.size()));
+    for (const QModelIndex &row : rows)
+        tests.push_back(m_model->TestAt(row.row()));
     return tests;
+}
+
+int CQX50ListView::SelectedCount() const
+{
+    return int(selectionModel()->selectedRows().size());
 }
 
 void CQX50ListView::SortByColumn(int column)
@@ -212,26 +192,12 @@ void CQX50ListView::Sort(int column)
         threshold ? m_sort.ThresholdMode(threshold) % 2 == 0 : m_sort.Descending(column);
     header()->setSortIndicator(column, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
     header()->setSortIndicatorShown(true);
-    if (!m_object)
-        return;
-    const auto &tests = m_document->Doc().GetObjects()[*m_object].GetTests();
-    std::vector<std::size_t> order;
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        order.push_back(topLevelItem(i)->data(0, kTestRole).toULongLong());
-    const std::vector<std::size_t> selected = SelectedTests();
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return m_sort.Compare(tests[a], tests[b]) < 0;
-    });
-    FillRows(order);
-    for (int i = 0; i < topLevelItemCount(); ++i)
-        if (std::count(selected.begin(), selected.end(),
-                       topLevelItem(i)->data(0, kTestRole).toULongLong()))
-            topLevelItem(i)->setSelected(true);
+    m_model->SortRows([this](const CTest &a, const CTest &b) { return m_sort.Compare(a, b) < 0; });
 }
 
 bool CQX50ListView::IsEnabled(Command command) const
 {
-    const std::size_t selected = selectedItems().size();
+    const int selected = SelectedCount();
     switch (command) {
     case Copy:
     case Cut:
@@ -300,8 +266,8 @@ void CQX50ListView::OnComment()
     RunModal(dialog);
     // Cancel leaves the members as they were, so the comment stays unchanged.
     m_document->Doc().ReplaceTest(object, test, Utf8ToCp1252(dialog.m_strComment.toStdString()));
-    if (QTreeWidgetItem *row = topLevelItem(int(test)))
-        setCurrentItem(row);
+    if (const QModelIndex row = m_model->index(int(test), 0); row.isValid())
+        setCurrentIndex(row);
 }
 
 QMenu *CQX50ListView::ContextMenu()
@@ -326,7 +292,13 @@ QMenu *CQX50ListView::ContextMenu()
 void CQX50ListView::contextMenuEvent(QContextMenuEvent *event)
 {
     QPoint pos = event->pos();
-    if (event->reason() == QContextMenuEvent::Keyboard)
-        pos = currentItem() ? visualItemRect(currentItem()).center() : QPoint(5, 5);
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        const QModelIndex current = currentIndex();
+        pos = current.isValid()
+                  ? visualRect(current.siblingAtColumn(0))
+                        .united(visualRect(current.siblingAtColumn(m_model->columnCount() - 1)))
+                        .center()
+                  : QPoint(5, 5);
+    }
     ContextMenu()->popup(viewport()->mapToGlobal(pos));
 }

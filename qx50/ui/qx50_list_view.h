@@ -3,24 +3,26 @@
 // commands (copy, cut, delete, paste, comment) and sorting by column.
 #pragma once
 
+#include "qx50/ui/qx50_list_model.h"
 #include "qx50/ui/qx50_printing.h"
 #include "qx50/ui/test_sort.h"
 
 #include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <optional>
 #include <vector>
 
 class CQX50Document;
 class CQX50TreeView;
 
-class CQX50ListView : public QTreeWidget {
+class CQX50ListView : public QTreeView {
     Q_OBJECT
 public:
     enum Command { Copy = 57634, Cut = 57635, Paste = 57637, Delete = 32774, Comment = 32776 };
 
     CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidget *parent = nullptr);
 
+    CQX50ListModel *Model() const { return m_model; }
     std::optional<std::size_t> CurrentObject() const { return m_object; }
     // Shows the tests of the tree's object, in document order.
     void Refill();
@@ -45,7 +47,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
-    void FillRows(const std::vector<std::size_t> &order);
+    int SelectedCount() const;
     // A click on the column's header, without remembering it for the next window.
     void Sort(int column);
     CQX50PrintTarget printTarget() const;
@@ -53,6 +55,7 @@ private:
 
     QPointer<CQX50Document> m_document;
     CQX50TreeView *m_tree;
+    CQX50ListModel *m_model;
     std::optional<std::size_t> m_object;
     TestSort m_sort;
     CQX50Printing m_printing;

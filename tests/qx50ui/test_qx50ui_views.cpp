@@ -79,16 +79,14 @@ struct Window {
     QStringList Column(int c) const
     {
         QStringList texts;
-        for (int i = 0; i < List()->topLevelItemCount(); ++i)
-            texts << List()->topLevelItem(i)->text(c);
+        for (int i = 0; i < RowCount(List()); ++i)
+            texts << CellText(List(), i, c);
         return texts;
     }
     const CDut &Object(std::size_t i) const { return document.Doc().GetObjects()[i]; }
     void SelectRows(std::initializer_list<int> rows) const
     {
-        List()->clearSelection();
-        for (int r : rows)
-            List()->topLevelItem(r)->setSelected(true);
+        ::SelectRows(List(), rows);
     }
 
     FakeUser user;
@@ -125,28 +123,28 @@ private slots:
         QCOMPARE(w.Tree()->currentItem(), root->child(0));
 
         QStringList titles;
-        for (int c = 0; c < w.List()->columnCount(); ++c)
-            titles << w.List()->headerItem()->text(c);
+        for (int c = 0; c < w.List()->model()->columnCount(); ++c)
+            titles << w.List()->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(titles, QStringList({"Object ", "Test", "Measure", "Unit", "Type", "Threshold 1",
                                       "Threshold  2", "Tref", "Tamb", "Mode", "Metal", "Alpha",
                                       "Comment"}));
-        QCOMPARE(w.List()->topLevelItemCount(), 5);
+        QCOMPARE(RowCount(w.List()), 5);
         for (int r = 0; r < 5; ++r) {
             const auto texts = ListColumnTexts(w.Object(0).GetTests()[std::size_t(r)]);
             for (int c = 0; c < int(kListColumnCount); ++c)
-                QCOMPARE(w.List()->topLevelItem(r)->text(c), Utf8(texts[std::size_t(c)]));
+                QCOMPARE(CellText(w.List(), r, c), Utf8(texts[std::size_t(c)]));
             // Every column is wide enough for what it shows.
             for (int c = 0; c + 1 < int(kListColumnCount); ++c)
                 QVERIFY(w.List()->fontMetrics().horizontalAdvance(
-                            w.List()->topLevelItem(r)->text(c)) <= w.List()->columnWidth(c));
+                            CellText(w.List(), r, c)) <= w.List()->columnWidth(c));
         }
 
         // The root holds no tests: clicking it keeps the object.
         w.Tree()->setCurrentItem(root);
         QTRY_COMPARE(w.Tree()->currentItem(), root->child(0));
-        QCOMPARE(w.List()->topLevelItemCount(), 5);
+        QCOMPARE(RowCount(w.List()), 5);
         w.Tree()->setCurrentItem(root->child(1));
-        QCOMPARE(w.List()->topLevelItemCount(), 0);
+        QCOMPARE(RowCount(w.List()), 0);
     }
 
     void sortingByColumn()
@@ -176,8 +174,8 @@ private slots:
         QCOMPARE(orders[4], orders[0]);
         // The crossed threshold has its own icon.
         const int crossed = int(w.Column(1).indexOf(QStringLiteral(" 2")));
-        QVERIFY(w.List()->topLevelItem(crossed)->icon(0).cacheKey() !=
-                w.List()->topLevelItem((crossed + 1) % 5)->icon(0).cacheKey());
+        QVERIFY(Cell(w.List(), crossed, 0, Qt::DecorationRole).value<QIcon>().cacheKey() !=
+                Cell(w.List(), (crossed + 1) % 5, 0, Qt::DecorationRole).value<QIcon>().cacheKey());
         // A refill shows document order again.
         w.List()->Refill();
         QCOMPARE(w.Column(1), QStringList({" 1", " 2", " 3", " 4", " 5"}));
@@ -228,7 +226,7 @@ private slots:
         QCOMPARE(w.Object(0).GetTestCount(), std::size_t(0));
         QCOMPARE(w.Tree()->topLevelItem(0)->child(0)->text(0),
                  QStringLiteral("Object  n°1 (0 tests)"));
-        QCOMPARE(w.List()->topLevelItemCount(), 0);
+        QCOMPARE(RowCount(w.List()), 0);
 
         w.Tree()->Run(CQX50TreeView::NewObject);
         QCOMPARE(w.document.Doc().GetObjects().back().GetName(), std::string("New Object"));
@@ -278,11 +276,13 @@ private slots:
         tree = enabled(w.Tree()->ContextMenu(object.center()));
         QVERIFY(tree[CQX50TreeView::Paste]);
 
-        // The keyboard moves through the rows.
+        // The keyboard moves through the rows of an object that has some.
+        w.Tree()->SelectObject(0);
+        QCOMPARE(RowCount(w.List()), 5);
         w.List()->setFocus();
-        w.List()->setCurrentItem(w.List()->topLevelItem(0));
+        w.List()->setCurrentIndex(w.List()->model()->index(0, 0));
         QTest::keyClick(w.List(), Qt::Key_Down);
-        QCOMPARE(w.List()->currentItem(), w.List()->topLevelItem(1));
+        QCOMPARE(w.List()->currentIndex().row(), 1);
     }
 
     void aDamagedClipboardBlockChangesNothing()
@@ -380,18 +380,22 @@ private slots:
         w.Tree()->SelectObject(2);
         QCOMPARE(w.Column(2)[0], QStringLiteral("Err7"));
         QCOMPARE(w.Column(2)[2], QStringLiteral("Err2"));
-        const QTreeWidgetItem *failed = w.List()->topLevelItem(0);
-        const QTreeWidgetItem *passed = w.List()->topLevelItem(1);
+        const auto icon = [&w](int row) {
+            return Cell(w.List(), row, 0, Qt::DecorationRole).value<QIcon>().cacheKey();
+        };
+        const auto tip = [&w](int row, int column) {
+            return Cell(w.List(), row, column, Qt::ToolTipRole).toString();
+        };
+        const int failed = 0, passed = 1;
         QCOMPARE(stored[0].AlarmState(), stored[1].AlarmState());
-        QCOMPARE(failed->icon(0).cacheKey(), MeasurementErrorIcon().cacheKey());
-        QCOMPARE(passed->icon(0).cacheKey(), AlarmStateIcon(3).cacheKey());
-        QVERIFY(failed->icon(0).cacheKey() != passed->icon(0).cacheKey());
-        QVERIFY(failed->toolTip(0).startsWith(QStringLiteral("Measurement error 7:")));
-        QCOMPARE(failed->toolTip(2), failed->toolTip(0));
-        QCOMPARE(passed->toolTip(0), QStringLiteral("No threshold crossed"));
-        QVERIFY(passed->toolTip(2).isEmpty());
-        QVERIFY(w.List()->topLevelItem(2)->toolTip(2).startsWith(
-            QStringLiteral("Measurement error 2:")));
+        QCOMPARE(icon(failed), MeasurementErrorIcon().cacheKey());
+        QCOMPARE(icon(passed), AlarmStateIcon(3).cacheKey());
+        QVERIFY(icon(failed) != icon(passed));
+        QVERIFY(tip(failed, 0).startsWith(QStringLiteral("Measurement error 7:")));
+        QCOMPARE(tip(failed, 2), tip(failed, 0));
+        QCOMPARE(tip(passed, 0), QStringLiteral("No threshold crossed"));
+        QVERIFY(tip(passed, 2).isEmpty());
+        QVERIFY(tip(2, 2).startsWith(QStringLiteral("Measurement error 2:")));
         QVERIFY(w.Object(2).GetTests() == stored);
         Screenshot(w.frame, QStringLiteral("measurement-errors"));
     }

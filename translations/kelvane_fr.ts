@@ -1171,13 +1171,13 @@ This is a %2 document, and Kelvane runs for the %3.
 
 Switch to the %2 and start Kelvane again with this document?</source>
         <translation>%1
-Ce document est un document %2, et Kelvane fonctionne pour le %3.
+Ce document est de type %2, et Kelvane fonctionne en mode %3.
 
-Passer au %2 et redémarrer Kelvane avec ce document ?</translation>
+Passer en mode %2 et redémarrer Kelvane avec ce document ?</translation>
     </message>
     <message>
         <source>Kelvane could not be started again. It will run for the %1 from its next start; start it and open %2 again.</source>
-        <translation>Kelvane n&apos;a pas pu être redémarré. Il fonctionnera pour le %1 dès son prochain démarrage ; lancez-le et ouvrez de nouveau %2.</translation>
+        <translation>Kelvane n&apos;a pas pu être redémarré. Il fonctionnera en mode %1 dès son prochain démarrage ; lancez-le et ouvrez de nouveau %2.</translation>
     </message>
     <message>
         <source>

@@ -614,7 +614,7 @@ Controllare lo strumento e il collegamento, poi scegliere di nuovo Leggi memorie
     </message>
     <message>
         <source>Open an existing document</source>
-        <translation>Apre un documento esistente</translation>
+        <translation>Apri un documento esistente</translation>
     </message>
 </context>
 <context>
@@ -1171,13 +1171,13 @@ This is a %2 document, and Kelvane runs for the %3.
 
 Switch to the %2 and start Kelvane again with this document?</source>
         <translation>%1
-Questo è un documento %2 e Kelvane funziona per %3.
+Questo documento è di tipo %2 e Kelvane funziona in modalità %3.
 
-Passare a %2 e riavviare Kelvane con questo documento?</translation>
+Passare alla modalità %2 e riavviare Kelvane con questo documento?</translation>
     </message>
     <message>
         <source>Kelvane could not be started again. It will run for the %1 from its next start; start it and open %2 again.</source>
-        <translation>Impossibile riavviare Kelvane. Dal prossimo avvio funzionerà per %1; avviarlo e aprire di nuovo %2.</translation>
+        <translation>Impossibile riavviare Kelvane. Dal prossimo avvio funzionerà in modalità %1; avviarlo e aprire di nuovo %2.</translation>
     </message>
     <message>
         <source>

@@ -9,6 +9,7 @@
 #include "framework/message_box.h"
 #include "framework/modal.h"
 #include "framework/services.h"
+#include "framework/window_layout.h"
 #include "print/description_print.h"
 #include "qx6x/burst.h"
 #include "qx6x/clipboard.h"
@@ -33,6 +34,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QResizeEvent>
 #include <QSplitter>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -40,6 +42,9 @@
 #include <memory>
 
 namespace {
+
+constexpr int kTreeWidth = 200;
+const QString kTreeWidthKey = QStringLiteral("QX6x/TreeWidth");
 
 bool ClipboardOffersElements()
 {
@@ -61,9 +66,12 @@ CQX6xFrame::CQX6xFrame(CQX6xDocument *document, std::shared_ptr<const CQX6xConte
     m_list->resize(142, 100);
     m_splitter->setChildrenCollapsible(false);
     m_splitter->setStretchFactor(1, 1);
-    m_splitter->setSizes({200, 560});
+    m_splitter->setSizes({kTreeWidth, 560});
     setWidget(m_splitter);
     resize(760, 420);
+    // Where the user leaves the splitter is the tree's width from then on, in every window.
+    connect(m_splitter, &QSplitter::splitterMoved, this,
+            [this] { layout::Write(kTreeWidthKey, m_splitter->sizes().value(0)); });
 
     // The title shows " *" while the document holds changes that are not saved.
     disconnect(document, &CDocument::TitleChanged, this, nullptr);
@@ -85,6 +93,17 @@ CQX6xFrame::CQX6xFrame(CQX6xDocument *document, std::shared_ptr<const CQX6xConte
                 &CQX6xFrame::CommandStateChanged);
     m_tree->setCurrentItem(m_tree->topLevelItem(0));
     m_tree->setFocus();
+}
+
+void CQX6xFrame::resizeEvent(QResizeEvent *event)
+{
+    CMDIChildFrame::resizeEvent(event);
+    // The tree keeps the width the user last gave it, else its usual width; the list takes the
+    // rest.
+    const int total = m_splitter->width();
+    const int chosen = layout::Read(kTreeWidthKey).toInt();
+    const int tree = std::min(chosen > 0 ? chosen : kTreeWidth, total - 10);
+    m_splitter->setSizes({tree, std::max(total - tree, 10)});
 }
 
 void CQX6xFrame::UpdateTitle()

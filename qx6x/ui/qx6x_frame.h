@@ -67,6 +67,9 @@ signals:
     // Something that decides which commands are available changed.
     void CommandStateChanged();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     // What Cut, Copy and Delete act on: the list's selected rows, else the tree's element.
     std::vector<CObjQX6x *> Targets(Source source) const;

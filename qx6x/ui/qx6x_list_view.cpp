@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/ui/qx6x_list_view.h"
 
+#include "framework/window_layout.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/ui/label_delegate.h"
 #include "qx6x/ui/qx6x_document.h"
@@ -10,6 +11,13 @@
 #include <QHeaderView>
 #include <QPalette>
 #include <algorithm>
+
+namespace {
+
+const QString kFolderColumnsKey = QStringLiteral("QX6x/FolderColumns");
+const QString kParameterColumnsKey = QStringLiteral("QX6x/ParameterColumns");
+
+}  // namespace
 
 CQX6xListView::CQX6xListView(CQX6xDocument *document, CQX6xTreeView *tree,
                              std::function<InstrumentType()> instrument, QWidget *parent)
@@ -30,6 +38,12 @@ CQX6xListView::CQX6xListView(CQX6xDocument *document, CQX6xTreeView *tree,
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     connect(header(), &QHeaderView::sectionClicked, this, &CQX6xListView::SortBy);
+    // The widths the user gives the columns, each layout its own; the last column takes what
+    // room is left.
+    connect(header(), &QHeaderView::sectionResized, this, [this](int column) {
+        if (!m_settingWidths && column + 1 < m_model->columnCount())
+            layout::StoreColumnWidths(ColumnsKey(), *header());
+    });
     setItemDelegate(new LabelDelegate(
         [this](const QModelIndex &index, const QString &text) { Rename(index, text); }, this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -74,15 +88,24 @@ void CQX6xListView::Refill()
     // What was selected may be gone: the selection is let go of before any row is read.
     selectionModel()->clear();
     CObjQX6x *selected = m_tree->SelectedElement();
+    m_settingWidths = true;
     m_model->Show(selected ? selected : &m_document->Doc().Root());
     header()->setSortIndicatorShown(CurrentLayout() == Layout::FolderContents && m_sortColumn >= 0);
     SetColumnWidths();
+    m_settingWidths = false;
     if (CurrentLayout() == Layout::FolderContents && m_sortColumn >= 0)
         m_model->sort(m_sortColumn, m_sortOrder);
 }
 
+QString CQX6xListView::ColumnsKey() const
+{
+    return CurrentLayout() == Layout::FolderContents ? kFolderColumnsKey : kParameterColumnsKey;
+}
+
 void CQX6xListView::SetColumnWidths()
 {
+    if (layout::RestoreColumnWidths(ColumnsKey(), *header()))
+        return;
     if (CurrentLayout() != Layout::FolderContents) {
         setColumnWidth(0, 200);
         setColumnWidth(1, 600);

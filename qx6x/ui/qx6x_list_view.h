@@ -48,6 +48,9 @@ protected:
 
 private:
     void SetColumnWidths();
+    // Where the widths of the columns shown now are kept: the folder's, or the two of
+    // parameters and measurements.
+    QString ColumnsKey() const;
     void OnDoubleClick(const QModelIndex &index);
     void SortBy(int column);
     void Rename(const QModelIndex &index, const QString &text);
@@ -57,5 +60,7 @@ private:
     CQX6xListModel *m_model;
     int m_sortColumn = -1;  // none: the folder's order
     Qt::SortOrder m_sortOrder = Qt::AscendingOrder;
+    // Set while the list gives its columns their widths: only the user's are kept.
+    bool m_settingWidths = false;
     int m_observer;
 };

@@ -71,6 +71,7 @@ private slots:
     void savesAndReopensTheDocument();
     void printsTheSelectedDescription();
     void deleteAndF2FromTheKeyboard();
+    void layoutIsRememberedFromOneRunToTheNext();
 };
 
 void QX6xWindowTest::newDocumentShowsRootAndEnablesByTable()
@@ -567,6 +568,61 @@ void QX6xWindowTest::deleteAndF2FromTheKeyboard()
     QVERIFY(list->isAncestorOf(editor));
     for (int id : {int(F::ID_RENAME), int(F::ID_NEW_FOLDER), int(F::ID_SEND_PROGRAMMING), 57602})
         QVERIFY(!run.app.MainFrame()->Action(id)->statusTip().isEmpty());
+}
+
+// Closed and started again, the program gives the family window the tree's width and the
+// column widths the user left, a folder's apart from a burst's.
+void QX6xWindowTest::layoutIsRememberedFromOneRunToTheNext()
+{
+    TempSettings store;
+    store.Set(QStringLiteral("Preferences/Instrument"), kQX62);
+    store.Set(QStringLiteral("Preferences/AskUser"), 0);
+    FakeUser user;
+    const auto start = [](CKelvane &app) -> CQX6xFrame * {
+        ComposeProgram(app);
+        app.InitInstance({});
+        for (QMdiSubWindow *window : app.MainFrame()->MdiArea()->subWindowList())
+            if (auto *frame = qobject_cast<CQX6xFrame *>(window)) {
+                frame->Document()->Doc().Root().Add(SmallBurst());
+                frame->Document()->Changed();
+                return frame;
+            }
+        return nullptr;
+    };
+    const auto burstOf = [](CQX6xFrame *frame) {
+        return frame->Document()->Doc().Root().GetAt(0);
+    };
+    int typeWidth = 0;
+    {
+        CKelvane app;
+        CQX6xFrame *frame = start(app);
+        QVERIFY(frame);
+        CQX6xListView *list = frame->List();
+        typeWidth = list->columnWidth(1) + 37;
+        list->setColumnWidth(1, typeWidth);
+        frame->Splitter()->setSizes({233, 500});
+        emit frame->Splitter()->splitterMoved(233, 1);
+        frame->Tree()->SelectElement(burstOf(frame));
+        QCOMPARE(list->columnWidth(0), 200);
+        list->setColumnWidth(0, 260);
+        // Widths the list gives itself are not the user's.
+        frame->Tree()->SelectElement(&frame->Document()->Doc().Root());
+        QCOMPARE(list->columnWidth(1), typeWidth);
+        app.MainFrame()->MdiArea()->closeAllSubWindows();
+    }
+    CKelvane app;
+    CQX6xFrame *frame = start(app);
+    QVERIFY(frame);
+    QTRY_COMPARE(frame->Splitter()->sizes().value(0), 233);
+    frame->resize(frame->size() + QSize(120, 40));
+    QTRY_COMPARE(frame->Splitter()->sizes().value(0), 233);
+    CQX6xListView *list = frame->List();
+    QCOMPARE(list->columnWidth(1), typeWidth);
+    frame->Tree()->SelectElement(burstOf(frame));
+    QCOMPARE(list->columnWidth(0), 260);
+    frame->Tree()->SelectElement(&frame->Document()->Doc().Root());
+    QCOMPARE(list->columnWidth(1), typeWidth);
+    app.MainFrame()->MdiArea()->closeAllSubWindows();
 }
 
 QTEST_MAIN(QX6xWindowTest)

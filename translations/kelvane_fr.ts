@@ -2111,7 +2111,7 @@ Enregistrez le document, puis effacez les salves.</translation>
     </message>
     <message>
         <source>&amp;New configuration</source>
-        <translation>Nouvelle &amp;configuration</translation>
+        <translation>&amp;Nouvelle configuration</translation>
     </message>
     <message>
         <source>Add a new configuration to the current folder</source>

@@ -2111,7 +2111,7 @@ Salvare il documento, poi cancellare le raffiche.</translation>
     </message>
     <message>
         <source>&amp;New configuration</source>
-        <translation>Nuova c&amp;onfigurazione</translation>
+        <translation>&amp;Nuova configurazione</translation>
     </message>
     <message>
         <source>Add a new configuration to the current folder</source>

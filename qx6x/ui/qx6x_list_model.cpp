@@ -176,8 +176,11 @@ QVariant CQX6xListModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags CQX6xListModel::flags(const QModelIndex &index) const
 {
-    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
-    if (index.isValid() && index.column() == 0 && m_layout == Layout::FolderContents)
+    // Asked of every row when the list lays them out: answered without further questions.
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+    if (index.column() == 0 && m_layout == Layout::FolderContents)
         flags |= Qt::ItemIsEditable;
     return flags;
 }

@@ -10,6 +10,7 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QPalette>
+#include <QSignalBlocker>
 #include <algorithm>
 
 namespace {
@@ -89,7 +90,12 @@ void CQX6xListView::Refill()
     selectionModel()->clear();
     CObjQX6x *selected = m_tree->SelectedElement();
     m_settingWidths = true;
-    m_model->Show(selected ? selected : &m_document->Doc().Root());
+    {
+        // Told of the new columns, the list would lay out every row for them, only to do it
+        // again for the new rows: a burst's million rows are laid out once, after the reset.
+        const QSignalBlocker quiet(header());
+        m_model->Show(selected ? selected : &m_document->Doc().Root());
+    }
     header()->setSortIndicatorShown(CurrentLayout() == Layout::FolderContents && m_sortColumn >= 0);
     SetColumnWidths();
     m_settingWidths = false;

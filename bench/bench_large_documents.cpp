@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The family window on documents of 10 bursts of 10,000 and of 1,000,000 measurements, each
+// written by the core's own writer: opening the file in the window, showing a burst (selecting
+// it in the tree, until the list is painted), scrolling the list to its end, and graphing it
+// (the graph window on the burst's folder). Each document is measured in a child process of
+// its own, so that its peak memory (VmHWM) is the program's and not the writer's.
+// Goals: showing a burst of 100 times the measurements takes at most 2 times as long, and the
+// peak with the burst shown and its graph open stays within 2.5 times the file's size.
+#include "graph/graph_view.h"
+#include "qx6x/burst.h"
+#include "qx6x/qx6x_doc.h"
+#include "qx6x/rep.h"
+#include "qx6x/ui/qx6x_document.h"
+#include "qx6x/ui/qx6x_frame.h"
+#include "qx6x/ui/qx6x_list_view.h"
+#include "qx6x/ui/qx6x_tree_view.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kBursts = 10;
+constexpr int kSmall = 10000;
+constexpr int kLarge = 1000000;
+constexpr double kShowGrowthLimit = 2.0;
+constexpr double kPeakLimit = 2.5;
+const char kChildOption[] = "--measure";
+
+void Fail(const std::string &why)
+{
+    std::fprintf(stderr, "bench_large_documents: %s\n", why.c_str());
+    std::exit(1);
+}
+
+void Write(const std::string &path, int measurements)
+{
+    CQX6xDoc doc;
+    for (int b = 0; b < kBursts; ++b) {
+        auto burst = std::make_unique<CBurst>();
+        burst->name = "Burst " + std::to_string(b);
+        burst->measDelay = 0.5;
+        std::vector<double> values(static_cast<std::size_t>(measurements));
+        for (std::size_t i = 0; i < values.size(); ++i)
+            values[i] = 0.0125 + 0.0001 * std::sin(0.001 * double(i) + b);
+        burst->SetMeasurements(std::move(values),
+                               std::vector<std::uint8_t>(std::size_t(measurements), 2),
+                               std::vector<std::uint8_t>(std::size_t(measurements), 4));
+        doc.Root().Add(std::move(burst));
+    }
+    std::string error;
+    if (!doc.Save(path, error))
+        Fail(error);
+}
+
+// The process's peak resident memory in bytes.
+double PeakBytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+    return 0;
+}
+
+// Lets the window do what it had posted, then paints it whole, as the screen would ask.
+void Settle(QWidget &window)
+{
+    QApplication::processEvents();
+    window.grab();
+}
+
+// The child: opens the document and prints "name value" lines.
+int Measure(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    CQX6xContext context;
+    context.instrument = [] { return kQX62; };
+    const auto shared = std::make_shared<const CQX6xContext>(context);
+
+    QElapsedTimer timer;
+    timer.start();
+    auto document = std::make_unique<CQX6xDocument>();
+    QString why;
+    if (!document->OnOpenDocument(path, why))
+        Fail(why.toStdString());
+    CQX6xFrame frame(document.get(), shared);
+    frame.resize(1000, 700);
+    frame.show();
+    Settle(frame);
+    std::printf("open %.9f\n", timer.nsecsElapsed() / 1e9);
+
+    // The best of three bursts, each shown after the folder.
+    CRep &root = document->Doc().Root();
+    double show = 1e300;
+    for (std::size_t b = 3; b-- > 0;) {
+        frame.Tree()->SelectElement(&root);
+        Settle(frame);
+        timer.restart();
+        frame.Tree()->SelectElement(root.GetAt(b));
+        Settle(frame);
+        show = std::min(show, timer.nsecsElapsed() / 1e9);
+    }
+    std::printf("show %.9f\n", show);
+    std::printf("rows %d\n", frame.List()->model()->rowCount());
+    std::printf("peak-shown %.0f\n", PeakBytes());
+
+    timer.restart();
+    frame.List()->scrollToBottom();
+    Settle(frame);
+    std::printf("scroll %.9f\n", timer.nsecsElapsed() / 1e9);
+
+    timer.restart();
+    CGraphView graph;
+    graph.resize(1000, 700);
+    graph.SetBurstSource(document->Doc(), frame.CurrentFolder());
+    graph.show();
+    Settle(graph);
+    std::printf("graph %.9f\n", timer.nsecsElapsed() / 1e9);
+    std::printf("peak-graph %.0f\n", PeakBytes());
+    return 0;
+}
+
+using Figures = std::map<std::string, double>;
+
+Figures RunChild(const char *self, const QString &path)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QString::fromLocal8Bit(self), {QString::fromLatin1(kChildOption), path});
+    if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
+        child.exitCode() != 0)
+        Fail("the measuring run on " + path.toStdString() + " failed");
+    Figures figures;
+    for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
+        if (const QList<QByteArray> words = line.split(' '); words.size() == 2)
+            figures[words[0].toStdString()] = words[1].toDouble();
+    for (const char *name : {"open", "show", "rows", "peak-shown", "scroll", "graph", "peak-graph"})
+        if (!figures.count(name))
+            Fail(std::string("the measuring run did not report ") + name);
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc == 3 && std::string(argv[1]) == kChildOption)
+        return Measure(argc, argv);
+
+    QTemporaryDir dir;
+    const QString small = dir.filePath(QStringLiteral("small.qx6"));
+    const QString large = dir.filePath(QStringLiteral("large.qx6"));
+    Write(small.toStdString(), kSmall);
+    Write(large.toStdString(), kLarge);
+    const double smallBytes = double(QFileInfo(small).size());
+    const double largeBytes = double(QFileInfo(large).size());
+    Figures a = RunChild(argv[0], small);
+    Figures b = RunChild(argv[0], large);
+
+    std::printf("large documents: %d bursts of %d and of %d measurements (%.1f MB and %.1f MB)\n",
+                kBursts, kSmall, kLarge, smallBytes / 1e6, largeBytes / 1e6);
+    std::printf("  %-22s %12s %12s %8s\n", "", "small", "large", "ratio");
+    for (const auto &[name, what] : {std::pair("open", "open"), std::pair("show", "show a burst"),
+                                     std::pair("scroll", "scroll to its end"),
+                                     std::pair("graph", "graph it")})
+        std::printf("  %-22s %9.2f ms %9.2f ms %8.2f%s\n", what, a[name] * 1e3, b[name] * 1e3,
+                    b[name] / a[name],
+                    std::string(name) == "show" ? "  (limit 2)" : "");
+    std::printf("  %-22s %12.0f %12.0f\n", "rows of the list", a["rows"], b["rows"]);
+    const auto peak = [](const char *what, double bytesA, double fileA, double bytesB,
+                         double fileB) {
+        std::printf("  %-22s %9.1f MB %9.1f MB   %.2f x and %.2f x the file\n", what,
+                    bytesA / 1e6, bytesB / 1e6, bytesA / fileA, bytesB / fileB);
+    };
+    peak("peak, burst shown", a["peak-shown"], smallBytes, b["peak-shown"], largeBytes);
+    peak("peak, graph open", a["peak-graph"], smallBytes, b["peak-graph"], largeBytes);
+    std::printf("  limit: %.1f x the file with a burst shown and its graph open\n", kPeakLimit);
+
+    const bool over = b["show"] / a["show"] > kShowGrowthLimit ||
+                      b["peak-graph"] / largeBytes > kPeakLimit;
+    if (over) {
+        std::fprintf(stderr, "bench_large_documents: over the limit\n");
+        return 1;
+    }
+    return 0;
+}

@@ -15,8 +15,7 @@ BurstPoints PlotPoints(const CBurst &burst)
         points.skipped = count;
         return points;
     }
-    points.keys.reserve(static_cast<qsizetype>(count));
-    points.values.reserve(static_cast<qsizetype>(count));
+    points.points.reserve(static_cast<qsizetype>(count));
     for (std::size_t k = 0; k < count; ++k) {
         const double time = burst.TimeAt(k);
         const double value = burst.DisplayValueAt(k);
@@ -24,27 +23,26 @@ BurstPoints PlotPoints(const CBurst &burst)
             ++points.skipped;
             continue;
         }
-        points.keys.push_back(time);
-        points.values.push_back(value);
+        points.points.push_back(QCPGraphData(time, value));
     }
     return points;
 }
 
-QString SkippedText(const QString &name, const BurstPoints &points)
+QString SkippedText(const QString &name, bool noTimeBase, std::size_t skipped)
 {
-    if (points.noTimeBase)
+    if (noTimeBase)
         return QCoreApplication::translate(
                    "CGraphView", "%1 is not plotted: its delay between measurements is not a "
                                  "positive number of seconds.")
             .arg(name);
-    if (points.skipped == 1)
+    if (skipped == 1)
         return QCoreApplication::translate("CGraphView",
                                            "%1: 1 measurement that is not a number is not plotted.")
             .arg(name);
-    if (points.skipped > 1)
+    if (skipped > 1)
         return QCoreApplication::translate(
                    "CGraphView", "%1: %2 measurements that are not numbers are not plotted.")
             .arg(name)
-            .arg(points.skipped);
+            .arg(skipped);
     return {};
 }

@@ -8,12 +8,13 @@
 #include <QString>
 #include <QVector>
 #include <cstddef>
+#include <qcustomplot.h>
 
 class CBurst;
 
 struct BurstPoints {
-    QVector<double> keys;
-    QVector<double> values;
+    // In the chart's own form, so that the chart takes them over without a copy.
+    QVector<QCPGraphData> points;
     // True when the delay between measurements is 0, negative or not a number: no point has a
     // time, and nothing is plotted.
     bool noTimeBase = false;
@@ -25,4 +26,4 @@ BurstPoints PlotPoints(const CBurst &burst);
 
 // One sentence naming what was left off the chart for burst `name` (UTF-8 already); empty when
 // every measurement was plotted.
-QString SkippedText(const QString &name, const BurstPoints &points);
+QString SkippedText(const QString &name, bool noTimeBase, std::size_t skipped);

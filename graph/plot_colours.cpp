@@ -19,6 +19,11 @@ QColor PlotColour(std::size_t index)
     return QColor(kColours[index % kPlotColourCount]);
 }
 
+QColor CursorColour(int cursor)
+{
+    return cursor == 1 ? QColor(0x00, 0x00, 0xFF) : QColor(0xFF, 0x00, 0x00);
+}
+
 QIcon PlotColourIcon(std::size_t index)
 {
     // Built once per colour: a list of hundreds of bursts shares fifteen icons.

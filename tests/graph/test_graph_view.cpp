@@ -505,6 +505,53 @@ private slots:
         }
     }
 
+    void onlyTheCurvesOfChangedBurstsAreReadAgain()
+    {
+        GraphRun run(Bursts(3));
+        CGraphView &view = *run.view;
+        CRep *other = run.doc.NewFolder(run.doc.Root());
+        other->Add(MakeBurst("Elsewhere", 5, 1));
+        auto points = [&](int row) { return view.Plot(row)->data(); };
+        auto burst = [&](int row) { return static_cast<CBurst *>(run.folder->GetAt(row)); };
+        // Held, so that points read again can never take the place of these.
+        const std::vector<QSharedPointer<QCPGraphDataContainer>> before{points(0), points(1),
+                                                                        points(2)};
+
+        other->GetAt(0)->name = "Renamed";
+        run.doc.UpdateAllViews();
+        for (int row = 0; row < 3; ++row)
+            QCOMPARE(points(row).data(), before[row].data());
+
+        // A plotted burst renamed shows its new name on its old points.
+        burst(1)->name = "B1 renamed";
+        run.doc.UpdateAllViews();
+        QCOMPARE(view.List()->topLevelItem(1)->text(1), QStringLiteral("B1 renamed"));
+        QCOMPARE(view.Plot(1)->name(), QStringLiteral("B1 renamed"));
+        QCOMPARE(points(1).data(), before[1].data());
+
+        // New measurements, or a new time base, are read again for that burst alone.
+        burst(2)->SetMeasurements({1, 2, 3, 4}, std::vector<std::uint8_t>(4, 1),
+                                  std::vector<std::uint8_t>(4, 3));
+        run.doc.UpdateAllViews();
+        QCOMPARE(view.Plot(2)->data()->size(), 4);
+        QCOMPARE(view.Plot(2)->data()->at(3)->value, 4.0);
+        QCOMPARE(points(0).data(), before[0].data());
+        QCOMPARE(points(1).data(), before[1].data());
+        burst(0)->measDelay = 2;
+        run.doc.UpdateAllViews();
+        QCOMPARE(view.Plot(0)->data()->at(1)->key, 2.0);
+        QCOMPARE(points(1).data(), before[1].data());
+
+        // The first burst gone, the others move up a row with their points and take the
+        // colours of their new rows.
+        const std::unique_ptr<CObjQX6x> removed = run.folder->Remove(burst(0));
+        run.doc.UpdateAllViews();
+        QCOMPARE(view.List()->topLevelItemCount(), 2);
+        QCOMPARE(points(0).data(), before[1].data());
+        QCOMPARE(view.Plot(0)->pen().color(), PlotColour(0));
+        QCOMPARE(view.List()->topLevelItem(0)->text(1), QStringLiteral("B1 renamed"));
+    }
+
     void hundredsOfBursts()
     {
         GraphRun run(Bursts(400, 200));

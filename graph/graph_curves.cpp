@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "graph/graph_curves.h"
+
+#include "common/codepage.h"
+#include "graph/burst_points.h"
+#include "graph/plot_colours.h"
+#include "qx6x/burst.h"
+
+#include <unordered_map>
+
+bool CGraphCurves::Points::Describes(const CBurst &other) const
+{
+    // The measurements are only ever replaced as a whole, in a new array.
+    return burst == &other && values == other.Values().data() && count == other.Count() &&
+           delay == other.measDelay && unit == other.displayUnit;
+}
+
+CGraphCurves::Points CGraphCurves::Read(const CBurst &burst)
+{
+    BurstPoints read = PlotPoints(burst);
+    Points points;
+    points.burst = &burst;
+    points.values = burst.Values().data();
+    points.count = burst.Count();
+    points.delay = burst.measDelay;
+    points.unit = burst.displayUnit;
+    points.noTimeBase = read.noTimeBase;
+    points.skipped = read.skipped;
+    points.data = QSharedPointer<QCPGraphDataContainer>::create();
+    // Shares the vector just built: the points exist once, in the chart.
+    points.data->set(read.points, true);
+    return points;
+}
+
+CGraphCurves::CGraphCurves(QCustomPlot &chart) : m_chart(chart) {}
+
+QStringList CGraphCurves::Show(const std::vector<const CBurst *> &bursts, QCPAxis *valueAxis)
+{
+    std::unordered_map<const CBurst *, Points> known;
+    for (Curve &curve : m_curves)
+        known.emplace(curve.points.burst, std::move(curve.points));
+    m_curves.clear();
+    m_chart.clearGraphs();
+
+    QStringList skipped;
+    for (std::size_t row = 0; row < bursts.size(); ++row) {
+        const CBurst &burst = *bursts[row];
+        const auto found = known.find(&burst);
+        Points points = found != known.end() && found->second.Describes(burst)
+                            ? std::move(found->second)
+                            : Read(burst);
+        const QString name = QString::fromStdString(Cp1252ToUtf8(burst.name));
+        const QString notice = SkippedText(name, points.noTimeBase, points.skipped);
+        if (!notice.isEmpty())
+            skipped.push_back(notice);
+        QCPGraph *plot = m_chart.addGraph(m_chart.xAxis, valueAxis);
+        plot->setName(name);
+        plot->setPen(QPen(PlotColour(row), 1));
+        // Crisp lines keep the colours of the list exactly, also on copies and printouts.
+        plot->setAntialiased(false);
+        plot->setAntialiasedScatters(false);
+        plot->setData(points.data);
+        m_curves.push_back({plot, std::move(points)});
+    }
+    return skipped;
+}
+
+QCPGraph *CGraphCurves::Plot(int row) const
+{
+    return row >= 0 && row < Count() ? m_curves[static_cast<std::size_t>(row)].plot : nullptr;
+}
+
+const CBurst *CGraphCurves::Burst(int row) const
+{
+    return row >= 0 && row < Count() ? m_curves[static_cast<std::size_t>(row)].points.burst
+                                     : nullptr;
+}
+
+void CGraphCurves::SetConnected(bool connected)
+{
+    for (const Curve &curve : m_curves) {
+        curve.plot->setLineStyle(connected ? QCPGraph::lsLine : QCPGraph::lsNone);
+        curve.plot->setScatterStyle(connected ? QCPScatterStyle(QCPScatterStyle::ssNone)
+                                              : QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
+    }
+}

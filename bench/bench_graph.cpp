@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The graph window with 30 bursts of 10,000 points, against a bare QCustomPlot holding the same
 // curves, all in the same run: a full replot (limit 1.2 times the bare one), the time from the
-// command to the first painted window (limit 1.5 times the bare chart's first paint), and one
+// command to the first painted window (limit 1.2 times the bare chart's first paint), and one
 // cursor drag event with its read-outs, difference and statistics (limit half a bare replot).
 #include "graph/graph_view.h"
 #include "qx6x/burst.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kBursts = 30;
 constexpr int kPoints = 10000;
 constexpr double kReplotLimit = 1.2;
-constexpr double kFirstPaintLimit = 1.5;
+constexpr double kFirstPaintLimit = 1.2;
 // A cursor drag, statistics between the cursors included, against one bare replot.
 constexpr double kDragLimit = 0.5;
 const QSize kWindow(1200, 800);

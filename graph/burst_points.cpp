@@ -2,6 +2,7 @@
 #include "graph/burst_points.h"
 
 #include "qx6x/burst.h"
+#include "qx6x/value_texts.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -16,9 +17,13 @@ BurstPoints PlotPoints(const CBurst &burst)
         return points;
     }
     points.points.reserve(static_cast<qsizetype>(count));
+    // The value in the display unit, as DisplayValueAt gives it, with the unit looked up once
+    // for the burst instead of once per measurement.
+    const std::vector<double> &ohms = burst.Values();
+    const double multiplier = qx6x::UnitMultiplier(burst.displayUnit);
     for (std::size_t k = 0; k < count; ++k) {
         const double time = burst.TimeAt(k);
-        const double value = burst.DisplayValueAt(k);
+        const double value = ohms[k] / multiplier;
         if (!std::isfinite(time) || !std::isfinite(value)) {
             ++points.skipped;
             continue;

@@ -137,6 +137,15 @@ CObjQX6x *CQX6xListModel::ElementAt(int row) const
                : m_shown;
 }
 
+QModelIndex CQX6xListModel::index(int row, int column, const QModelIndex &parent) const
+{
+    // Asked of every row when the list lays them out: answered without further questions.
+    if (parent.isValid() || row < 0 || column < 0 || row >= CQX6xListModel::rowCount() ||
+        column >= CQX6xListModel::columnCount())
+        return {};
+    return createIndex(row, column);
+}
+
 int CQX6xListModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid())
@@ -176,7 +185,7 @@ QVariant CQX6xListModel::headerData(int section, Qt::Orientation orientation, in
 
 Qt::ItemFlags CQX6xListModel::flags(const QModelIndex &index) const
 {
-    // Asked of every row when the list lays them out: answered without further questions.
+    // Asked of every row too, without further questions.
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;

@@ -77,8 +77,10 @@ std::vector<CObjQX6x *> CQX6xListView::SelectedElements() const
 
 bool CQX6xListView::EditSelectedName()
 {
+    if (CurrentLayout() != Layout::FolderContents)
+        return false;
     const QModelIndexList rows = selectionModel()->selectedRows();
-    if (CurrentLayout() != Layout::FolderContents || rows.size() != 1)
+    if (rows.size() != 1)
         return false;
     edit(rows.front().siblingAtColumn(0));
     return true;

@@ -107,6 +107,8 @@ void CGraphForm::BuildChart(QWidget &owner)
 
     const QPalette palette = owner.palette();
     chart->setBackground(palette.color(QPalette::Base));
+    // The chart fills its whole area with that colour: nothing behind it needs painting first.
+    chart->setAttribute(Qt::WA_OpaquePaintEvent);
     chart->setNoAntialiasingOnDrag(true);
     chart->setInteractions(QCP::iRangeZoom);
     chart->xAxis->setLabel(CGraphView::tr("secondes"));

@@ -84,7 +84,7 @@ bool CDocument::DoSave(QWidget *parent, const QString &path)
 
 bool CDocument::SaveModified(QWidget *parent)
 {
-    if (!m_modified)
+    if (!IsModified())
         return true;
     const auto answer =
         MessageBoxText(parent, tr("Save changes to %1?").arg(m_title), 0, QMessageBox::Warning,

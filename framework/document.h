@@ -21,8 +21,10 @@ public:
     QString GetTitle() const { return m_title; }
     void SetTitle(const QString &title);
 
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true);
+    // Changes not saved yet. A document whose core keeps this flag answers from its core, and
+    // emits ModifiedChanged when the core's flag changes, so that one flag is kept, not two.
+    virtual bool IsModified() const { return m_modified; }
+    virtual void SetModifiedFlag(bool modified = true);
 
     // Fills a new, empty document.
     virtual bool OnNewDocument() { return true; }

@@ -73,7 +73,7 @@ void CQX50Doc::Load(std::string_view bytes)
     m_strHeader = std::move(header);
     m_strDocVersion = std::move(*version);
     m_objects = std::move(objects);
-    m_bModified = false;
+    SetModifiedFlag(false);
     UpdateAllViews();
 }
 
@@ -102,6 +102,6 @@ bool CQX50Doc::SaveFile(const std::string &path, std::string &error)
     }
     if (!WriteFileSafely(path, bytes, error))
         return false;
-    m_bModified = false;
+    SetModifiedFlag(false);
     return true;
 }

@@ -23,7 +23,7 @@ void CQX50Doc::UpdateAllViews() const
 bool CQX50Doc::touched(bool changed)
 {
     if (changed) {
-        m_bModified = true;
+        SetModifiedFlag();
         UpdateAllViews();
     }
     return changed;

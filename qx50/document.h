@@ -4,6 +4,7 @@
 // every change; they must drop any pointer into the object lists when called.
 #pragma once
 
+#include "common/modified_flag.h"
 #include "common/observer_list.h"
 #include "qx50/dut.h"
 
@@ -25,8 +26,13 @@ public:
     // The format version derived from the header ("B.05", or "Z.00" for the oldest files).
     const std::string &GetDocVersion() const { return m_strDocVersion; }
 
-    bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
+    bool IsModified() const { return m_modified.Get(); }
+    void SetModifiedFlag(bool modified = true) { m_modified.Set(modified); }
+    // Called with the flag's new state each time it changes.
+    void SetModifiedListener(std::function<void(bool)> listener)
+    {
+        m_modified.SetListener(std::move(listener));
+    }
 
     using ViewUpdate = std::function<void()>;
     int AddView(ViewUpdate update);
@@ -66,7 +72,7 @@ private:
     std::string m_strHeader;
     std::string m_strDocVersion;
     std::vector<CDut> m_objects;
-    bool m_bModified = false;
+    ModifiedFlag m_modified;
     ObserverList m_views;
 };
 

@@ -53,7 +53,7 @@ void CQX6xDoc::LoadFromBytes(std::string_view bytes)
     CRep root;
     root.Serialize(ar, 0);
     m_root = std::move(root);
-    m_modified = false;
+    SetModifiedFlag(false);
 }
 
 bool CQX6xDoc::Load(const std::string &path, std::string &error)
@@ -82,7 +82,7 @@ bool CQX6xDoc::Save(const std::string &path, std::string &error)
     }
     if (!WriteFileSafely(path, bytes, error))
         return false;
-    m_modified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -109,20 +109,18 @@ CQX6x *CQX6xDoc::NewConfiguration(CRep &current)
     return config;
 }
 
-bool CQX6xDoc::DeleteElements(const std::vector<const CObjQX6x *> &elements)
+bool CQX6xDoc::RemoveElements(const std::vector<const CObjQX6x *> &elements)
 {
-    bool removed = false;
-    for (const CObjQX6x *element : elements) {
-        if (element == &m_root)
-            continue;
+    std::vector<std::unique_ptr<CObjQX6x>> removed;
+    for (const CObjQX6x *element : elements)
         if (CRep *parent = m_root.ParentOf(element))
-            removed = parent->Remove(element) != nullptr || removed;
-    }
-    if (removed) {
-        SetModifiedFlag();
-        UpdateAllViews();
-    }
-    return removed;
+            if (auto taken = parent->Remove(element))
+                removed.push_back(std::move(taken));
+    if (removed.empty())
+        return false;
+    SetModifiedFlag();
+    UpdateAllViews();
+    return true;
 }
 
 bool CQX6xDoc::Paste(std::string_view payload, CRep &current, std::string &error)

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The family document: one root folder ("Folders Root" when new) holding configurations,
 // bursts and folders; its ".qx6" file is the root folder in the object archive encoding.
-// Views register a callback to hear of every change.
+// Views register a callback to hear of every change; the window's document hears of every
+// change of the modified flag.
 #pragma once
 
+#include "common/modified_flag.h"
 #include "common/observer_list.h"
 #include "qx6x/rep.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,8 +26,13 @@ public:
     CRep &Root() { return m_root; }
     const CRep &Root() const { return m_root; }
 
-    bool IsModified() const { return m_modified; }
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    bool IsModified() const { return m_modified.Get(); }
+    void SetModifiedFlag(bool modified = true) { m_modified.Set(modified); }
+    // Called with the flag's new state each time it changes.
+    void SetModifiedListener(std::function<void(bool)> listener)
+    {
+        m_modified.SetListener(std::move(listener));
+    }
 
     int AddObserver(Observer observer);
     void RemoveObserver(int id);
@@ -50,8 +58,10 @@ public:
     CRep *NewFolder(CRep &current);
     CQX6x *NewConfiguration(CRep &current);
 
-    // Removes and destroys the elements (the root is never deleted); true when any went.
-    bool DeleteElements(const std::vector<const CObjQX6x *> &elements);
+    // Takes the elements out of their folders, lets every view forget them, and only then
+    // destroys them, so that no view is left holding an element that is gone. The root is
+    // never removed. True when any element went.
+    bool RemoveElements(const std::vector<const CObjQX6x *> &elements);
 
     // Adds each element of a "CF_CQX6X" payload to `current` with the naming rule.
     // Nothing is added when the payload is damaged or its folders would nest too deep.
@@ -59,6 +69,6 @@ public:
 
 private:
     CRep m_root{"Folders Root"};
-    bool m_modified = false;
+    ModifiedFlag m_modified;
     ObserverList m_observers;
 };

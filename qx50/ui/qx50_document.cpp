@@ -21,12 +21,7 @@
 CQX50Document::CQX50Document(CServices &services, QObject *parent)
     : CDocument(parent), m_services(services)
 {
-    m_viewId = m_doc.AddView([this] { SetModifiedFlag(m_doc.IsModified()); });
-}
-
-CQX50Document::~CQX50Document()
-{
-    m_doc.RemoveView(m_viewId);
+    m_doc.SetModifiedListener([this](bool modified) { emit ModifiedChanged(modified); });
 }
 
 bool CQX50Document::OnNewDocument()
@@ -38,7 +33,6 @@ bool CQX50Document::OnNewDocument()
 void CQX50Document::AddNewObject()
 {
     m_doc.AddObject(std::string(LoadString(IDS_NEW_OBJECT)));
-    m_doc.SetModifiedFlag(false);
     SetModifiedFlag(false);
 }
 
@@ -97,7 +91,6 @@ bool CQX50Document::ReadFromMemory(const MemoryChoice &choice)
     if (import.objects.empty())
         return false;
     AddImportedObjects(m_doc, import.objects);
-    m_doc.SetModifiedFlag(true);
     SetModifiedFlag(true);
     // Once the window shows the objects, the user names the file at once.
     QTimer::singleShot(0, this, [this] { DoSave(m_services.MainFrame(), QString()); });

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The single-channel document of the program: a CQX50Doc in the document/view layer, filled
-// from the instrument memory when it is made from the memory dialog's choice.
+// from the instrument memory when it is made from the memory dialog's choice. The modified flag
+// is the core's; the title and the question on closing follow it.
 #pragma once
 
 #include "framework/document.h"
@@ -13,7 +14,9 @@ class CQX50Document : public CDocument {
     Q_OBJECT
 public:
     explicit CQX50Document(CServices &services, QObject *parent = nullptr);
-    ~CQX50Document() override;
+
+    bool IsModified() const override { return m_doc.IsModified(); }
+    void SetModifiedFlag(bool modified = true) override { m_doc.SetModifiedFlag(modified); }
 
     CServices &Services() const { return m_services; }
     CQX50Doc &Doc() { return m_doc; }
@@ -35,5 +38,4 @@ private:
 
     CServices &m_services;
     CQX50Doc m_doc;
-    int m_viewId;
 };

@@ -4,21 +4,9 @@
 #include "common/codepage.h"
 #include "qx6x/obj_qx6x.h"
 
-#include <memory>
-
 CQX6xDocument::CQX6xDocument(QObject *parent) : CDocument(parent)
 {
-    // The document's own operations (and those of the burst and configuration reads) mark the
-    // core document; the window's title and the save prompts follow it from here.
-    m_observer = m_doc.AddObserver([this] {
-        if (m_doc.IsModified())
-            SetModifiedFlag(true);
-    });
-}
-
-CQX6xDocument::~CQX6xDocument()
-{
-    m_doc.RemoveObserver(m_observer);
+    m_doc.SetModifiedListener([this](bool modified) { emit ModifiedChanged(modified); });
 }
 
 bool CQX6xDocument::OnOpenDocument(const QString &path, QString &error)
@@ -60,13 +48,5 @@ void CQX6xDocument::RenameElement(CObjQX6x *element, const QString &text)
 
 bool CQX6xDocument::RemoveElements(const std::vector<CObjQX6x *> &elements)
 {
-    std::vector<std::unique_ptr<CObjQX6x>> removed;
-    for (CObjQX6x *element : elements)
-        if (CRep *parent = m_doc.ParentOf(element))
-            if (auto taken = parent->Remove(element))
-                removed.push_back(std::move(taken));
-    if (removed.empty())
-        return false;
-    Changed();
-    return true;
+    return m_doc.RemoveElements({elements.begin(), elements.end()});
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The family document of the program: a CQX6xDoc in the document/view layer. Every change made
-// through the views goes through here, so that the modified flag, the title's " *" and every
-// view follow it.
+// The family document of the program: a CQX6xDoc in the document/view layer. The modified flag
+// is the core's, so that a change made through the core (a burst read, a paste) marks the
+// window as one made here does, and the title's " *" and the question on closing follow it.
 #pragma once
 
 #include "framework/document.h"
@@ -15,7 +15,9 @@ class CQX6xDocument : public CDocument {
     Q_OBJECT
 public:
     explicit CQX6xDocument(QObject *parent = nullptr);
-    ~CQX6xDocument() override;
+
+    bool IsModified() const override { return m_doc.IsModified(); }
+    void SetModifiedFlag(bool modified = true) override { m_doc.SetModifiedFlag(modified); }
 
     CQX6xDoc &Doc() { return m_doc; }
     const CQX6xDoc &Doc() const { return m_doc; }
@@ -29,12 +31,9 @@ public:
     // other: without the mark, closing would lose it without a question. Nothing happens for an
     // empty text or the name the element has.
     void RenameElement(CObjQX6x *element, const QString &text);
-    // Takes the elements out of their folders, lets every view forget them, and only then
-    // destroys them, so that no view is left holding an element that is gone. The root is
-    // never removed. True when any element went.
+    // Removes the elements as CQX6xDoc::RemoveElements does.
     bool RemoveElements(const std::vector<CObjQX6x *> &elements);
 
 private:
     CQX6xDoc m_doc;
-    int m_observer;
 };

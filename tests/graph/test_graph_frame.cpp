@@ -53,10 +53,10 @@ private slots:
         QVERIFY(!OpenGraphWindow(*graphTemplate, document, document->data, empty, mainFrame));
         QTRY_COMPARE(mainFrame.MdiArea()->subWindowList().size(), 2);
 
-        document->data.DeleteElements({folder->GetAt(0)});
+        document->data.RemoveElements({folder->GetAt(0)});
         document->data.UpdateAllViews();
         QCOMPARE(second->View()->List()->topLevelItemCount(), 1);
-        document->data.DeleteElements({folder->GetAt(0)});
+        document->data.RemoveElements({folder->GetAt(0)});
         document->data.UpdateAllViews();
         QTRY_COMPARE(mainFrame.MdiArea()->subWindowList().size(), 0);
         // Here no family window holds the document; in the program it goes with that window.

@@ -480,12 +480,12 @@ private slots:
         {
             GraphRun run(Bursts(2));
             std::vector<const CObjQX6x *> elements{run.folder->GetAt(0)};
-            run.doc.DeleteElements(elements);
+            run.doc.RemoveElements(elements);
             run.doc.UpdateAllViews();
             QCOMPARE(run.closeRequests, 0);
             QCOMPARE(run.view->List()->topLevelItemCount(), 1);
             elements = {run.folder->GetAt(0)};
-            run.doc.DeleteElements(elements);
+            run.doc.RemoveElements(elements);
             run.doc.UpdateAllViews();
             QCOMPARE(run.closeRequests, 1);
             // Later changes are not the window's concern any more.
@@ -494,7 +494,7 @@ private slots:
         }
         {
             GraphRun run(Bursts(2));
-            run.doc.DeleteElements({run.folder});
+            run.doc.RemoveElements({run.folder});
             run.doc.UpdateAllViews();
             QCOMPARE(run.closeRequests, 1);
         }

@@ -118,11 +118,11 @@ TEST(Rep, NavigationAndDescription)
     int updates = 0;
     doc.AddObserver([&updates] { ++updates; });
     doc.SetModifiedFlag(false);
-    EXPECT_TRUE(doc.DeleteElements({a, &root}));
+    EXPECT_TRUE(doc.RemoveElements({a, &root}));
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(root.GetCount(), 3u);
-    EXPECT_FALSE(doc.DeleteElements({&root}));
+    EXPECT_FALSE(doc.RemoveElements({&root}));
 }
 
 }  // namespace

@@ -482,6 +482,22 @@ void QX6xWindowTest::savesAndReopensTheDocument()
     QCOMPARE(opened->windowTitle(), QStringLiteral("family.qx6"));
     QCOMPARE(ChildNames(opened->Tree()->topLevelItem(0)), QStringList({"New folder", "Cnf1"}));
     QCOMPARE(run.app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+
+    // A change made through the core alone marks the window and is asked about on closing; a
+    // save clears the mark of both.
+    CQX6xDoc &core = opened->Document()->Doc();
+    core.NewFolder(core.Root());
+    QVERIFY(opened->Document()->IsModified());
+    QCOMPARE(opened->windowTitle(), QStringLiteral("family.qx6 *"));
+    const std::size_t shown = run.user.messages.size();
+    run.user.answers = {QMessageBox::Cancel};
+    QVERIFY(!opened->Document()->SaveModified(opened));
+    QCOMPARE(run.user.messages.size(), shown + 1);
+    QVERIFY(opened->Document()->DoFileSave(opened));
+    QVERIFY(!core.IsModified());
+    QCOMPARE(opened->windowTitle(), QStringLiteral("family.qx6"));
+    QVERIFY(opened->Document()->SaveModified(opened));
+    QCOMPARE(run.user.messages.size(), shown + 1);
 }
 
 void QX6xWindowTest::printsTheSelectedDescription()

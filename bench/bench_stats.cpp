@@ -2,82 +2,56 @@
 // The statistics of every burst of a family document of 30 bursts of 100 000 measurements
 // (what `kelvane-cli stats` and the family list compute), against loading the same file in the
 // same run: at most a fifth of the load.
-#include "qx6x/burst.h"
+#include "family_bench.h"
 #include "qx6x/burst_stats.h"
-#include "qx6x/qx6x_doc.h"
 #include "qx6x/rep.h"
 
-#include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <limits>
-#include <memory>
-#include <string>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
+constexpr const char *kBench = "bench_stats";
 constexpr int kBursts = 30;
 constexpr int kMeasurements = 100000;
 constexpr int kRounds = 5;
 constexpr double kLimit = 0.2;
-
-double BestSeconds(const std::function<void()> &run)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(
-            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-void Fail(const std::string &what)
-{
-    std::fprintf(stderr, "bench_stats: %s\n", what.c_str());
-    std::exit(1);
-}
 
 }  // namespace
 
 int main()
 {
     CQX6xDoc doc;
-    for (int b = 0; b < kBursts; ++b) {
-        auto burst = std::make_unique<CBurst>();
-        burst->name = "Burst " + std::to_string(b);
-        burst->measDelay = 0.1;
+    AddBursts(doc, kBursts, [](CBurst &burst, int b) {
+        burst.measDelay = 0.1;
         std::vector<double> values(kMeasurements);
         for (int i = 0; i < kMeasurements; ++i)
             values[i] = 1e-5 + 1e-9 * ((i * 7919 + b) % 1000);
         // A few lost measurements, as a damaged transfer leaves them.
         values[b * 1000] = std::numeric_limits<double>::quiet_NaN();
-        burst->SetMeasurements(std::move(values), std::vector<std::uint8_t>(kMeasurements, 3),
-                               std::vector<std::uint8_t>(kMeasurements, 4));
-        doc.Root().Add(std::move(burst));
-    }
+        burst.SetMeasurements(std::move(values), std::vector<std::uint8_t>(kMeasurements, 3),
+                              std::vector<std::uint8_t>(kMeasurements, 4));
+    });
     const auto dir =
         std::filesystem::temp_directory_path() / ("bench_stats_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "bursts.qx6").string();
     std::string error;
     if (!doc.Save(path, error))
-        Fail(error);
+        Fail(kBench, error);
 
     std::unique_ptr<CQX6xDoc> loaded;
-    const double load = BestSeconds([&] {
+    const double load = BestSeconds(kRounds, [&] {
         loaded = std::make_unique<CQX6xDoc>();
         if (!loaded->Load(path, error))
-            Fail(error);
+            Fail(kBench, error);
     });
     std::filesystem::remove_all(dir);
 
     std::size_t counted = 0;
-    const double stats = BestSeconds([&] {
+    const double stats = BestSeconds(kRounds, [&] {
         counted = 0;
         const CRep &root = loaded->Root();
         for (std::size_t i = 0; i < root.GetCount(); ++i)
@@ -85,7 +59,7 @@ int main()
                 counted += SummariseBurst(*burst).values.Count();
     });
     if (counted != static_cast<std::size_t>(kBursts) * (kMeasurements - 1))
-        Fail("the statistics counted " + std::to_string(counted) + " measurements");
+        Fail(kBench, "the statistics counted " + std::to_string(counted) + " measurements");
 
     const double ratio = stats / load;
     std::printf("Statistics of %d bursts x %d measurements\n", kBursts, kMeasurements);

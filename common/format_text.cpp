@@ -164,3 +164,24 @@ std::string FormatText(const char *format, ...)
     va_end(args);
     return out;
 }
+
+std::string FillText(std::string_view format, std::span<const std::string_view> args)
+{
+    std::string out;
+    auto next = args.begin();
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' &&
+            next != args.end()) {
+            out += *next++;
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+std::string FillText(std::string_view format, std::initializer_list<std::string_view> args)
+{
+    return FillText(format, std::span<const std::string_view>(args.begin(), args.size()));
+}

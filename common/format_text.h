@@ -6,6 +6,14 @@
 // and "0", not "#".
 #pragma once
 
+#include <initializer_list>
+#include <span>
 #include <string>
+#include <string_view>
 
 std::string FormatText(const char *format, ...) __attribute__((format(printf, 1, 2)));
+
+// The messages whose "%s" are filled in order by texts of any kind: each "%s" of `format` in
+// turn takes the next of `args`; a "%s" left over stays as it is.
+std::string FillText(std::string_view format, std::span<const std::string_view> args);
+std::string FillText(std::string_view format, std::initializer_list<std::string_view> args);

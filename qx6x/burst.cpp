@@ -22,17 +22,6 @@ constexpr std::size_t kStoredMeasurementBytes = 10;
 // width has one digit.
 constexpr int kMaxShownDecimals = 9;
 
-// Ohms into the unit the instrument showed the value in.
-double ScaleToUnit(double ohms, std::uint32_t unit)
-{
-    switch (unit) {
-    case UnitKOhm: return ohms * 0.001;
-    case UnitMOhm: return ohms * 1000.0;
-    case UnitUOhm: return ohms * 1000000.0;
-    default: return ohms;
-    }
-}
-
 }  // namespace
 
 void CBurst::SetMeasurements(std::vector<double> values, std::vector<std::uint8_t> units,

@@ -72,7 +72,7 @@ double Ohms(const std::string &request, const std::string &line, const std::stri
         RaiseText(IDS_ANSWER_NOT_UNDERSTOOD, {request, line});
     }
     unit = static_cast<std::uint8_t>(code);
-    return value * UnitMultiplier(code);
+    return value * qx6x::UnitMultiplier(code);
 }
 
 // Digits directly after the first point of the line.

@@ -41,22 +41,6 @@ std::string formatted(double value, std::chars_format format, int precision)
 
 }  // namespace
 
-std::string FillText(std::string_view format, std::initializer_list<std::string_view> args)
-{
-    std::string out;
-    auto next = args.begin();
-    for (std::size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' &&
-            next != args.end()) {
-            out += *next++;
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
-}
-
 void RaiseText(int id, std::initializer_list<std::string_view> args)
 {
     throw CQX6xFailure(FillText(LoadString(id), args));
@@ -217,16 +201,6 @@ double ReplyNumber(const std::string &request, const std::string &reply, int ind
         *unit = static_cast<std::uint32_t>(code);
     }
     return value;
-}
-
-double UnitMultiplier(std::uint32_t unit)
-{
-    switch (unit) {
-    case 0: return 1000.0;
-    case 2: return 0.001;
-    case 3: return 0.000001;
-    default: return 1.0;
-    }
 }
 
 std::string NumberG(double value)

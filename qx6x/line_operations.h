@@ -5,6 +5,7 @@
 // sequences of CQX6xLink catch it, and showing it is their caller's job.
 #pragma once
 
+#include "common/format_text.h"
 #include "qx6x/mnemonics.h"
 
 #include <cstdint>
@@ -19,8 +20,6 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Each "%s" of `format` in turn takes the next of `args`.
-std::string FillText(std::string_view format, std::initializer_list<std::string_view> args);
 // Raises the program's text `id` with its "%s" filled.
 [[noreturn]] void RaiseText(int id, std::initializer_list<std::string_view> args = {});
 
@@ -58,8 +57,6 @@ long long ReplyInt(const std::string &request, const std::string &reply, int ind
 // else (text, infinities, NaN, hexadecimal, an unknown unit) is text 297.
 double ReplyNumber(const std::string &request, const std::string &reply, int index,
                    std::uint32_t *unit = nullptr, MnemonicTable unitTable = kUnitTable);
-// Ohms per unit of a unit code: 1000 kOhm, 0.001 mOhm, 0.000001 uOhm, 1 otherwise.
-double UnitMultiplier(std::uint32_t unit);
 
 // Number texts of the commands, "%g" and "%.1f" with a point whatever the locale.
 std::string NumberG(double value);

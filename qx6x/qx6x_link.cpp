@@ -5,6 +5,7 @@
 #include "qx50com.h"
 #include "qx6x/line_operations.h"
 #include "qx6x/qx6x.h"
+#include "qx6x/value_texts.h"
 
 #include <charconv>
 #include <cmath>
@@ -98,7 +99,7 @@ bool CQX6xLink::HasDifference() const
 int CQX6xLink::ExternalRange() const
 {
     const CQX6x &c = *configuration;
-    const double ohms = c.rRef * UnitMultiplier(c.rRefUnit) * externalFactor(c.extRange);
+    const double ohms = c.rRef * qx6x::UnitMultiplier(c.rRefUnit) * externalFactor(c.extRange);
     if (const std::optional<int> range = RangeForOhms(ohms))
         return *range;
     throw CQX6xFailure(
@@ -269,7 +270,7 @@ void CQX6xLink::ReadBody()
             RaiseText(IDS_ANSWER_NOT_UNDERSTOOD, {request, reply});
         if (c.rRef < 1e-6)
             c.rRef = 1e-6;
-        const double ratio = *bound / (UnitMultiplier(c.rRefUnit) * c.rRef);
+        const double ratio = *bound / (qx6x::UnitMultiplier(c.rRefUnit) * c.rRef);
         c.extRange = ratio < 0.2 ? 0 : ratio < 2 ? 1 : ratio < 20 ? 2 : 3;
     } else {
         c.range = static_cast<std::uint32_t>(range);
@@ -338,7 +339,7 @@ void CQX6xLink::ReadBody()
                 break;
             std::uint32_t unit = 0;
             const double value = ReplyNumber(request, line, 0, &unit);
-            c.rtMemory[i] = value * UnitMultiplier(unit);
+            c.rtMemory[i] = value * qx6x::UnitMultiplier(unit);
         }
     }
 

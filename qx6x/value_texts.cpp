@@ -127,4 +127,10 @@ double UnitMultiplier(std::uint32_t unit)
     return unit < multipliers.size() ? multipliers[unit] : 1.0;
 }
 
+double ScaleToUnit(double ohms, std::uint32_t unit)
+{
+    static constexpr std::array<double, 4> factors{0.001, 1.0, 1000.0, 1000000.0};
+    return unit < factors.size() ? ohms * factors[unit] : ohms;
+}
+
 }  // namespace qx6x

@@ -32,5 +32,8 @@ std::string BurstModeText(std::uint32_t mode);
 
 // Ohms per unit: 1000, 1, 0.001, 0.000001; 1 for a code outside the table.
 double UnitMultiplier(std::uint32_t unit);
+// Ohms into the unit: multiplied by 0.001, 1, 1000 or 1000000, so that a value is shown as the
+// instrument showed it (1.5 mOhm, not 1.4999...); unchanged for a code outside the table.
+double ScaleToUnit(double ohms, std::uint32_t unit);
 
 }  // namespace qx6x

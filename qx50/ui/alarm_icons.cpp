@@ -1,32 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/alarm_icons.h"
 
+#include "framework/drawn_icon.h"
 #include "qx50/test.h"
 
 #include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <array>
 
 namespace {
 
 constexpr int kErrorIcon = 5;
 
-// Drawn rather than loaded so that they stay sharp at any device pixel ratio. A crossed
-// threshold is a red disc carrying the threshold's number (a cross when both are crossed), a
-// pass a green disc with a tick, no threshold a hollow grey ring: only the alarms catch the eye.
-// A measurement error is an amber triangle with an exclamation mark, a shape of its own so that
-// it is never taken for a pass, whatever the thresholds say.
-QPixmap draw(int state, int size, qreal ratio)
+// A crossed threshold is a red disc carrying the threshold's number (a cross when both are
+// crossed), a pass a green disc with a tick, no threshold a hollow grey ring: only the alarms
+// catch the eye. A measurement error is an amber triangle with an exclamation mark, a shape of
+// its own so that it is never taken for a pass, whatever the thresholds say.
+void draw(QPainter &p, qreal s, int state)
 {
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
     const QRectF disc(1, 1, s - 2, s - 2);
     const QColor red(0xd3, 0x2f, 0x2f), green(0x2e, 0x7d, 0x32), grey(0x9e, 0x9e, 0x9e);
     QPen white(Qt::white, s / 8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -89,15 +82,13 @@ QPixmap draw(int state, int size, qreal ratio)
         p.drawEllipse(disc.adjusted(s / 8, s / 8, -s / 8, -s / 8));
         break;
     }
-    return pixmap;
 }
 
 QIcon Icon(int index)
 {
     static std::array<QIcon, 6> icons;
     if (icons[index].isNull())
-        for (qreal ratio : {1.0, 2.0})
-            icons[index].addPixmap(draw(index, 16, ratio));
+        AddDrawnPixmaps(icons[index], [index](QPainter &p, qreal s) { draw(p, s, index); });
     return icons[index];
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/dlg_etalonnage.h"
 
+#include "common/format_text.h"
 #include "common/number_text.h"
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
@@ -21,22 +22,23 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr int kSeriesLength = 5;
 constexpr int kTicksPerMeasurement = 10;
 
-// Fills the "%s" of a message in order.
-QString FillPlaceholders(QString text, const QStringList &values)
+// The message with the adjustment's points in its "%s", in order.
+QString WithPoints(const QString &text, const QStringList &points)
 {
-    for (const QString &value : values) {
-        const qsizetype at = text.indexOf(QStringLiteral("%s"));
-        if (at < 0)
-            break;
-        text.replace(at, 2, value);
-    }
-    return text;
+    std::vector<std::string> utf8;
+    for (const QString &point : points)
+        utf8.push_back(point.toStdString());
+    const std::vector<std::string_view> args(utf8.begin(), utf8.end());
+    return QString::fromStdString(FillText(text.toStdString(), args));
 }
 
 QLineEdit *ReadOnlyField(const QString &name)
@@ -453,7 +455,7 @@ bool CDlgEtalonnage::SavePoint()
         const AdjustmentPoint first = *m_first;
         m_first.reset();
         points = {m_strFirstTrue, m_strFirstMeasured, trueText, measuredText};
-        if (MessageBoxText(this, FillPlaceholders(AppString(UiString::Pt100TwoPoints), points),
+        if (MessageBoxText(this, WithPoints(AppString(UiString::Pt100TwoPoints), points),
                            StringNumber(UiString::Pt100TwoPoints), QMessageBox::Question,
                            QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
             m_bUnsaved = false;
@@ -487,7 +489,7 @@ void CDlgEtalonnage::ShowAdjustmentResult(int32_t code, int32_t pass, const QStr
             MessageBoxText(this, AppString(UiString::AdjustmentFailure).arg(points[0], points[1]),
                            StringNumber(UiString::AdjustmentFailure), QMessageBox::Warning);
         else
-            MessageBoxText(this, FillPlaceholders(AppString(UiString::Pt100Failure), points),
+            MessageBoxText(this, WithPoints(AppString(UiString::Pt100Failure), points),
                            StringNumber(UiString::Pt100Failure), QMessageBox::Warning);
         return;
     }

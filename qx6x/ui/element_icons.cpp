@@ -1,28 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/ui/element_icons.h"
 
+#include "framework/drawn_icon.h"
 #include "qx6x/obj_qx6x.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPixmap>
 #include <array>
 #include <map>
 #include <utility>
 
 namespace {
 
-// Drawn rather than loaded so that they stay sharp at any device pixel ratio: folders in a warm
-// yellow (the open one with its flap lifted), a configuration as a panel of three sliders, a
-// burst as a measured curve on its axes.
-QPixmap Draw(int image, int size, qreal ratio)
+// Folders in a warm yellow (the open one with its flap lifted), a configuration as a panel of
+// three sliders, a burst as a measured curve on its axes.
+void Draw(QPainter &p, qreal s, int image)
 {
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
     const QColor outline(0x6d, 0x4c, 0x10), folder(0xf2, 0xc1, 0x4e), folderLight(0xf9, 0xdc, 0x8c);
     const QColor panel(0xe3, 0xf2, 0xfd), panelEdge(0x1e, 0x5a, 0x99), knob(0xd3, 0x2f, 0x2f);
     const QPen thin(outline, s / 16);
@@ -88,7 +81,11 @@ QPixmap Draw(int image, int size, qreal ratio)
         break;
     }
     }
-    return pixmap;
+}
+
+IconPainter Image(int image)
+{
+    return [image](QPainter &p, qreal s) { Draw(p, s, image); };
 }
 
 }  // namespace
@@ -98,8 +95,7 @@ QIcon ElementIcon(int image)
     static std::array<QIcon, 4> icons;
     const int index = image >= 0 && image <= 3 ? image : 0;
     if (icons[index].isNull())
-        for (qreal ratio : {1.0, 2.0})
-            icons[index].addPixmap(Draw(index, 16, ratio));
+        AddDrawnPixmaps(icons[index], Image(index));
     return icons[index];
 }
 
@@ -111,10 +107,9 @@ QIcon ElementItemIcon(const CObjQX6x &element)
         return ElementIcon(normal);
     static std::map<std::pair<int, int>, QIcon> pairs;
     QIcon &icon = pairs[{normal, selected}];
-    if (icon.isNull())
-        for (qreal ratio : {1.0, 2.0}) {
-            icon.addPixmap(Draw(normal, 16, ratio), QIcon::Normal);
-            icon.addPixmap(Draw(selected, 16, ratio), QIcon::Selected);
-        }
+    if (icon.isNull()) {
+        AddDrawnPixmaps(icon, Image(normal), QIcon::Normal);
+        AddDrawnPixmaps(icon, Image(selected), QIcon::Selected);
+    }
     return icon;
 }

@@ -9,6 +9,7 @@
 #include "common/string_table.h"
 #include "qx6x/line_operations.h"
 #include "qx6x/qx6x_link.h"
+#include "qx6x/value_texts.h"
 
 namespace {
 
@@ -96,11 +97,11 @@ TEST(DriverReplies, IntegersMustFitTheirField)
 
 TEST(DriverReplies, UnitsRangesAndEditions)
 {
-    EXPECT_EQ(UnitMultiplier(0), 1000.0);
-    EXPECT_EQ(UnitMultiplier(1), 1.0);
-    EXPECT_EQ(UnitMultiplier(2), 0.001);
-    EXPECT_EQ(UnitMultiplier(3), 0.000001);
-    EXPECT_EQ(UnitMultiplier(7), 1.0);
+    EXPECT_EQ(qx6x::UnitMultiplier(0), 1000.0);
+    EXPECT_EQ(qx6x::UnitMultiplier(1), 1.0);
+    EXPECT_EQ(qx6x::UnitMultiplier(2), 0.001);
+    EXPECT_EQ(qx6x::UnitMultiplier(3), 0.000001);
+    EXPECT_EQ(qx6x::UnitMultiplier(7), 1.0);
 
     EXPECT_EQ(RangeForOhms(2.0), 5);
     EXPECT_EQ(RangeForOhms(0.0005), 9);

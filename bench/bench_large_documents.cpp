@@ -6,9 +6,8 @@
 // its own, so that its peak memory (VmHWM) is the program's and not the writer's.
 // Goals: showing a burst of 100 times the measurements takes at most 2 times as long, and the
 // peak with the burst shown and its graph open stays within 2.5 times the file's size.
+#include "family_bench.h"
 #include "graph/graph_view.h"
-#include "qx6x/burst.h"
-#include "qx6x/qx6x_doc.h"
 #include "qx6x/rep.h"
 #include "qx6x/ui/qx6x_document.h"
 #include "qx6x/ui/qx6x_frame.h"
@@ -36,31 +35,23 @@ constexpr int kLarge = 1000000;
 constexpr double kShowGrowthLimit = 2.0;
 constexpr double kPeakLimit = 2.5;
 const char kChildOption[] = "--measure";
-
-void Fail(const std::string &why)
-{
-    std::fprintf(stderr, "bench_large_documents: %s\n", why.c_str());
-    std::exit(1);
-}
+const char kName[] = "bench_large_documents";
 
 void Write(const std::string &path, int measurements)
 {
     CQX6xDoc doc;
-    for (int b = 0; b < kBursts; ++b) {
-        auto burst = std::make_unique<CBurst>();
-        burst->name = "Burst " + std::to_string(b);
-        burst->measDelay = 0.5;
+    AddBursts(doc, kBursts, [measurements](CBurst &burst, int b) {
+        burst.measDelay = 0.5;
         std::vector<double> values(static_cast<std::size_t>(measurements));
         for (std::size_t i = 0; i < values.size(); ++i)
             values[i] = 0.0125 + 0.0001 * std::sin(0.001 * double(i) + b);
-        burst->SetMeasurements(std::move(values),
-                               std::vector<std::uint8_t>(std::size_t(measurements), 2),
-                               std::vector<std::uint8_t>(std::size_t(measurements), 4));
-        doc.Root().Add(std::move(burst));
-    }
+        burst.SetMeasurements(std::move(values),
+                              std::vector<std::uint8_t>(std::size_t(measurements), 2),
+                              std::vector<std::uint8_t>(std::size_t(measurements), 4));
+    });
     std::string error;
     if (!doc.Save(path, error))
-        Fail(error);
+        Fail(kName, error);
 }
 
 // The process's peak resident memory in bytes.
@@ -96,7 +87,7 @@ int Measure(int argc, char **argv)
     auto document = std::make_unique<CQX6xDocument>();
     QString why;
     if (!document->OnOpenDocument(path, why))
-        Fail(why.toStdString());
+        Fail(kName, why.toStdString());
     CQX6xFrame frame(document.get(), shared);
     frame.resize(1000, 700);
     frame.show();
@@ -143,14 +134,14 @@ Figures RunChild(const char *self, const QString &path)
     child.start(QString::fromLocal8Bit(self), {QString::fromLatin1(kChildOption), path});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0)
-        Fail("the measuring run on " + path.toStdString() + " failed");
+        Fail(kName, "the measuring run on " + path.toStdString() + " failed");
     Figures figures;
     for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
         if (const QList<QByteArray> words = line.split(' '); words.size() == 2)
             figures[words[0].toStdString()] = words[1].toDouble();
     for (const char *name : {"open", "show", "rows", "peak-shown", "scroll", "graph", "peak-graph"})
         if (!figures.count(name))
-            Fail(std::string("the measuring run did not report ") + name);
+            Fail(kName, std::string("the measuring run did not report ") + name);
     return figures;
 }
 
@@ -175,24 +166,23 @@ int main(int argc, char **argv)
     std::printf("large documents: %d bursts of %d and of %d measurements (%.1f MB and %.1f MB)\n",
                 kBursts, kSmall, kLarge, smallBytes / 1e6, largeBytes / 1e6);
     std::printf("  %-22s %12s %12s %8s\n", "", "small", "large", "ratio");
-    for (const auto &[name, what] : {std::pair("open", "open"), std::pair("show", "show a burst"),
-                                     std::pair("scroll", "scroll to its end"),
-                                     std::pair("graph", "graph it")})
+    for (const auto &[name, what] :
+         {std::pair("open", "open"), std::pair("show", "show a burst"),
+          std::pair("scroll", "scroll to its end"), std::pair("graph", "graph it")})
         std::printf("  %-22s %9.2f ms %9.2f ms %8.2f%s\n", what, a[name] * 1e3, b[name] * 1e3,
-                    b[name] / a[name],
-                    std::string(name) == "show" ? "  (limit 2)" : "");
+                    b[name] / a[name], std::string(name) == "show" ? "  (limit 2)" : "");
     std::printf("  %-22s %12.0f %12.0f\n", "rows of the list", a["rows"], b["rows"]);
     const auto peak = [](const char *what, double bytesA, double fileA, double bytesB,
                          double fileB) {
-        std::printf("  %-22s %9.1f MB %9.1f MB   %.2f x and %.2f x the file\n", what,
-                    bytesA / 1e6, bytesB / 1e6, bytesA / fileA, bytesB / fileB);
+        std::printf("  %-22s %9.1f MB %9.1f MB   %.2f x and %.2f x the file\n", what, bytesA / 1e6,
+                    bytesB / 1e6, bytesA / fileA, bytesB / fileB);
     };
     peak("peak, burst shown", a["peak-shown"], smallBytes, b["peak-shown"], largeBytes);
     peak("peak, graph open", a["peak-graph"], smallBytes, b["peak-graph"], largeBytes);
     std::printf("  limit: %.1f x the file with a burst shown and its graph open\n", kPeakLimit);
 
-    const bool over = b["show"] / a["show"] > kShowGrowthLimit ||
-                      b["peak-graph"] / largeBytes > kPeakLimit;
+    const bool over =
+        b["show"] / a["show"] > kShowGrowthLimit || b["peak-graph"] / largeBytes > kPeakLimit;
     if (over) {
         std::fprintf(stderr, "bench_large_documents: over the limit\n");
         return 1;

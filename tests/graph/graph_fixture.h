@@ -47,7 +47,8 @@ inline void Screenshot(QWidget *widget, const QString &name)
     if (qEnvironmentVariable("KELVANE_SCREENSHOTS").isEmpty())
         return;
     widget->show();
-    QTest::qWaitForWindowExposed(widget);
+    if (!QTest::qWaitForWindowExposed(widget))
+        return;
     QTest::qWait(50);
     Screenshot(widget->grab().toImage(), name);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line itself: help for every command, and mistakes as usage errors (status 2)
 // that name the command and where to read about it, before anything is opened.
-#include "cli_run.h"
+#include "../support/cli_run.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli_run.h"
+#include "../support/cli_run.h"
 #include "tests/qx50/bytes.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ namespace {
 // Test 2: range 7, Auto, error code 7, nothing else.
 std::string handMadeFile(std::string_view header = "ZARN,KELVANE,0,B.05\n", bool oldVersion = false)
 {
-    Bytes b;
+    D50Bytes b;
     b.str(header).count(2);
     b.u32(0)
         .str("Obj n\xB0"

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // read-memory and erase against the simulator: nothing goes to the instrument before the output
 // is known to be writable or the erasing is confirmed, and failures say what to do.
-#include "cli_run.h"
+#include "../support/simulated_cli.h"
 
 #include "qxsim/faults.h"
-#include "qxsim/simulator.h"
 
 #include <gtest/gtest.h>
 
@@ -14,25 +13,8 @@
 
 namespace {
 
-class CliMemory : public ::testing::Test {
+class CliMemory : public SimulatedCliTest {
 protected:
-    void SetUp() override
-    {
-        qxsim::Options options;
-        options.fixture = nlohmann::json::parse(R"({"memory": [
-            {"object": 1, "tests": [{"number": 1, "mode": 2, "range": 2, "value": 1234},
-                                    {"number": 2, "mode": 3, "range": 5, "error": 7}]},
-            {"object": 4, "tests": [{"number": 1, "range": 1, "value": 5}]}]})");
-        sim = std::make_unique<qxsim::Simulator>(options);
-        sim->start();
-    }
-
-    // Standard input is not a terminal.
-    CliResult cli(const std::string &arguments)
-    {
-        return runCli("--device '" + sim->devicePath() + "' " + arguments + " </dev/null");
-    }
-
     // Runs kelvane-cli on a terminal, answers its question with `answer` and returns all it wrote
     // to the terminal; `status` gets its exit status.
     std::string onTerminal(const std::vector<std::string> &arguments, const std::string &answer,
@@ -75,8 +57,6 @@ protected:
         status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
         return seen;
     }
-
-    std::unique_ptr<qxsim::Simulator> sim;
 };
 
 TEST_F(CliMemory, AnOutputThatCannotBeWrittenIsRefusedBeforeReading)

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli_run.h"
+#include "../support/cli_run.h"
 #include "tests/qx6x/bytes.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@ constexpr double kDate = 36526.75;
 
 std::string Record(std::uint32_t current, std::uint16_t carrier)
 {
-    Bytes r;
+    Qx6Bytes r;
     r.u32(current).u32(3).u32(1).u32(0).u32(3).f64(100.0).u32(2).u32(0).u16(0);
     r.f64(0.5).f64(0.5).f64(1.0).u16(0).u16(carrier);
     r.u32(0)
@@ -37,7 +37,7 @@ std::string Record(std::uint32_t current, std::uint16_t carrier)
 // (Windows-1252), which holds burst "B_01" of three measurements.
 std::string HandMadeFile()
 {
-    Bytes b;
+    Qx6Bytes b;
     b.base("Folders Root", kDate).u16(2);
     b.newClass("CQX6x").base("Cnf1", kDate).raw(Record(1, 1));
     b.newClass("CRep").base("Mesures \xE9t\xE9", kDate).u16(1);

@@ -2,9 +2,7 @@
 // "-" as the standard stream, through kelvane-cli against the simulated QX50 and QX62: a document
 // written to the standard output holds the bytes the file would hold and nothing else, and a
 // document read from the standard input gives what the file gives.
-#include "cli_run.h"
-
-#include "qxsim/simulator.h"
+#include "../support/simulated_cli.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +14,7 @@ class CliStreams : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        qxsim::Options qx50;
-        qx50.fixture = nlohmann::json::parse(R"({"memory": [
-            {"object": 1, "tests": [{"number": 1, "mode": 2, "range": 2, "value": 1234},
-                                    {"number": 2, "mode": 3, "range": 5, "error": 7}]},
-            {"object": 4, "tests": [{"number": 1, "range": 1, "value": 5}]}]})");
-        memory = std::make_unique<qxsim::Simulator>(qx50);
+        memory = std::make_unique<qxsim::Simulator>(qx50WithThreeTests());
         memory->start();
         qxsim::Options qx62;
         qx62.model = "QX62";

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli_run.h"
+#include "../support/cli_run.h"
 #include "tests/qx6x/bytes.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +23,7 @@ struct HandBurst {
     double min = 0.0121, max = 0.0125, avg = 0.0123;
 };
 
-void WriteBurst(Bytes &b, const HandBurst &burst)
+void WriteBurst(Qx6Bytes &b, const HandBurst &burst)
 {
     b.base(burst.name);
     b.u32(1).u32(static_cast<std::uint32_t>(burst.values.size())).u32(0).f64(0.0).u32(4);
@@ -42,7 +42,7 @@ const HandBurst kD{"D", 0.1, {1e-5 + 1e-9, 1e-5 - 1e-9, 1e-5 + 3e-9, -kInf, 1e-5
 
 std::string Qx6File()
 {
-    Bytes b;
+    Qx6Bytes b;
     b.base("Folders Root").u16(3);
     b.newClass("CBurst");  // class 1
     WriteBurst(b, kA);     // object 2
@@ -258,7 +258,7 @@ struct HandTest {
 // The document bytes of a .d50 file, field by field.
 std::string D50File(const std::vector<std::pair<std::string, std::vector<HandTest>>> &objects)
 {
-    Bytes b;
+    Qx6Bytes b;
     b.str("ZARN,KELVANE,0,B.05\n").u16(static_cast<std::uint16_t>(objects.size()));
     std::uint8_t number = 0;
     for (const auto &[name, tests] : objects) {

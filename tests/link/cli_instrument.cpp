@@ -2,7 +2,6 @@
 // kelvane-cli's instrument commands, run as a user runs them, against the simulator.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -10,65 +9,19 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
+#include "../support/simulated_cli.h"
 #include "child_process.h"
-#include "qxsim/simulator.h"
 
 namespace {
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-class CliInstrumentTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qxsim::Options options;
-        options.fixture = nlohmann::json::parse(R"({"memory": [
-            {"object": 1, "tests": [{"number": 1, "mode": 2, "range": 2, "value": 1234},
-                                    {"number": 2, "mode": 3, "range": 5, "error": 7}]},
-            {"object": 4, "tests": [{"number": 1, "range": 1, "value": 5}]}]})");
-        sim = std::make_unique<qxsim::Simulator>(options);
-        sim->start();
-    }
-
-    // stdin is not a terminal here, so nothing asks for confirmation.
-    CliRun cli(const std::string &arguments)
-    {
-        std::string errFile = std::filesystem::temp_directory_path() /
-                              ("kelvane-cli-link-" + std::to_string(getpid()));
-        std::string command = "LC_ALL=C '" KELVANE_CLI "' --device '" + sim->devicePath() + "' " +
-                              arguments + " 2>'" + errFile + "' </dev/null";
-        CliRun r;
-        FILE *pipe = popen(command.c_str(), "r");
-        if (pipe == nullptr)
-            return r;
-        std::array<char, 4096> buffer;
-        std::size_t n;
-        while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-            r.out.append(buffer.data(), n);
-        int raw = pclose(pipe);
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::ifstream in(errFile);
-        std::ostringstream s;
-        s << in.rdbuf();
-        r.err = s.str();
-        std::filesystem::remove(errFile);
-        return r;
-    }
-
-    std::unique_ptr<qxsim::Simulator> sim;
-};
+using CliInstrumentTest = SimulatedCliTest;
 
 TEST_F(CliInstrumentTest, IdentifiesAndMeasures)
 {
-    CliRun r = cli("identify");
+    CliResult r = cli("identify");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(
         r.out,
@@ -106,7 +59,7 @@ TEST_F(CliInstrumentTest, IdentifiesAndMeasures)
 
 TEST_F(CliInstrumentTest, FailuresGiveTheLibrarysTextAndTheSystemsReason)
 {
-    CliRun r = cli("--device /nonexistent/tty identify");
+    CliResult r = cli("--device /nonexistent/tty identify");
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("System error: No such file or directory"), std::string::npos) << r.err;
 
@@ -128,7 +81,7 @@ TEST_F(CliInstrumentTest, ABusyPortNamesTheProgramThatHoldsIt)
         // flock(1) holds the device by an open descriptor and its lock, as picocom does; the
         // simulator, which has the device open as its other end, is not named.
         ChildProcess holder({"flock", "-n", "-o", device, "sleep", "60"});
-        CliRun r;
+        CliResult r;
         for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
              (r = cli("identify")).status == 0 && std::chrono::steady_clock::now() < until;)
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -144,7 +97,7 @@ TEST_F(CliInstrumentTest, ABusyPortNamesTheProgramThatHoldsIt)
     char content[16];
     std::snprintf(content, sizeof content, "%10d\n", static_cast<int>(sleeper.pid));
     std::ofstream(lock) << content;
-    CliRun r = cli("identify");
+    CliResult r = cli("identify");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, busy + "sleep (pid " + std::to_string(sleeper.pid) + ")" + advice);
     EXPECT_TRUE(std::filesystem::exists(lock));
@@ -158,7 +111,7 @@ TEST_F(CliInstrumentTest, ABusyPortNamesTheProgramThatHoldsIt)
 
 TEST_F(CliInstrumentTest, ListsTheMemoryAndDecodesRecords)
 {
-    CliRun r = cli("memory");
+    CliResult r = cli("memory");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "occupation: 1 %\nobject 1: 2 tests\nobject 4: 1 tests\n");
     r = cli("memory --format json");
@@ -209,7 +162,7 @@ TEST_F(CliInstrumentTest, ErasesWhatItIsTold)
 {
     EXPECT_EQ(cli("erase").status, 2);
     EXPECT_EQ(cli("erase --object 1 --all").status, 2);
-    CliRun r = cli("erase --object 4 --yes");
+    CliResult r = cli("erase --object 4 --yes");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(sim->memory().count(4), 0u);
     EXPECT_EQ(sim->memory().count(1), 1u);
@@ -233,7 +186,7 @@ TEST_F(CliInstrumentTest, ProgramsTheInstrumentAndShowsItsSetUp)
               1);  // refused by the library
     EXPECT_EQ(sim->received().find("LIMIT"), std::string::npos);
 
-    CliRun r = cli("program show");
+    CliResult r = cli("program show");
     EXPECT_EQ(r.status, 0) << r.err;
     for (const char *line : {"mode: AUTO\n", "range: OHM25\n", "temperature display: ON\n",
                              "limit 1: ON HI 12.500 MOHM BUZ_LO\n",
@@ -259,7 +212,7 @@ TEST_F(CliInstrumentTest, PrintsTheAdjustmentReport)
     report.gain[3] = 1.25f;
     report.counter[3] = 4;
     sim->setAdjustmentReport(report);
-    CliRun r = cli("adjust report");
+    CliResult r = cli("adjust report");
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("serial number: 50-1042\nadjustment date: 17/06/2025\n"),
               std::string::npos)

@@ -50,9 +50,9 @@ TEST(Clipboard, PayloadSizeMustMatchItsCount)
         one.substr(0, 3),
         one.substr(0, 171),
         one + "x",
-        Bytes().u32(2).raw(one.substr(4)).bytes(),            // count says more than is there
-        Bytes().u32(0).raw(one.substr(4)).bytes(),            // count says less
-        Bytes().u32(0xFFFFFFFFu).raw(one.substr(4)).bytes(),  // would be 700 GB
+        D50Bytes().u32(2).raw(one.substr(4)).bytes(),            // count says more than is there
+        D50Bytes().u32(0).raw(one.substr(4)).bytes(),            // count says less
+        D50Bytes().u32(0xFFFFFFFFu).raw(one.substr(4)).bytes(),  // would be 700 GB
     };
     for (const std::string &payload : cases)
         EXPECT_THROW(ParseQX50RecordsPayload(payload), ArchiveError) << payload.size();

@@ -14,7 +14,7 @@ namespace {
 // A test as a file holds it: the fixed 46 bytes (plus the old format's extra byte) and
 // its comment. Threshold 1: 5, high, active, in Ohm, 4 decimals, crossed; threshold 2
 // inactive; compensation on, ambient measured, aluminium, Fahrenheit.
-Bytes &storedTest(Bytes &b, std::string_view comment, bool oldVersion = false)
+D50Bytes &storedTest(D50Bytes &b, std::string_view comment, bool oldVersion = false)
 {
     b.u8(3).u8(12).u8(2).u8(1);  // object, test, type, range
     if (oldVersion)
@@ -26,9 +26,9 @@ Bytes &storedTest(Bytes &b, std::string_view comment, bool oldVersion = false)
     return b.str(comment);
 }
 
-Bytes oneTestFile(std::string_view header, bool oldVersion = false)
+D50Bytes oneTestFile(std::string_view header, bool oldVersion = false)
 {
-    Bytes b;
+    D50Bytes b;
     b.str(header)
         .count(1)
         .u32(77)
@@ -62,7 +62,7 @@ void expectStoredTest(const CTest &t)
 
 TEST(D50File, ReadsAHandMadeFileAndWritesItBackByteForByte)
 {
-    const Bytes file = oneTestFile("ZARN,KELVANE,0,B.05\n");
+    const D50Bytes file = oneTestFile("ZARN,KELVANE,0,B.05\n");
     CQX50Doc doc;
     doc.Load(file);
     ASSERT_EQ(doc.GetObjects().size(), 1u);
@@ -140,7 +140,7 @@ TEST(D50File, StringLengthFormsAndLongCounts)
 {
     // Names across the three length prefixes, and a test count that needs the long form.
     for (std::size_t length : {254u, 255u, 65533u, 65534u, 70000u}) {
-        Bytes b;
+        D50Bytes b;
         b.str(CQX50Doc::kHeader).count(1).u32(0).str(std::string(length, 'n')).count(0);
         CQX50Doc doc;
         doc.Load(b);
@@ -148,7 +148,7 @@ TEST(D50File, StringLengthFormsAndLongCounts)
         EXPECT_EQ(doc.Serialize(), b.bytes()) << length;
     }
     for (std::uint32_t count : {0xFFFEu, 0xFFFFu, 0x10000u}) {
-        Bytes b;
+        D50Bytes b;
         b.str(CQX50Doc::kHeader).count(1).u32(0).str("many").count(count);
         for (std::uint32_t i = 0; i < count; ++i)
             storedTest(b, "");
@@ -161,7 +161,7 @@ TEST(D50File, StringLengthFormsAndLongCounts)
 
 TEST(D50File, LoadingMasksCodesAndCutsComments)
 {
-    Bytes b;
+    D50Bytes b;
     b.str(CQX50Doc::kHeader).count(1).u32(0).str("x").count(1);
     b.u8(1).u8(1).u8(0xFF).u8(0x0F);  // type and range beyond their widths
     b.u32(0).u8(0xFF).u8(0xFE).u8(0xFF).u8(0xFF).u8(0xFF);
@@ -180,22 +180,22 @@ TEST(D50File, LoadingMasksCodesAndCutsComments)
 
 TEST(D50File, DamagedFilesAreErrorsThatLeaveTheDocumentAlone)
 {
-    const Bytes good = oneTestFile("ZARN,KELVANE,0,B.05\n");
+    const D50Bytes good = oneTestFile("ZARN,KELVANE,0,B.05\n");
     CQX50Doc doc;
     doc.Load(good);
     // Every truncation of a good file.
     for (std::size_t n = 0; n < good.bytes().size(); ++n)
         EXPECT_THROW(doc.Load(std::string_view(good.bytes()).substr(0, n)), ArchiveError) << n;
 
-    Bytes hugeObjects;
+    D50Bytes hugeObjects;
     hugeObjects.str(CQX50Doc::kHeader).count(0xFFFFFFFFu);
-    Bytes hugeTests;
+    D50Bytes hugeTests;
     hugeTests.str(CQX50Doc::kHeader).count(1).u32(0).str("x").count(0x7FFFFFFFu);
-    Bytes hugeName;
+    D50Bytes hugeName;
     hugeName.str(CQX50Doc::kHeader).count(1).u32(0).u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFFu);
-    Bytes hugeHeader;
+    D50Bytes hugeHeader;
     hugeHeader.u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFFu).raw("ZARN,KELVANE,0,B.05\n");
-    for (const Bytes *bad : {&hugeObjects, &hugeTests, &hugeName, &hugeHeader})
+    for (const D50Bytes *bad : {&hugeObjects, &hugeTests, &hugeName, &hugeHeader})
         EXPECT_THROW(doc.Load(*bad), ArchiveError);
     EXPECT_EQ(doc.Serialize(), good.bytes());
 }
@@ -250,7 +250,7 @@ TEST_F(D50Files, OpenErrorsNameTheFileAndTheCause)
 TEST_F(D50Files, AnEmptyDocumentIsTheHeaderAndACountOfZero)
 {
     CQX50Doc doc;
-    EXPECT_EQ(doc.Serialize(), Bytes().str("ZARN,KELVANE,0,B.05\n").u16(0).bytes());
+    EXPECT_EQ(doc.Serialize(), D50Bytes().str("ZARN,KELVANE,0,B.05\n").u16(0).bytes());
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds little-endian byte fixtures by hand, independently of the archive code under test.
+// Builds little-endian .qx6 byte fixtures by hand, independently of the archive code under test.
 #pragma once
 
 #include <bit>
@@ -7,40 +7,43 @@
 #include <string>
 #include <string_view>
 
-struct Bytes {
+struct Qx6Bytes {
     std::string data;
 
-    Bytes &u8(std::uint8_t v)
+    Qx6Bytes &u8(std::uint8_t v)
     {
         data.push_back(static_cast<char>(v));
         return *this;
     }
-    Bytes &u16(std::uint16_t v) { return u8(v & 0xFF).u8(v >> 8); }
-    Bytes &u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
-    Bytes &f64(double v)
+    Qx6Bytes &u16(std::uint16_t v) { return u8(v & 0xFF).u8(v >> 8); }
+    Qx6Bytes &u32(std::uint32_t v) { return u16(v & 0xFFFF).u16(v >> 16); }
+    Qx6Bytes &f64(double v)
     {
         const auto bits = std::bit_cast<std::uint64_t>(v);
         return u32(static_cast<std::uint32_t>(bits)).u32(static_cast<std::uint32_t>(bits >> 32));
     }
     // Short strings only: a one-byte length.
-    Bytes &str(std::string_view s)
+    Qx6Bytes &str(std::string_view s)
     {
         u8(static_cast<std::uint8_t>(s.size()));
         data.append(s);
         return *this;
     }
-    Bytes &raw(std::string_view s)
+    Qx6Bytes &raw(std::string_view s)
     {
         data.append(s);
         return *this;
     }
-    Bytes &newClass(std::string_view name, std::uint16_t schema = 1)
+    Qx6Bytes &newClass(std::string_view name, std::uint16_t schema = 1)
     {
         u16(0xFFFF).u16(schema).u16(static_cast<std::uint16_t>(name.size()));
         return raw(name);
     }
     // The base part of an element: name, status, date.
-    Bytes &base(std::string_view name, double date = 45000.5) { return str(name).u32(0).f64(date); }
+    Qx6Bytes &base(std::string_view name, double date = 45000.5)
+    {
+        return str(name).u32(0).f64(date);
+    }
 };
 
 inline std::uint32_t ReadU32(std::string_view b, std::size_t at)

@@ -9,7 +9,7 @@
 #include <spawn.h>
 #include <thread>
 
-#include "../cli/cli_run.h"
+#include "../support/cli_run.h"
 #include "qx6x/burst.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/qx6x_doc.h"

@@ -3,7 +3,7 @@
 // simulated family instrument.
 #include <gtest/gtest.h>
 
-#include "../cli/cli_run.h"
+#include "../support/cli_run.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/qx6x_doc.h"
 #include "qxsim/simulator.h"

@@ -16,7 +16,7 @@ namespace {
 
 std::string Record(std::uint32_t current, std::uint16_t memoryOn, std::uint16_t carrier)
 {
-    Bytes r;
+    Qx6Bytes r;
     r.u32(current);
     r.raw(std::string(32, '\0'));
     r.u16(7);  // measCount at 36
@@ -30,7 +30,7 @@ std::string Record(std::uint32_t current, std::uint16_t memoryOn, std::uint16_t 
 // with the class tag 0x8001), then a folder holding a burst.
 std::string HandMadeFile()
 {
-    Bytes b;
+    Qx6Bytes b;
     b.base("My root", 45000.0).u16(3);
     b.newClass("CQX6x").base("Cnf1").raw(Record(5, 1, 1));  // class 1, object 2
     b.u16(0x8001).base("Cnf2").raw(Record(2, 0, 0));        // object 3
@@ -114,8 +114,8 @@ TEST(QX6xFile, DamagedFilesAreRefused)
         const char *name;
         std::string bytes;
     };
-    auto rootWith = [](std::uint16_t count) { return Bytes().base("R").u16(count); };
-    const std::string cnf = Bytes().newClass("CQX6x").base("C").raw(Record(1, 0, 0)).data;
+    auto rootWith = [](std::uint16_t count) { return Qx6Bytes().base("R").u16(count); };
+    const std::string cnf = Qx6Bytes().newClass("CQX6x").base("C").raw(Record(1, 0, 0)).data;
     const Case cases[] = {
         {"reference to an element read before", rootWith(2).raw(cnf).u16(2).data},
         {"folder holding itself", rootWith(1).newClass("CRep").base("F").u16(1).u16(2).data},
@@ -123,8 +123,8 @@ TEST(QX6xFile, DamagedFilesAreRefused)
         {"unknown class", rootWith(1).newClass("CFoo").base("C").data},
         {"wrong schema", rootWith(1).newClass("CQX6x", 2).base("C").raw(Record(1, 0, 0)).data},
         {"null element", rootWith(1).u16(0).data},
-        {"count beyond the file", Bytes().base("R").u16(0xFFFF).u32(0xFFFFFFFFu).raw(cnf).data},
-        {"4 GB name", Bytes().u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFFu).raw("abc").data},
+        {"count beyond the file", Qx6Bytes().base("R").u16(0xFFFF).u32(0xFFFFFFFFu).raw(cnf).data},
+        {"4 GB name", Qx6Bytes().u8(0xFF).u16(0xFFFF).u32(0xFFFFFFFFu).raw("abc").data},
         {"empty file", ""},
     };
     for (const Case &c : cases) {
@@ -144,7 +144,7 @@ TEST(QX6xFile, EveryTruncationIsRefused)
 
 std::string NestedFolders(int levels)
 {
-    Bytes b;
+    Qx6Bytes b;
     b.base("R").u16(1);
     for (int i = 0; i < levels; ++i) {
         if (i == 0)
@@ -247,8 +247,8 @@ TEST(QX6xClipboard, CopyPasteWithinOneFolderAndDamage)
     ASSERT_TRUE(doc.Paste(payload + std::string(16, '\0'), *folder, error)) << error;
     const std::size_t before = folder->GetCount();
     for (std::string bad :
-         {payload.substr(0, payload.size() - 1), Bytes().u32(1000).raw(payload.substr(4)).data,
-          Bytes().u32(2).raw(payload.substr(4, 20)).data}) {
+         {payload.substr(0, payload.size() - 1), Qx6Bytes().u32(1000).raw(payload.substr(4)).data,
+          Qx6Bytes().u32(2).raw(payload.substr(4, 20)).data}) {
         doc.SetModifiedFlag(false);
         EXPECT_FALSE(doc.Paste(bad, *folder, error));
         EXPECT_FALSE(error.empty());

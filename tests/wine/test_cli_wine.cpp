@@ -1,45 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-cli.exe under Wine against the simulator: what it reads and writes is what the Linux
 // kelvane-cli reads and writes.
-#include <array>
-#include <cstdio>
-#include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
+#include "../support/cli_run.h"
 #include "wine_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct CliRun {
-    int status = -1;
-    std::string out;
-};
-
-// The Linux kelvane-cli with `arguments`, standard error thrown away.
-CliRun linuxCli(const std::string &arguments)
+// The Linux kelvane-cli with `arguments`.
+CliResult linuxCli(const std::string &arguments)
 {
-    CliRun r;
-    FILE *pipe = popen(("'" KELVANE_CLI "' " + arguments + " 2>/dev/null </dev/null").c_str(), "r");
-    if (pipe == nullptr)
-        return r;
-    std::array<char, 4096> buffer;
-    std::size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        r.out.append(buffer.data(), n);
-    const int raw = pclose(pipe);
-    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    return r;
-}
-
-std::string fileBytes(const fs::path &path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+    return runCli(arguments + " </dev/null");
 }
 
 // "name, type, date, summary" lines without their dates, which are those of the reading.
@@ -132,7 +106,7 @@ TEST_F(WineCliTest, BurstsReadIntoAFileWhoseNameIsNotAscii)
                        "' --instrument QX62 bursts read --all -o '" + linuxFile.string() + "'")
                   .status,
               0);
-    const CliRun windowsListing = linuxCli("ls '" + windowsFile.string() + "'");
+    const CliResult windowsListing = linuxCli("ls '" + windowsFile.string() + "'");
     EXPECT_EQ(windowsListing.status, 0);
     EXPECT_NE(windowsListing.out, "");
     EXPECT_EQ(withoutDates(windowsListing.out),

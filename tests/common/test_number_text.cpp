@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/number_text.h"
 
+#include "../support/comma_locale.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <clocale>
-#include <cstdlib>
-#include <filesystem>
 #include <limits>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -21,41 +20,6 @@ public:
 
 private:
     char m_saved;
-};
-
-// For the life of the object, the process's LC_NUMERIC is a locale whose decimal separator is a
-// comma: an installed one, or one compiled for the test.
-class CommaProcessLocale {
-public:
-    CommaProcessLocale() : m_saved(std::setlocale(LC_NUMERIC, nullptr))
-    {
-        for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
-            if (std::setlocale(LC_NUMERIC, name) != nullptr)
-                return;
-        char pattern[] = "/tmp/kelvane-locale-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr)
-            return;
-        m_compiled = pattern;
-        const std::string command =
-            "localedef -i de_DE -f UTF-8 " + m_compiled + "/de_DE.UTF-8 >/dev/null 2>&1";
-        if (std::system(command.c_str()) != 0)
-            return;
-        ::setenv("LOCPATH", m_compiled.c_str(), 1);
-        std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    }
-    ~CommaProcessLocale()
-    {
-        std::setlocale(LC_NUMERIC, m_saved.c_str());
-        if (!m_compiled.empty()) {
-            ::unsetenv("LOCPATH");
-            std::filesystem::remove_all(m_compiled);
-        }
-    }
-    bool active() const { return *std::localeconv()->decimal_point == ','; }
-
-private:
-    std::string m_saved;
-    std::string m_compiled;
 };
 
 struct Case {
@@ -76,7 +40,7 @@ TEST(NumberText, SeparatorSettingKeepsTheTextCopyInStep)
 
 TEST(NumberText, TextsFollowTheSettingWhateverTheProcessLocale)
 {
-    CommaProcessLocale locale;
+    CommaLocale locale;
     if (!locale.active())
         GTEST_SKIP() << "no locale with a decimal comma is installed, and localedef (package "
                         "'locales') could not compile de_DE";

@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 
+#include "../support/comma_locale.h"
 #include "link_fixture.h"
 
 using qxsim::FaultKind;
@@ -88,51 +89,18 @@ TEST_F(LinkTest, BadArgumentsAreRefusedBeforeAnythingIsSent)
     EXPECT_EQ(pass, 5);
 }
 
-namespace {
-
-std::string compiledLocales;  // a folder of locales compiled for the test, removed after it
-
-// A locale whose decimal separator is a comma: an installed one, or one compiled for the test.
-const char *commaLocale()
-{
-    for (const char *name : {"de_DE.UTF-8", "fr_FR.UTF-8", "de_DE.utf8", "fr_FR.utf8"})
-        if (std::setlocale(LC_NUMERIC, name) != nullptr)
-            return name;
-    char pattern[] = "/tmp/kelvane-locale-XXXXXX";
-    if (mkdtemp(pattern) == nullptr)
-        return nullptr;
-    compiledLocales = pattern;
-    std::string command =
-        "localedef -i de_DE -f UTF-8 " + compiledLocales + "/de_DE.UTF-8 >/dev/null 2>&1";
-    if (std::system(command.c_str()) != 0)
-        return nullptr;
-    setenv("LOCPATH", compiledLocales.c_str(), 1);
-    return std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr ? "de_DE.UTF-8" : nullptr;
-}
-
-}  // namespace
-
 TEST_F(LinkTest, NumbersUseAPointWhateverTheLocale)
 {
-    std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    const char *comma = commaLocale();
-    struct Cleanup {
-        ~Cleanup()
-        {
-            if (!compiledLocales.empty()) {
-                unsetenv("LOCPATH");
-                std::filesystem::remove_all(compiledLocales);
-            }
-        }
-    } cleanup;
-    if (comma == nullptr)
-        GTEST_SKIP() << "no locale with a decimal comma is available";
-    ASSERT_STREQ(std::localeconv()->decimal_point, ",");
-    openSim();
-    int32_t pass = 0;
-    EXPECT_EQ(QX50SetProgLimite(1, 1, 12.5f, 0, 1, 1), 0);
-    EXPECT_EQ(QX50SetEtalonnageCal(3, 100.25f, 100.5f, &pass), 0);
-    std::setlocale(LC_NUMERIC, saved.c_str());
+    {
+        CommaLocale comma;
+        if (!comma.active())
+            GTEST_SKIP() << "no locale with a decimal comma is available";
+        ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+        openSim();
+        int32_t pass = 0;
+        EXPECT_EQ(QX50SetProgLimite(1, 1, 12.5f, 0, 1, 1), 0);
+        EXPECT_EQ(QX50SetEtalonnageCal(3, 100.25f, 100.5f, &pass), 0);
+    }
     EXPECT_EQ(traffic(), "REM\nLIMIT 1,ON,12.500000,MOHM,HI,BUZ_LO\nERR?\nREM\nADJ_EXEC? "
                          "MOHM250,100.250000,100.500000\n");
 }

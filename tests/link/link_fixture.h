@@ -10,7 +10,9 @@
 #include <thread>
 #include <vector>
 
+#include "../support/settled_traffic.h"
 #include "qx50com.h"
+#include "qxsim/faults.h"
 #include "qxsim/simulator.h"
 
 class LinkTest : public ::testing::Test {
@@ -54,38 +56,16 @@ protected:
 
     void reply(const std::string &command, const std::string &bytes, int times = 1)
     {
-        qxsim::Fault f;
-        f.kind = qxsim::FaultKind::Reply;
-        f.command = command;
-        f.text = bytes;
-        f.times = times;
-        sim->addFault(f);
+        sim->addFault(qxsim::fault::reply(command, bytes, times));
     }
 
     void instrumentError(const std::string &command, int error)
     {
-        qxsim::Fault f;
-        f.kind = qxsim::FaultKind::Error;
-        f.command = command;
-        f.error = error;
-        sim->addFault(f);
+        sim->addFault(qxsim::fault::error(command, error));
     }
 
-    // Every byte the host has sent since the traffic was last forgotten, once it has stopped
-    // coming for a moment.
-    std::string traffic()
-    {
-        std::string seen = sim->received();
-        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-             std::chrono::steady_clock::now() < until;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            std::string now = sim->received();
-            if (now == seen)
-                break;
-            seen = now;
-        }
-        return seen;
-    }
+    // Every byte the host has sent since the traffic was last forgotten.
+    std::string traffic() { return settledTraffic(*sim); }
 
     static void onError(const char *caption, const char *text, void *user)
     {

@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "../support/settled_traffic.h"
+#include "qxsim/faults.h"
 #include "qxsim/simulator.h"
 #include "wine_process.h"
 
@@ -81,28 +83,11 @@ protected:
 
     void reply(const std::string &command, const std::string &bytes)
     {
-        qxsim::Fault f;
-        f.kind = qxsim::FaultKind::Reply;
-        f.command = command;
-        f.text = bytes;
-        sim->addFault(f);
+        sim->addFault(qxsim::fault::reply(command, bytes));
     }
 
-    // Every byte the host has sent since the traffic was last forgotten, once it has stopped
-    // coming for a moment.
-    std::string traffic()
-    {
-        std::string seen = sim->received();
-        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(2);
-             std::chrono::steady_clock::now() < until;) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
-            std::string now = sim->received();
-            if (now == seen)
-                break;
-            seen = now;
-        }
-        return seen;
-    }
+    // Every byte the host has sent since the traffic was last forgotten.
+    std::string traffic() { return settledTraffic(*sim); }
 
     std::unique_ptr<qxsim::Simulator> sim;
 

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "port_win32.h"
+#include "port.h"
 #include "win32_text.h"
 
 namespace qx50 {

@@ -184,6 +184,11 @@ bool Port::open(const std::string &device, const LineSettings &settings)
     return true;
 }
 
+bool Port::isOpen() const
+{
+    return fd_ >= 0;
+}
+
 bool Port::close()
 {
     if (fd_ < 0)

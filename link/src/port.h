@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
-// The termios platform layer: one serial device, opened exclusively, in raw mode.
+// The port of the platform: one serial device, opened exclusively, in raw mode. port.cpp reaches
+// it through termios, port_win32.cpp through the Win32 communications calls, whose time-outs it
+// sets through COMMTIMEOUTS before each read and write; the session sees one interface.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +13,7 @@
 
 namespace qx50 {
 
+#if !defined(_WIN32)
 // The driver's low-latency switch (ASYNC_LOW_LATENCY of TIOCGSERIAL/TIOCSSERIAL). A USB adapter
 // holds received bytes for its latency timer unless asked otherwise. Tests put a driver of their
 // own here, since a pseudo-terminal has no such setting.
@@ -21,20 +24,29 @@ struct LowLatencySwitch {
 };
 
 const LowLatencySwitch &driverLowLatency();
+#else
+// The errno number that stands for a Win32 error code.
+int errnoOfWin32(unsigned long code);
+#endif
 
 class Port {
 public:
+#if defined(_WIN32)
+    Port() = default;
+#else
     explicit Port(const LowLatencySwitch &lowLatency = driverLowLatency(),
                   std::string lockFolder = "/var/lock");
+#endif
     ~Port();
     Port(const Port &) = delete;
     Port &operator=(const Port &) = delete;
 
-    // Opens and configures the device; on failure nothing stays open and lastError() says why.
+    // A device path, or on Windows "COM3", "COM12" or a device name of the system
+    // ("\\.\COM12"); on failure nothing stays open and lastError() says why.
     bool open(const std::string &device, const LineSettings &settings);
-    // Returns false when the system refused to close the descriptor.
+    // Returns false when the system refused to close the device.
     bool close();
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const;
     int baud() const { return baud_; }
 
     // Writes every byte, retrying short writes and a full queue until the deadline.
@@ -48,19 +60,45 @@ public:
     // Waits, at most until the deadline, for queued output to leave the device.
     void drain(Clock::time_point deadline);
 
-    // True while the driver runs in low-latency mode at our request; a device that knows no
-    // such mode is used as it is.
-    bool lowLatency() const { return restoreLatency_; }
-
     // The device went away while open (an adapter pulled out): nothing more reaches it.
     bool gone() const { return gone_; }
 
+    // The errno number of the last system failure (on Windows the one that stands for it), so
+    // that callers judge causes alike on every system.
     int lastError() const { return lastError_; }
-    // Who has the device when an open failed with EBUSY, as far as the system lets us see.
+    // Who has the device when an open failed with EBUSY, as far as the system lets us see (on
+    // Windows the exclusive open is the only lock, and it names nobody).
     const PortHolder &holder() const { return holder_; }
     void clearError() { lastError_ = 0; }
 
+#if !defined(_WIN32)
+    // True while the driver runs in low-latency mode at our request; a device that knows no
+    // such mode is used as it is.
+    bool lowLatency() const
+    {
+        return restoreLatency_;
+    }
+#endif
+
 private:
+    PortHolder holder_;
+    bool gone_ = false;
+    int baud_ = 0;
+    int lastError_ = 0;
+#if defined(_WIN32)
+    bool fail();
+    IoStatus failed();
+    // Sets the read or write time-out of the next transfer; false when the port refused.
+    bool setTimeouts(unsigned long readMs, unsigned long writeMs, bool takeWhatIsThere);
+    void clearLineErrors();
+
+    void *handle_ = nullptr;
+    // The time-outs last given to the port, so that a run of reads sets them once.
+    unsigned long readMs_ = 0;
+    unsigned long writeMs_ = 0;
+    bool takeWhatIsThere_ = false;
+    bool timeoutsKnown_ = false;
+#else
     bool fail(int error);
     IoStatus waitFor(short events, Clock::time_point deadline);
     IoStatus vanished(int error);
@@ -70,13 +108,10 @@ private:
 
     const LowLatencySwitch &lowLatency_;
     UucpLock lock_;
-    PortHolder holder_;
     std::string device_;
     bool restoreLatency_ = false;
-    bool gone_ = false;
     int fd_ = -1;
-    int baud_ = 0;
-    int lastError_ = 0;
+#endif
 };
 
 }  // namespace qx50

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: LGPL-3.0-or-later
 #if defined(_WIN32)
-#include "port_win32.h"
+#include "port.h"
 
 #include <windows.h>
 
@@ -155,6 +155,11 @@ bool Port::open(const std::string &device, const LineSettings &settings)
         return fail();
     baud_ = settings.baud;
     return true;
+}
+
+bool Port::isOpen() const
+{
+    return handle_ != nullptr;
 }
 
 bool Port::close()

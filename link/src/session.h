@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "serial_port.h"
+#include "port.h"
 #include "qx50com.h"
 
 namespace qx50 {

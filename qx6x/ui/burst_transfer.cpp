@@ -8,6 +8,7 @@
 #include "qx6x/burst.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/ui/dlg_sel_bursts.h"
+#include "qx6x/ui/failure_box.h"
 #include "qx6x/ui/qx6x_document.h"
 
 #include <QApplication>
@@ -23,11 +24,6 @@ constexpr int kProgressSteps = 1000;
 // Telling the dialog about every few lines would keep the user-interface thread busier than
 // the reading needs.
 constexpr std::chrono::milliseconds kReportEvery{50};
-
-void ShowFailure(QWidget *parent, const std::string &text)
-{
-    MessageBoxText(parent, QString::fromUtf8(text), 0, QMessageBox::Warning);
-}
 
 // Erases the bursts `indexes`; the number erased.
 int EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vector<int> &indexes)

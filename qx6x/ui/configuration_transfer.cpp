@@ -8,17 +8,9 @@
 #include "qx6x/qx6x.h"
 #include "qx6x/qx6x_doc.h"
 #include "qx6x/qx6x_link.h"
+#include "qx6x/ui/failure_box.h"
 
 #include <QApplication>
-
-namespace {
-
-void ShowFailure(QWidget *parent, const std::string &text)
-{
-    MessageBoxText(parent, QString::fromUtf8(text), 0, QMessageBox::Warning);
-}
-
-}  // namespace
 
 int ReadProgramming(QWidget *parent, CInstrumentSession &session, InstrumentType type,
                     CQX6xDoc &doc, CRep &folder)

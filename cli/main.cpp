@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
+#include "line_trace.h"
 #include "utf8_arguments.h"
 
 #include "common/instrument_type.h"
@@ -77,9 +78,15 @@ void declareGlobalOptions(CLI::App &app, GlobalOptions &options)
                    "one connected, which must then be of that type (default: as it identifies "
                    "itself)")
         ->check(CLI::IsMember(instrumentNames()));
-    app.add_flag_callback(
+    CLI::Option *quiet = app.add_flag_callback(
         "-q,--quiet", [&options] { quietRun = options.quiet = true; },
         "no progress and no notices on the standard error; errors still");
+    // Quiet and verbose at once is a contradiction, not a choice that one of them could win.
+    app.add_flag_callback(
+           "-v,--verbose", traceInstrumentLines,
+           "each line sent to and received from the instrument, with its time, on the standard "
+           "error; not with --quiet")
+        ->excludes(quiet);
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::Throw);
 }
 

@@ -136,6 +136,19 @@ QX50COM_API void *QX50ComGetDllInstance(void);
 QX50COM_API void QX50ComSetUiHooks(void (*showError)(const char *caption, const char *text,
                                                      void *user),
                                    void (*busy)(int on, void *user), void *user);
+/* Every line the library writes to the instrument and every line or block it reads, in order, as
+ * they go over the wire: lineHook(user, direction, bytes, length) with direction QX50_LINE_SENT
+ * or QX50_LINE_RECEIVED. bytes are one line, or one "#" block from its header to its line end,
+ * without the line feed that ends it (a carriage return stays), or what arrived before a
+ * time-out; they may hold any byte, are not terminated and are valid during the call only.
+ * Called on the thread that talks to the instrument, inside the operation that moves the line;
+ * the hook must not call the library's instrument operations. It may be set or changed from any
+ * thread; NULL turns it off. */
+#define QX50_LINE_SENT 0
+#define QX50_LINE_RECEIVED 1
+QX50COM_API void QX50ComSetLineHook(void (*lineHook)(void *user, int32_t direction,
+                                                     const char *bytes, int32_t length),
+                                    void *user);
 /* The user's decimal separator for numbers read from replies; until set, the radix character of
  * the LC_NUMERIC locale of the environment ("." when none). Commands always use a point. */
 QX50COM_API void QX50ComSetDecimalSeparator(char c);

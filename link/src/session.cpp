@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "guard.h"
 #include "hooks.h"
+#include "line_trace.h"
 #include "platform.h"
 #include "qx50com.h"
 #include "replies.h"
@@ -153,6 +154,7 @@ int32_t Session::output(std::string_view text)
     // One write for both lines: the instrument gets them back to back, and each exchange costs
     // one wake-up less at both ends.
     std::string lines = "REM\n" + lastCommand_;
+    traceSent(lines);
     return writeStatus(port_.write(lines.data(), lines.size(), writeDeadline(lines.size())));
 }
 
@@ -163,6 +165,7 @@ int32_t Session::sendLine(std::string_view text)
     lastCommand_.assign(text);
     std::string line(text);
     line += '\n';
+    traceSent(line);
     return writeStatus(port_.write(line.data(), line.size(), writeDeadline(line.size())));
 }
 
@@ -170,6 +173,7 @@ int32_t Session::writeRaw(std::string_view bytes)
 {
     if (!isOpen())
         return QX50_ERR_NOT_OPEN;
+    traceSent(bytes);
     return writeStatus(port_.write(bytes.data(), bytes.size(), writeDeadline(bytes.size())));
 }
 
@@ -184,27 +188,38 @@ int32_t Session::input(std::string &line, long maxLength, uint16_t timeoutSecond
     if (!isOpen())
         return QX50_ERR_NOT_OPEN;
     std::size_t room = maxLength > 0 ? static_cast<std::size_t>(maxLength) : 0;
+    // What came over the wire, carriage returns and the byte past a full line included.
+    std::string wire;
+    const auto traced = [&wire](int32_t rc) {
+        if (!wire.empty())
+            traceReceived(wire);
+        return rc;
+    };
     for (;;) {
         uint8_t byte = 0;
         IoStatus status = port_.readByte(byte, after(timeoutSeconds));
         if (status != IoStatus::Ok)
-            return readStatus(status);
+            return traced(readStatus(status));
+        wire += static_cast<char>(byte);
         if (line.size() >= room)
-            return QX50_OK;
+            return traced(QX50_OK);
         if (byte == '\r')
             continue;
         line += static_cast<char>(byte);
         if (byte == '\n')
-            return QX50_OK;
+            return traced(QX50_OK);
     }
 }
 
-void Session::drainLine(uint16_t timeoutSeconds)
+void Session::drainLine(uint16_t timeoutSeconds, std::string &seen)
 {
     auto deadline = after(timeoutSeconds);
     for (std::size_t n = 0; n < maxDrain; ++n) {
         uint8_t byte = 0;
-        if (port_.readByte(byte, deadline) != IoStatus::Ok || byte == '\n')
+        if (port_.readByte(byte, deadline) != IoStatus::Ok)
+            return;
+        seen += static_cast<char>(byte);
+        if (byte == '\n')
             return;
     }
 }
@@ -215,13 +230,26 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
     read = {};
     if (!isOpen())
         return QX50_ERR_NOT_OPEN;
+    // The block as it came, for the line hook.
+    std::string wire;
+    const auto keep = [&wire](const uint8_t *bytes, std::size_t size) {
+        if (size > 0)
+            wire.append(reinterpret_cast<const char *>(bytes), size);
+    };
+    const auto traced = [&wire](int32_t rc) {
+        if (!wire.empty())
+            traceReceived(wire);
+        return rc;
+    };
     uint8_t header[2];
     std::size_t got = 0;
     IoStatus status = port_.read(header, 2, got, after(timeoutSeconds));
+    keep(header, got);
     if (status != IoStatus::Ok)
-        return readStatus(status);
+        return traced(readStatus(status));
     std::optional<std::size_t> digits = blockCountDigits(header[0], header[1]);
     if (!digits) {
+        traced(QX50_OK);
         checkError(true, 3);
         return QX50_ERR_BLOCK_HEADER;
     }
@@ -233,7 +261,8 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
             uint8_t byte = 0;
             status = port_.readByte(byte, after(timeoutSeconds));
             if (status != IoStatus::Ok)
-                return readStatus(status);
+                return traced(readStatus(status));
+            keep(&byte, 1);
             if (byte == '\r')
                 continue;
             if (read.stored < maxLength)
@@ -241,42 +270,46 @@ int32_t Session::block(uint8_t *buffer, std::size_t maxLength, BlockRead &read,
             ++total;
             read.declared = total;
             if (byte == '\n' && last == '\n')
-                return QX50_OK;
+                return traced(QX50_OK);
             last = static_cast<char>(byte);
         }
-        return QX50_ERR_BLOCK_HEADER;
+        return traced(QX50_ERR_BLOCK_HEADER);
     }
 
     char count[9];
     status = port_.read(reinterpret_cast<uint8_t *>(count), *digits, got, after(timeoutSeconds));
+    keep(reinterpret_cast<const uint8_t *>(count), got);
     if (status != IoStatus::Ok)
-        return readStatus(status);
+        return traced(readStatus(status));
     std::optional<std::size_t> length = blockCount(std::string_view(count, *digits));
     if (!length) {
+        traced(QX50_OK);
         checkError(true, 3);
         return QX50_ERR_BLOCK_HEADER;
     }
     std::size_t declared = *length;
     read.declared = declared;
 
-    std::size_t keep = std::min(declared, maxLength);
-    status = port_.read(buffer, keep, read.stored, after(timeoutSeconds));
+    std::size_t keepBytes = std::min(declared, maxLength);
+    status = port_.read(buffer, keepBytes, read.stored, after(timeoutSeconds));
+    keep(buffer, read.stored);
     if (status != IoStatus::Ok)
-        return readStatus(status);
+        return traced(readStatus(status));
     // The part of the block that the caller has no room for must not pass for the next reply.
     auto deadline = after(timeoutSeconds);
-    for (std::size_t left = declared - keep; left > 0;) {
+    for (std::size_t left = declared - keepBytes; left > 0;) {
         uint8_t scratch[512];
         std::size_t chunk = std::min(left, sizeof scratch);
         status = port_.read(scratch, chunk, got, deadline);
+        keep(scratch, got);
         if (status != IoStatus::Ok)
-            return readStatus(status);
+            return traced(readStatus(status));
         left -= chunk;
     }
     // The data are all there: a line end that is late, garbled or missing costs its wait but
     // not the block.
-    drainLine(timeoutSeconds);
-    return QX50_OK;
+    drainLine(timeoutSeconds, wire);
+    return traced(QX50_OK);
 }
 
 }  // namespace qx50

@@ -63,8 +63,9 @@ private:
     Session() = default;
     int32_t writeStatus(IoStatus status);
     int32_t readStatus(IoStatus status);
-    // Reads up to the line end after a block, within the time-out; what it meets is dropped.
-    void drainLine(uint16_t timeoutSeconds);
+    // Reads up to the line end after a block, within the time-out; what it meets is dropped
+    // from the reply and added to `seen`.
+    void drainLine(uint16_t timeoutSeconds, std::string &seen);
     Clock::time_point writeDeadline(std::size_t bytes) const;
 
     Port port_;

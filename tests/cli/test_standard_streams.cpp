@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <sstream>
 
 namespace {
 
@@ -198,4 +199,84 @@ TEST_F(CliStreams, WhatAStreamCannotTellOrKeepIsRefused)
     // The refused read-and-erase never reached the instrument.
     const CliResult listed = cli("{QX62} bursts list");
     EXPECT_NE(listed.out.find("Burst 1\t2"), std::string::npos) << listed.out;
+}
+
+namespace {
+
+// The bytes of a line that --verbose wrote with escapes.
+std::string unescaped(const std::string &text)
+{
+    std::string bytes;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            bytes += text[i];
+            continue;
+        }
+        const char c = text[++i];
+        if (c == 'x' && i + 2 < text.size()) {
+            bytes += static_cast<char>(std::stoi(text.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            bytes += c == 'r' ? '\r' : c == 'n' ? '\n' : c == 't' ? '\t' : c;
+        }
+    }
+    return bytes;
+}
+
+}  // namespace
+
+TEST_F(CliStreams, VerboseTracesEachLineOnTheStandardErrorAlone)
+{
+    struct Case {
+        const char *arguments;
+        qxsim::Simulator *instrument;
+    };
+    const Case cases[] = {
+        {"{QX50} identify", memory.get()},
+        {"{QX50} memory --format json", memory.get()},
+        {"{QX50} read-memory --objects 4 -o -", memory.get()},
+        {"{QX62} bursts list", family.get()},
+    };
+    const std::regex traced(R"(\[ *(\d+\.\d{3})\] ([<>]) (.*))");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.arguments);
+        c.instrument->clearReceived();
+        const CliResult verbose = cli(std::string("-v ") + c.arguments);
+        ASSERT_EQ(verbose.status, 0) << verbose.err;
+        const std::vector<std::string> commands = c.instrument->commands();
+        const std::string replies = c.instrument->sent();
+        const CliResult plain = cli(c.arguments);
+        ASSERT_EQ(plain.status, 0) << plain.err;
+        EXPECT_EQ(verbose.out, plain.out);
+
+        std::vector<std::string> sent;
+        std::string received;
+        double last = 0;
+        std::istringstream lines(verbose.err);
+        for (std::string line; std::getline(lines, line);) {
+            std::smatch m;
+            if (!std::regex_match(line, m, traced)) {
+                // What the command says beside its result.
+                EXPECT_NE(plain.err.find(line), std::string::npos) << line;
+                continue;
+            }
+            const double seconds = std::stod(m[1]);
+            EXPECT_GE(seconds, last) << line;
+            EXPECT_LT(seconds, 60.0) << line;
+            last = seconds;
+            const std::string bytes = unescaped(m[3]);
+            EXPECT_EQ(bytes.find_first_of("\n"), std::string::npos) << line;
+            if (m[2] == ">")
+                sent.push_back(bytes);
+            else
+                received += bytes + "\n";
+        }
+        // Every line the instrument got and every byte it gave, in order, as they were.
+        EXPECT_EQ(sent, commands);
+        EXPECT_EQ(received, replies);
+    }
+    const CliResult both = cli("-q {QX50} identify -v");
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.out, "");
+    EXPECT_NE(both.err.find("--quiet"), std::string::npos) << both.err;
 }

@@ -36,6 +36,15 @@ cases=(
   "kelvane-cli print campaign.d50 --columns thr|threshold1 threshold2"
   "kelvane-cli stats line4.qx6 --format |csv json text"
   "kelvane-cli st|stats"
+  "kelvane-cli --ver|--verbose --version"
+  "kelvane-cli -q identify --f|--format"
+  "kelvane-cli memory --format |json text"
+  "kelvane-cli ls - --kind |d50 qx6"
+  "kelvane-cli describe - --kind |qx6"
+  "kelvane-cli convert - out.json --kind d50 --to |csv d50 json qx6"
+  "kelvane-cli export campaign.d50 --encoding |utf-8 windows-1252"
+  "kelvane-cli export campaign.d50 --e|--encoding"
+  "kelvane-cli stats --to |"
 )
 failures=0
 for c in "${cases[@]}"; do

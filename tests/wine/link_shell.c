@@ -31,6 +31,23 @@ static int number(char **rest)
     return (int)strtol(*rest, rest, 10);
 }
 
+/* The lines the library gave its line hook since they were last printed. */
+static char traced[65536];
+static size_t tracedLength;
+
+static void onLine(void *user, int32_t direction, const char *bytes, int32_t length)
+{
+    int written;
+    int32_t i;
+    (void)user;
+    written = snprintf(traced + tracedLength, sizeof traced - tracedLength, " %d:", (int)direction);
+    if (written < 0 || (size_t)written >= sizeof traced - tracedLength)
+        return;
+    tracedLength += (size_t)written;
+    for (i = 0; i < length && tracedLength + 3 < sizeof traced; ++i)
+        tracedLength += (size_t)sprintf(traced + tracedLength, "%02x", (unsigned char)bytes[i]);
+}
+
 static void command(char *line)
 {
     char *rest = line;
@@ -122,6 +139,12 @@ static void command(char *line)
         printf("%d %d", errnoNumber, (int)QX50CommGetPortHolder(holder, sizeof holder));
         text(buffer);
         text(holder);
+    } else if (strcmp(word, "trace") == 0) {
+        /* "trace 1" records the lines, "trace 0" stops; either prints what was recorded. */
+        QX50ComSetLineHook(number(&rest) != 0 ? onLine : NULL, traced);
+        printf("0%s", traced);
+        tracedLength = 0;
+        traced[0] = '\0';
     } else if (strcmp(word, "library") == 0) {
         char name[64], revision[16];
         uint32_t high = 0, low = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // kelvane-cli.exe under Wine against the simulator: what it reads and writes is what the Linux
 // kelvane-cli reads and writes.
+#include <regex>
 #include <sstream>
 
 #include "../support/cli_run.h"
@@ -111,6 +112,35 @@ TEST_F(WineCliTest, BurstsReadIntoAFileWhoseNameIsNotAscii)
     EXPECT_NE(windowsListing.out, "");
     EXPECT_EQ(withoutDates(windowsListing.out),
               withoutDates(linuxCli("ls '" + linuxFile.string() + "'").out));
+}
+
+// The lines of --verbose's trace without their times, the standard error's other lines left out.
+std::vector<std::string> tracedLines(const std::string &err)
+{
+    static const std::regex traced(R"(\[ *\d+\.\d{3}\] ([<>] .*?)\r?)");
+    std::vector<std::string> lines;
+    std::istringstream in(err);
+    std::smatch m;
+    for (std::string line; std::getline(in, line);)
+        if (std::regex_match(line, m, traced))
+            lines.push_back(m[1]);
+    return lines;
+}
+
+TEST_F(WineCliTest, VerboseTracesTheLinesOfTheLinuxBuild)
+{
+    startSim();
+    const WineRun run = windowsCli({"--port", std::to_string(kPort), "-v", "memory"});
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    qxsim::Simulator twin(qxsim::Options{});
+    twin.start();
+    const CliResult onLinux = linuxCli("--device '" + twin.devicePath() + "' -v memory");
+    ASSERT_EQ(onLinux.status, 0) << onLinux.err;
+    const std::vector<std::string> lines = tracedLines(run.err);
+    EXPECT_GT(lines.size(), 4u) << run.err;
+    EXPECT_EQ(lines, tracedLines(onLinux.err));
+    EXPECT_EQ(run.out.find("] > "), std::string::npos) << run.out;
 }
 
 TEST_F(WineCliTest, PrintSaysItNeedsQt)

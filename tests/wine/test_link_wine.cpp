@@ -190,6 +190,35 @@ TEST_F(WineLinkTest, MemoryReadGivesTheBytesAndTrafficOfTheLinuxBuild)
     EXPECT_EQ(windowsTraffic, linuxTraffic);
 }
 
+TEST_F(WineLinkTest, TheLineHookGivesTheWireBothWays)
+{
+    qxsim::Options options;
+    options.randomMemorySeed = 7;
+    openSim(options);
+    ASSERT_EQ(call("trace 1"), Fields{"0"});
+    ASSERT_EQ(call("memory")[0], "0");
+    reply("Q", std::string("A\0\xe9\r\n", 5));
+    ASSERT_EQ(call("sendline Q"), Fields{"0"});
+    ASSERT_EQ(call("input 80 3")[0], "0");
+    const Fields traced = call("trace 0");
+    ASSERT_GT(traced.size(), 1u);
+    EXPECT_EQ(traced[0], "0");
+    std::string sent, received;
+    for (std::size_t i = 1; i < traced.size(); ++i) {
+        const std::string &line = traced[i];
+        ASSERT_TRUE(line.rfind("0:", 0) == 0 || line.rfind("1:", 0) == 0) << line;
+        (line[0] == '0' ? sent : received) += unhex(line.substr(2)) + "\n";
+    }
+    EXPECT_EQ(sent, traffic());
+    EXPECT_EQ(received, sim->sent());
+    EXPECT_NE(received.find(std::string("A\0\xe9\r\n", 5)), std::string::npos);
+
+    // Turned off, it is given nothing more.
+    ASSERT_EQ(call("output MEAS?"), Fields{"0"});
+    ASSERT_EQ(call("input 80 3")[0], "0");
+    EXPECT_EQ(call("trace 0"), Fields{"0"});
+}
+
 TEST_F(WineLinkTest, FamilyLineOperations)
 {
     qxsim::Options options;

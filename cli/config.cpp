@@ -57,8 +57,8 @@ int configRead(const GlobalOptions &options, std::optional<int> slot, const std:
     // The document is ours alone here: the element found is one of its folders.
     auto *folder = dynamic_cast<CRep *>(const_cast<CObjQX6x *>(findElement(doc, folderPath)));
     if (!folder) {
-        std::cerr << "kelvane-cli config read: " << file << ": no folder at \"" << folderPath
-                  << "\"\n";
+        std::cerr << "kelvane-cli config read: " << outputName(file) << ": no folder at \""
+                  << folderPath << "\"\n";
         return 1;
     }
     if (std::string error; !isStandardStream(file) && !CheckWritable(file, error)) {

@@ -67,7 +67,7 @@ bool openD50(std::string_view command, const std::string &path, CQX50Doc &doc)
     }
     if (const std::size_t invalid = doc.CountInvalidTests(); invalid != 0)
         notices()
-            << "kelvane-cli " << command << ": warning: " << path << ": " << invalid
+            << "kelvane-cli " << command << ": warning: " << inputName(path) << ": " << invalid
             << " test(s) hold a range, type or metal code that does not exist; they show \"Err\"\n";
     return true;
 }

@@ -25,6 +25,11 @@ bool writeDocument(const std::string &path, std::string_view bytes, std::string 
                                   : WriteFileSafely(path, bytes, error);
 }
 
+std::string inputName(const std::string &path)
+{
+    return isStandardStream(path) ? "the standard input" : path;
+}
+
 std::string outputName(const std::string &path)
 {
     return isStandardStream(path) ? "the standard output" : path;

@@ -18,6 +18,8 @@ bool readDocument(const std::string &path, std::string &bytes, std::string &erro
 // otherwise `error` says why.
 bool writeDocument(const std::string &path, std::string_view bytes, std::string &error);
 
+// What messages call the document read from `path`: its name, or "the standard input".
+std::string inputName(const std::string &path);
 // What messages call the document written to `path`.
 std::string outputName(const std::string &path);
 

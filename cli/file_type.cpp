@@ -44,12 +44,13 @@ void addKindOption(CLI::App &command, const std::string &option, std::string &ki
 
 namespace {
 
-void sayUnsupported(std::string_view command, const std::string &path, std::string_view kindOption)
+// `stream`: what the messages call the standard stream that "-" stands for here.
+void sayUnsupported(std::string_view command, const std::string &path, std::string_view kindOption,
+                    std::string_view stream)
 {
     if (path == "-")
-        std::cerr << "kelvane-cli " << command
-                  << ": the standard stream has no file name to tell the document's kind: add "
-                  << kindOption << "\n";
+        std::cerr << "kelvane-cli " << command << ": " << stream
+                  << " has no file name to tell the document's kind: add " << kindOption << "\n";
     else
         std::cerr << "kelvane-cli " << command << ": " << path << ": unsupported file type \""
                   << fileExtension(path) << "\"\n";
@@ -60,14 +61,14 @@ void sayUnsupported(std::string_view command, const std::string &path, std::stri
 int unsupportedInput(std::string_view command, const std::string &path,
                      std::string_view kindOption)
 {
-    sayUnsupported(command, path, kindOption);
+    sayUnsupported(command, path, kindOption, "the standard input");
     return path == "-" ? 2 : 1;
 }
 
 int unsupportedOutput(std::string_view command, const std::string &path,
                       std::string_view kindOption)
 {
-    sayUnsupported(command, path, kindOption);
+    sayUnsupported(command, path, kindOption, "the standard output");
     return 2;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "command.h"
 #include "d50_output.h"
+#include "document_stream.h"
 #include "file_type.h"
 #include "qx6_commands.h"
 
@@ -47,7 +48,7 @@ int lsD50(const std::string &file, const std::string &object)
     const auto [end, ec] = std::from_chars(object.data(), object.data() + object.size(), position);
     if (ec != std::errc() || end != object.data() + object.size() || position < 1 ||
         position > objects.size()) {
-        std::cerr << "kelvane-cli ls: " << file << ": no object " << object
+        std::cerr << "kelvane-cli ls: " << inputName(file) << ": no object " << object
                   << " (the document holds " << objects.size() << " object(s), numbered from 1)\n";
         return 1;
     }

@@ -22,8 +22,8 @@ const CObjQX6x *elementAt(std::string_view command, const CQX6xDoc &doc, const s
 {
     const CObjQX6x *element = findElement(doc, path);
     if (!element)
-        std::cerr << "kelvane-cli " << command << ": " << file << ": no element at \"" << path
-                  << "\"\n";
+        std::cerr << "kelvane-cli " << command << ": " << inputName(file) << ": no element at \""
+                  << path << "\"\n";
     return element;
 }
 
@@ -37,7 +37,8 @@ int lsQx6(const GlobalOptions &, const std::string &file, const std::string &pat
         return 1;
     const auto *folder = dynamic_cast<const CRep *>(element);
     if (!folder) {
-        std::cerr << "kelvane-cli ls: " << file << ": \"" << path << "\" is not a folder\n";
+        std::cerr << "kelvane-cli ls: " << inputName(file) << ": \"" << path
+                  << "\" is not a folder\n";
         return 1;
     }
     std::string out;

@@ -93,11 +93,12 @@ bool burstTable(const StatsArguments &a, StatsTable &table)
         return false;
     const CObjQX6x *scope = findElement(doc, a.path);
     if (!scope) {
-        std::cerr << "kelvane-cli stats: " << a.file << ": no element at \"" << a.path << "\"\n";
+        std::cerr << "kelvane-cli stats: " << inputName(a.file) << ": no element at \"" << a.path
+                  << "\"\n";
         return false;
     }
     if (!dynamic_cast<const CRep *>(scope) && !dynamic_cast<const CBurst *>(scope)) {
-        std::cerr << "kelvane-cli stats: " << a.file << ": \"" << a.path
+        std::cerr << "kelvane-cli stats: " << inputName(a.file) << ": \"" << a.path
                   << "\" is neither a folder nor a burst\n";
         return false;
     }
@@ -143,7 +144,7 @@ bool objectTable(const StatsArguments &a, StatsTable &table)
             found = true;
         }
     if (!found) {
-        std::cerr << "kelvane-cli stats: " << a.file << ": no object named \"" << a.path
+        std::cerr << "kelvane-cli stats: " << inputName(a.file) << ": no object named \"" << a.path
                   << "\"\n";
         return false;
     }

@@ -187,6 +187,13 @@ TEST_F(CliStreams, WhatAStreamCannotTellOrKeepIsRefused)
         {"ls - --kind qx6", "m.d50", 1, "the standard input is not a readable QX6x document"},
         {"stats - --kind d50", "b.qx6", 1, "the standard input: "},
         {"{QX62} bursts read --all --erase -o -", "/dev/null", 2, "nothing erased"},
+        // Messages name the standard input as such.
+        {"ls - 9 --kind d50", "m.d50", 1, "kelvane-cli ls: the standard input: no object 9"},
+        {"describe - 'Burst 9' --kind qx6", "b.qx6", 1,
+         "kelvane-cli describe: the standard input: no element at \"Burst 9\""},
+        {"stats - nowhere --kind d50", "m.d50", 1,
+         "kelvane-cli stats: the standard input: no object named \"nowhere\""},
+        {"ls -", "m.d50", 2, "kelvane-cli ls: the standard input has no file name"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments);

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +14,7 @@
 
 #include "command.h"
 #include "instrument_session.h"
+#include "interrupt.h"
 #include "qx50com.h"
 
 namespace kcli {
@@ -72,9 +74,21 @@ int measure(const GlobalOptions &options, long count, double interval, bool json
     InstrumentSession session(options);
     if (!session.isOpen())
         return 1;
+    // Ctrl+C ends the series between two measurements, and the port is closed as after the last
+    // one: the instrument goes back to local operation.
+    const InterruptRequest interrupt(true);
     for (long n = 0; n < count; ++n) {
-        if (n > 0)
-            std::this_thread::sleep_for(std::chrono::duration<double>(interval));
+        const auto next = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                              std::chrono::duration<double>(n > 0 ? interval : 0));
+        while (!interrupt.requested() && std::chrono::steady_clock::now() < next)
+            std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
+                next - std::chrono::steady_clock::now(), std::chrono::milliseconds(50)));
+        if (interrupt.requested()) {
+            std::cerr << "kelvane-cli: measure: interrupted after " << n << " of " << count
+                      << " measurements\n";
+            return 130;
+        }
         char text[128];
         QX50GetStrMesure(text, sizeof text, 1);
         if (isFailureText(text)) {

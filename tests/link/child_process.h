@@ -46,6 +46,15 @@ public:
             running_ = false;
         }
     }
+    // Waits for it to end by itself: its exit status, -1 when a signal ended it.
+    int wait()
+    {
+        int status = 0;
+        if (waitpid(pid, &status, 0) != pid)
+            return -1;
+        running_ = false;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
     pid_t pid = 0;
 
 private:

@@ -57,6 +57,23 @@ TEST_F(CliInstrumentTest, IdentifiesAndMeasures)
     EXPECT_EQ(cli("measure --count 0").status, 2);
 }
 
+TEST_F(CliInstrumentTest, AnInterruptedSeriesEndsWith130AndGivesTheInstrumentBack)
+{
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        sim->clearReceived();
+        ChildProcess series({KELVANE_CLI, "--device", sim->devicePath(), "measure", "--count",
+                             "1000", "--interval", "0.2"});
+        // The port is open and the series under way.
+        ASSERT_TRUE(sim->waitForLines(8, std::chrono::seconds(20)));
+        ASSERT_EQ(kill(series.pid, signal), 0);
+        EXPECT_EQ(series.wait(), 130);
+        const std::vector<std::string> commands = sim->commands();
+        ASSERT_FALSE(commands.empty());
+        EXPECT_EQ(commands.back(), "LOC");
+    }
+}
+
 TEST_F(CliInstrumentTest, FailuresGiveTheLibrarysTextAndTheSystemsReason)
 {
     CliResult r = cli("--device /nonexistent/tty identify");

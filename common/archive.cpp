@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/archive.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -12,6 +13,9 @@ constexpr std::uint16_t kClassTag = 0x8000;
 // Indexes from this value on no longer fit the 16-bit tags and follow as 32 bits.
 constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::uint32_t kBigClassFlag = 0x80000000u;
+// What a pulled source is asked for at a time: large enough that the calls cost nothing
+// beside the copying, small enough to stay in the cache.
+constexpr std::size_t kSliceBytes = 256 * 1024;
 
 }  // namespace
 
@@ -115,42 +119,69 @@ bool ArchiveWriter::writeObjectTag(const void *object, std::string_view classNam
     return true;
 }
 
-void ArchiveReader::require(std::size_t size, std::string_view what) const
+ArchiveReader::ArchiveReader(ArchiveSource source, std::uint64_t size)
+    : m_size(size), m_source(std::move(source))
+{
+}
+
+void ArchiveReader::require(std::uint64_t size, std::string_view what) const
 {
     if (size > remaining())
         throw ArchiveError("the file ends early (" + std::string(what) + " needs " +
-                           std::to_string(size) + " bytes at offset " + std::to_string(m_pos) +
+                           std::to_string(size) + " bytes at offset " + std::to_string(position()) +
                            ", " + std::to_string(remaining()) + " remain)");
+}
+
+void ArchiveReader::pull(std::size_t size, std::string_view what)
+{
+    require(size, what);
+    const std::string_view left = m_bytes.substr(m_pos);
+    const std::size_t wanted =
+        static_cast<std::size_t>(std::min<std::uint64_t>(std::max(size, kSliceBytes), remaining()));
+    if (m_slice.size() < wanted) {
+        std::string bigger(wanted, '\0');
+        if (!left.empty())
+            std::memcpy(bigger.data(), left.data(), left.size());
+        m_slice.swap(bigger);
+    } else if (!left.empty()) {
+        std::memmove(m_slice.data(), left.data(), left.size());
+    }
+    m_offset += m_pos;
+    std::size_t have = left.size();
+    while (have < wanted) {
+        const std::size_t got = m_source(m_slice.data() + have, wanted - have);
+        if (got == 0)
+            break;
+        have += got;
+    }
+    m_bytes = std::string_view(m_slice.data(), have);
+    m_pos = 0;
+    if (have < size)
+        throw ArchiveError("the file ends early (it became shorter while it was read, at offset " +
+                           std::to_string(m_offset + have) + ")");
 }
 
 std::uint8_t ArchiveReader::readU8()
 {
-    require(1, "a byte");
-    return static_cast<std::uint8_t>(m_bytes[m_pos++]);
+    return *take(1, "a byte");
 }
 
 std::uint16_t ArchiveReader::readU16()
 {
-    require(2, "a 16-bit value");
-    const auto *p = reinterpret_cast<const unsigned char *>(m_bytes.data() + m_pos);
-    m_pos += 2;
+    const unsigned char *p = take(2, "a 16-bit value");
     return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
 }
 
 std::uint32_t ArchiveReader::readU32()
 {
-    require(4, "a 32-bit value");
-    const auto *p = reinterpret_cast<const unsigned char *>(m_bytes.data() + m_pos);
-    m_pos += 4;
+    const unsigned char *p = take(4, "a 32-bit value");
     return static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8) |
            (static_cast<std::uint32_t>(p[2]) << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 std::uint64_t ArchiveReader::readU64()
 {
-    require(8, "a 64-bit value");
-    const auto *p = reinterpret_cast<const unsigned char *>(m_bytes.data() + m_pos);
-    m_pos += 8;
+    const unsigned char *p = take(8, "a 64-bit value");
     std::uint64_t v = 0;
     for (int i = 7; i >= 0; --i)
         v = (v << 8) | p[i];
@@ -164,10 +195,33 @@ double ArchiveReader::readDouble()
 
 std::string_view ArchiveReader::readBytes(std::size_t size)
 {
+    return {reinterpret_cast<const char *>(take(size, "a block")), size};
+}
+
+void ArchiveReader::readInto(void *into, std::size_t size)
+{
     require(size, "a block");
-    std::string_view out = m_bytes.substr(m_pos, size);
-    m_pos += size;
-    return out;
+    auto *out = static_cast<char *>(into);
+    const std::size_t atHand = std::min(size, m_bytes.size() - m_pos);
+    if (atHand != 0)
+        std::memcpy(out, m_bytes.data() + m_pos, atHand);
+    m_pos += atHand;
+    if (atHand == size)
+        return;
+    // The rest goes straight from the source to its place, past the slice.
+    std::size_t have = atHand;
+    m_offset += m_bytes.size();
+    m_bytes = {};
+    m_pos = 0;
+    while (have < size) {
+        const std::size_t got = m_source(out + have, size - have);
+        if (got == 0)
+            throw ArchiveError("the file ends early (it became shorter while it was read, at "
+                               "offset " +
+                               std::to_string(m_offset) + ")");
+        have += got;
+        m_offset += got;
+    }
 }
 
 std::string ArchiveReader::readString()
@@ -177,12 +231,14 @@ std::string ArchiveReader::readString()
         length = readU16();
         if (length == 0xFFFE)
             throw ArchiveError("a text has an unknown length form at offset " +
-                               std::to_string(m_pos - 2));
+                               std::to_string(position() - 2));
         if (length == 0xFFFF)
             length = readU32();
     }
-    require(static_cast<std::size_t>(length), "a text");
-    return std::string(readBytes(static_cast<std::size_t>(length)));
+    require(length, "a text");
+    std::string text(static_cast<std::size_t>(length), '\0');
+    readInto(text.data(), text.size());
+    return text;
 }
 
 std::uint64_t ArchiveReader::readCount()
@@ -200,7 +256,7 @@ void ArchiveReader::requireItems(std::uint64_t count, std::size_t minItemBytes,
         throw ArchiveError("a count of " + std::to_string(count) + " " + std::string(what) +
                            " is larger than the rest of the file can hold (" +
                            std::to_string(remaining()) + " bytes remain at offset " +
-                           std::to_string(m_pos) + ")");
+                           std::to_string(position()) + ")");
 }
 
 std::uint32_t ArchiveReader::readIndexTag(std::uint16_t tag, bool &isClass)
@@ -228,7 +284,7 @@ ArchiveObjectTag ArchiveReader::newObject(std::uint32_t classIndex)
 
 ArchiveObjectTag ArchiveReader::readObjectTag()
 {
-    const std::size_t at = m_pos;
+    const std::uint64_t at = position();
     const std::uint16_t tag = readU16();
     if (tag == kNullTag)
         return {};

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -67,13 +68,20 @@ private:
     std::unordered_map<const void *, std::uint32_t> m_objectIndex;
 };
 
+// Bytes a reader pulls in slices (from a file, say): up to `size` of them into `into`; the number
+// given, 0 at the end. May throw ArchiveError.
+using ArchiveSource = std::function<std::size_t(char *into, std::size_t size)>;
+
 class ArchiveReader {
 public:
-    explicit ArchiveReader(std::string_view bytes) : m_bytes(bytes) {}
+    explicit ArchiveReader(std::string_view bytes) : m_bytes(bytes), m_size(bytes.size()) {}
+    // Reads an archive of `size` bytes from `source` a slice at a time, so that a large document
+    // is never held twice. A source that ends before `size` bytes is a file cut short.
+    ArchiveReader(ArchiveSource source, std::uint64_t size);
 
-    std::size_t position() const { return m_pos; }
-    std::size_t remaining() const { return m_bytes.size() - m_pos; }
-    bool atEnd() const { return m_pos == m_bytes.size(); }
+    std::uint64_t position() const { return m_offset + m_pos; }
+    std::uint64_t remaining() const { return m_size - position(); }
+    bool atEnd() const { return remaining() == 0; }
 
     std::uint8_t readU8();
     std::uint16_t readU16();
@@ -81,7 +89,10 @@ public:
     std::int32_t readI32() { return static_cast<std::int32_t>(readU32()); }
     std::uint64_t readU64();
     double readDouble();
+    // The view lasts until the next read.
     std::string_view readBytes(std::size_t size);
+    // Copies the next `size` bytes to `into`: the way to read a large block.
+    void readInto(void *into, std::size_t size);
     void skip(std::size_t size) { readBytes(size); }
 
     std::string readString();
@@ -96,7 +107,17 @@ public:
     ArchiveObjectTag readObjectTag();
 
 private:
-    void require(std::size_t size, std::string_view what) const;
+    void require(std::uint64_t size, std::string_view what) const;
+    // Makes the next `size` bytes available in m_bytes, checked against those that remain.
+    const unsigned char *take(std::size_t size, std::string_view what)
+    {
+        if (size > m_bytes.size() - m_pos)
+            pull(size, what);
+        const auto *at = reinterpret_cast<const unsigned char *>(m_bytes.data() + m_pos);
+        m_pos += size;
+        return at;
+    }
+    void pull(std::size_t size, std::string_view what);
     std::uint32_t readIndexTag(std::uint16_t tag, bool &isClass);
 
     ArchiveObjectTag newObject(std::uint32_t classIndex);
@@ -107,8 +128,14 @@ private:
         std::uint16_t schema = 0;
     };
 
+    // The bytes at hand: all of them, or the slice of the source read last.
     std::string_view m_bytes;
     std::size_t m_pos = 0;
+    // Where m_bytes starts in the archive, and the archive's whole size.
+    std::uint64_t m_offset = 0;
+    std::uint64_t m_size = 0;
+    ArchiveSource m_source;
+    std::string m_slice;
     // Entry i stands for index i; entry 0 is the null reference. Every entry was paid
     // for by at least two bytes of input, so the table never outgrows the file.
     std::vector<Entry> m_entries{Entry{}};

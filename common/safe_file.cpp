@@ -141,7 +141,13 @@ bool WriteFileSafely(const std::string &requested, std::string_view bytes, std::
     return true;
 }
 
-bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error)
+InputFile::~InputFile()
+{
+    if (m_handle >= 0)
+        ::close(static_cast<int>(m_handle));
+}
+
+bool InputFile::Open(const std::string &path, std::string &error)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
@@ -155,23 +161,42 @@ bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &err
         ::close(fd);
         return false;
     }
-    std::string data;
-    data.reserve(static_cast<std::size_t>(st.st_size));
-    char buffer[65536];
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_SEQUENTIAL);
+    m_path = path;
+    m_handle = fd;
+    m_size = static_cast<std::uint64_t>(st.st_size);
+    return true;
+}
+
+bool InputFile::Read(char *into, std::size_t size, std::size_t &got, std::string &error)
+{
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = reason("cannot read " + path);
-            ::close(fd);
+        const ssize_t n = ::read(static_cast<int>(m_handle), into, size);
+        if (n >= 0) {
+            got = static_cast<std::size_t>(n);
+            return true;
+        }
+        if (errno != EINTR) {
+            error = reason("cannot read " + m_path);
             return false;
         }
-        if (n == 0)
-            break;
-        data.append(buffer, static_cast<std::size_t>(n));
     }
-    ::close(fd);
+}
+
+bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error)
+{
+    InputFile file;
+    if (!file.Open(path, error))
+        return false;
+    std::string data;
+    data.reserve(static_cast<std::size_t>(file.Size()));
+    char buffer[65536];
+    std::size_t got = 0;
+    do {
+        if (!file.Read(buffer, sizeof buffer, got, error))
+            return false;
+        data.append(buffer, got);
+    } while (got != 0);
     bytes = std::move(data);
     return true;
 }

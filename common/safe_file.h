@@ -4,6 +4,8 @@
 // or interrupted save leaves the previous file as it was.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,3 +19,25 @@ bool CheckWritable(const std::string &path, std::string &error);
 
 // Reads the whole file into `bytes`; otherwise `error` says why.
 bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error);
+
+// A file read from its start a slice at a time, for documents too large to hold twice.
+class InputFile {
+public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile &) = delete;
+    InputFile &operator=(const InputFile &) = delete;
+
+    // Opens a file (no folder); otherwise `error` says why.
+    bool Open(const std::string &path, std::string &error);
+    // The file's size when it was opened.
+    std::uint64_t Size() const { return m_size; }
+    // Reads up to `size` bytes into `into` and sets `got` (0 at the end); otherwise `error`
+    // says why.
+    bool Read(char *into, std::size_t size, std::size_t &got, std::string &error);
+
+private:
+    std::string m_path;
+    std::intptr_t m_handle = -1;  // a descriptor, or a Windows handle
+    std::uint64_t m_size = 0;
+};

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <random>
@@ -129,7 +130,13 @@ bool WriteFileSafely(const std::string &path, std::string_view bytes, std::strin
     return true;
 }
 
-bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error)
+InputFile::~InputFile()
+{
+    if (m_handle != -1)
+        CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+}
+
+bool InputFile::Open(const std::string &path, std::string &error)
 {
     if (isFolder(path)) {
         error = "cannot read " + path + ": it is a folder";
@@ -137,28 +144,49 @@ bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &err
     }
     const HANDLE file = CreateFileW(wide(path).c_str(), GENERIC_READ,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+                                    FILE_ATTRIBUTE_NORMAL | FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         error = reason("cannot open " + path);
         return false;
     }
-    std::string data;
     LARGE_INTEGER size{};
-    if (GetFileSizeEx(file, &size) && size.QuadPart > 0)
-        data.reserve(static_cast<std::size_t>(size.QuadPart));
-    char buffer[65536];
-    for (;;) {
-        DWORD n = 0;
-        if (!ReadFile(file, buffer, sizeof buffer, &n, nullptr)) {
-            error = reason("cannot read " + path);
-            CloseHandle(file);
-            return false;
-        }
-        if (n == 0)
-            break;
-        data.append(buffer, n);
+    if (!GetFileSizeEx(file, &size)) {
+        error = reason("cannot read " + path);
+        CloseHandle(file);
+        return false;
     }
-    CloseHandle(file);
+    m_path = path;
+    m_handle = reinterpret_cast<std::intptr_t>(file);
+    m_size = static_cast<std::uint64_t>(size.QuadPart);
+    return true;
+}
+
+bool InputFile::Read(char *into, std::size_t size, std::size_t &got, std::string &error)
+{
+    DWORD n = 0;
+    const auto asked = static_cast<DWORD>(std::min<std::size_t>(size, 1u << 30));
+    if (!ReadFile(reinterpret_cast<HANDLE>(m_handle), into, asked, &n, nullptr)) {
+        error = reason("cannot read " + m_path);
+        return false;
+    }
+    got = n;
+    return true;
+}
+
+bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error)
+{
+    InputFile file;
+    if (!file.Open(path, error))
+        return false;
+    std::string data;
+    data.reserve(static_cast<std::size_t>(file.Size()));
+    char buffer[65536];
+    std::size_t got = 0;
+    do {
+        if (!file.Read(buffer, sizeof buffer, got, error))
+            return false;
+        data.append(buffer, got);
+    } while (got != 0);
     bytes = std::move(data);
     return true;
 }

@@ -19,11 +19,10 @@ BurstPoints PlotPoints(const CBurst &burst)
     points.points.reserve(static_cast<qsizetype>(count));
     // The value in the display unit, as DisplayValueAt gives it, with the unit looked up once
     // for the burst instead of once per measurement.
-    const std::vector<double> &ohms = burst.Values();
     const double multiplier = qx6x::UnitMultiplier(burst.displayUnit);
     for (std::size_t k = 0; k < count; ++k) {
         const double time = burst.TimeAt(k);
-        const double value = ohms[k] / multiplier;
+        const double value = burst.ValueAt(k) / multiplier;
         if (!std::isfinite(time) || !std::isfinite(value)) {
             ++points.skipped;
             continue;

@@ -16,8 +16,6 @@ using namespace qx6x;
 namespace {
 
 constexpr std::uint32_t kRef15Bit = 0x80000000u;
-// One measurement on file: value, unit, decimals.
-constexpr std::size_t kStoredMeasurementBytes = 10;
 // Decimals come from the instrument's text and files hold 0..255 of them, but a format
 // width has one digit.
 constexpr int kMaxShownDecimals = 9;
@@ -31,11 +29,24 @@ void CBurst::SetMeasurements(std::vector<double> values, std::vector<std::uint8_
         throw std::invalid_argument("a burst needs a unit and decimals for every measurement");
     if (values.size() > static_cast<std::size_t>(INT32_MAX))
         throw std::invalid_argument("a burst holds at most 2^31-1 measurements");
-    m_values = std::move(values);
-    m_valueUnits = std::move(units);
-    m_valueDecimals = std::move(decimals);
-    displayUnit =
-        m_valueUnits.empty() ? 0 : *std::max_element(m_valueUnits.begin(), m_valueUnits.end());
+    std::vector<StoredMeasurement> measurements(values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const auto bits = std::bit_cast<std::uint64_t>(values[i]);
+        for (std::size_t k = 0; k < 8; ++k)
+            measurements[i].value[k] = static_cast<unsigned char>((bits >> (8 * k)) & 0xFF);
+        measurements[i].unit = units[i];
+        measurements[i].decimals = decimals[i];
+    }
+    m_measurements = std::move(measurements);
+    displayUnit = units.empty() ? 0 : *std::max_element(units.begin(), units.end());
+}
+
+void CBurst::CopyValues(std::size_t first, std::size_t count, double *out) const
+{
+    if (first > m_measurements.size() || count > m_measurements.size() - first)
+        throw std::out_of_range("a burst's measurements were asked for past its last");
+    for (std::size_t i = 0; i < count; ++i)
+        out[i] = m_measurements[first + i].Value();
 }
 
 void CBurst::Serialize(ArchiveWriter &ar) const
@@ -61,17 +72,7 @@ void CBurst::Serialize(ArchiveWriter &ar) const
     ar.writeU8(maxUnit);
     ar.writeU8(avgUnit);
     ar.writeU32(displayUnit);
-    // Measurements are most of a document's bytes: they are packed as one block.
-    std::string block(m_values.size() * kStoredMeasurementBytes, '\0');
-    char *out = block.data();
-    for (std::size_t i = 0; i < m_values.size(); ++i, out += kStoredMeasurementBytes) {
-        const auto bits = std::bit_cast<std::uint64_t>(m_values[i]);
-        for (int k = 0; k < 8; ++k)
-            out[k] = static_cast<char>((bits >> (8 * k)) & 0xFF);
-        out[8] = static_cast<char>(m_valueUnits[i]);
-        out[9] = static_cast<char>(m_valueDecimals[i]);
-    }
-    ar.writeBytes(block);
+    ar.writeBytes(m_measurements.data(), m_measurements.size() * sizeof(StoredMeasurement));
 }
 
 void CBurst::Serialize(ArchiveReader &ar, int depth)
@@ -103,24 +104,11 @@ void CBurst::Serialize(ArchiveReader &ar, int depth)
     avgUnit = ar.readU8();
     displayUnit = ar.readU32();
 
-    ar.requireItems(static_cast<std::uint64_t>(count), kStoredMeasurementBytes, "measurements");
-    const std::string_view block =
-        ar.readBytes(static_cast<std::size_t>(count) * kStoredMeasurementBytes);
-    std::vector<double> values(static_cast<std::size_t>(count));
-    std::vector<std::uint8_t> units(values.size());
-    std::vector<std::uint8_t> decimals(values.size());
-    const auto *in = reinterpret_cast<const unsigned char *>(block.data());
-    for (std::size_t i = 0; i < values.size(); ++i, in += kStoredMeasurementBytes) {
-        std::uint64_t bits = 0;
-        for (int k = 7; k >= 0; --k)
-            bits = (bits << 8) | in[k];
-        values[i] = std::bit_cast<double>(bits);
-        units[i] = in[8];
-        decimals[i] = in[9];
-    }
-    m_values = std::move(values);
-    m_valueUnits = std::move(units);
-    m_valueDecimals = std::move(decimals);
+    // The count is checked against the bytes that remain before anything is allocated for it.
+    ar.requireItems(static_cast<std::uint64_t>(count), sizeof(StoredMeasurement), "measurements");
+    std::vector<StoredMeasurement> measurements(static_cast<std::size_t>(count));
+    ar.readInto(measurements.data(), measurements.size() * sizeof(StoredMeasurement));
+    m_measurements = std::move(measurements);
 }
 
 double CBurst::DisplayValueAt(std::size_t i) const
@@ -235,7 +223,7 @@ std::string CBurst::GetDescription(InstrumentType) const
         out += value;
         out += "\r\n";
     };
-    for (std::size_t i = 0; i < m_values.size(); ++i)
+    for (std::size_t i = 0; i < m_measurements.size(); ++i)
         row(TimeText(i), ValueText(i, '\t'));
     return out;
 }

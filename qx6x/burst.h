@@ -5,7 +5,10 @@
 
 #include "qx6x/obj_qx6x.h"
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,12 +34,17 @@ public:
     void SetMeasurements(std::vector<double> values, std::vector<std::uint8_t> units,
                          std::vector<std::uint8_t> decimals);
 
-    std::int32_t Count() const { return static_cast<std::int32_t>(m_values.size()); }
-    double ValueAt(std::size_t i) const { return m_values.at(i); }
-    // The measurements in ohms, Count() of them.
-    const std::vector<double> &Values() const { return m_values; }
-    std::uint8_t ValueUnitAt(std::size_t i) const { return m_valueUnits.at(i); }
-    std::uint8_t ValueDecimalsAt(std::size_t i) const { return m_valueDecimals.at(i); }
+    std::int32_t Count() const { return static_cast<std::int32_t>(m_measurements.size()); }
+    // Measurement i in ohms.
+    double ValueAt(std::size_t i) const { return m_measurements.at(i).Value(); }
+    std::uint8_t ValueUnitAt(std::size_t i) const { return m_measurements.at(i).unit; }
+    std::uint8_t ValueDecimalsAt(std::size_t i) const { return m_measurements.at(i).decimals; }
+    // Measurements first to first + count - 1 in ohms into `out`; throws std::out_of_range
+    // past the last.
+    void CopyValues(std::size_t first, std::size_t count, double *out) const;
+    // Where the measurements are held; it changes when they are replaced, which is only ever
+    // done as a whole.
+    const void *MeasurementsData() const { return m_measurements.data(); }
 
     // Seconds from the start of the burst to measurement i.
     double TimeAt(std::size_t i) const { return static_cast<double>(i) * measDelay; }
@@ -78,7 +86,31 @@ public:
     std::string lastRequest;
 
 private:
-    std::vector<double> m_values;
-    std::vector<std::uint8_t> m_valueUnits;
-    std::vector<std::uint8_t> m_valueDecimals;
+    // A measurement as the file stores it (value as little-endian bytes, unit code, decimals):
+    // a burst holds no more than its bytes on file, and loads by copying them.
+    struct StoredMeasurement {
+        // Not cleared when made (no "= default", which would have vectors clear them): each
+        // one is filled at once, from the file or the values, and clearing millions of them
+        // costs as much as reading them.
+        StoredMeasurement() {}  // NOLINT(modernize-use-equals-default)
+
+        std::array<unsigned char, 8> value;
+        std::uint8_t unit;
+        std::uint8_t decimals;
+
+        double Value() const
+        {
+            std::uint64_t bits = 0;
+            if constexpr (std::endian::native == std::endian::little) {
+                std::memcpy(&bits, value.data(), sizeof bits);
+            } else {
+                for (int k = 7; k >= 0; --k)
+                    bits = (bits << 8) | value[static_cast<std::size_t>(k)];
+            }
+            return std::bit_cast<double>(bits);
+        }
+    };
+    static_assert(sizeof(StoredMeasurement) == 10);
+
+    std::vector<StoredMeasurement> m_measurements;
 };

@@ -7,6 +7,7 @@
 #include "qx6x/value_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 bool HasTimeBase(const CBurst &burst)
@@ -53,15 +54,20 @@ BurstStats SummariseBurst(const CBurst &burst, const TimeWindow &window)
 {
     BurstStats stats;
     const IndexRange range = IndexesIn(burst, window);
-    const std::vector<double> &values = burst.Values();
-    stats.values.AddRange(values.data() + range.first, range.last - range.first);
+    // The burst keeps its values as stored; they are added a cache-sized run at a time.
+    std::array<double, 1024> run{};
+    for (std::size_t k = range.first; k < range.last; k += run.size()) {
+        const std::size_t n = std::min(run.size(), range.last - k);
+        burst.CopyValues(k, n, run.data());
+        stats.values.AddRange(run.data(), n);
+    }
     if (stats.values.Count() == 0 || !HasTimeBase(burst))
         return stats;
     std::size_t first = range.first;
-    while (!std::isfinite(values[first]))
+    while (!std::isfinite(burst.ValueAt(first)))
         ++first;
     std::size_t last = range.last - 1;
-    while (!std::isfinite(values[last]))
+    while (!std::isfinite(burst.ValueAt(last)))
         --last;
     stats.seconds = burst.TimeAt(last) - burst.TimeAt(first);
     return stats;

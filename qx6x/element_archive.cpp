@@ -31,7 +31,7 @@ void WriteElement(ArchiveWriter &ar, const CObjQX6x &element)
 
 std::unique_ptr<CObjQX6x> ReadElement(ArchiveReader &ar, int depth)
 {
-    const std::size_t at = ar.position();
+    const std::uint64_t at = ar.position();
     const ArchiveObjectTag tag = ar.readObjectTag();
     const std::string where = " at offset " + std::to_string(at);
     switch (tag.kind) {

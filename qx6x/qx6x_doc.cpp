@@ -50,6 +50,11 @@ std::string CQX6xDoc::SaveToBytes() const
 void CQX6xDoc::LoadFromBytes(std::string_view bytes)
 {
     ArchiveReader ar(bytes);
+    LoadFrom(ar);
+}
+
+void CQX6xDoc::LoadFrom(ArchiveReader &ar)
+{
     CRep root;
     root.Serialize(ar, 0);
     m_root = std::move(root);
@@ -58,13 +63,25 @@ void CQX6xDoc::LoadFromBytes(std::string_view bytes)
 
 bool CQX6xDoc::Load(const std::string &path, std::string &error)
 {
-    std::string bytes;
-    if (!ReadFileBytes(path, bytes, error))
+    InputFile file;
+    if (!file.Open(path, error))
         return false;
+    // The file is read a slice at a time into the elements, never whole into memory first.
+    std::string readFailure;
+    ArchiveReader ar(
+        [&file, &readFailure](char *into, std::size_t size) {
+            std::size_t got = 0;
+            if (!file.Read(into, size, got, readFailure))
+                throw ArchiveError(readFailure);
+            return got;
+        },
+        file.Size());
     try {
-        LoadFromBytes(bytes);
+        LoadFrom(ar);
     } catch (const ArchiveError &e) {
-        error = "\"" + path + "\" is not a readable QX6x document: " + e.what();
+        error = !readFailure.empty()
+                    ? readFailure
+                    : "\"" + path + "\" is not a readable QX6x document: " + e.what();
         return false;
     }
     UpdateAllViews();

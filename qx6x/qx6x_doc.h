@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+class ArchiveReader;
 class CQX6x;
 
 class CQX6xDoc {
@@ -68,6 +69,8 @@ public:
     bool Paste(std::string_view payload, CRep &current, std::string &error);
 
 private:
+    void LoadFrom(ArchiveReader &ar);  // throws ArchiveError
+
     CRep m_root{"Folders Root"};
     ModifiedFlag m_modified;
     ObserverList m_observers;

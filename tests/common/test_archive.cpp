@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -267,6 +269,78 @@ TEST(Archive, LargeIndexesUseTheLongTag)
     EXPECT_EQ(t.kind, ArchiveObjectTag::Kind::Reference);
     EXPECT_EQ(t.className, "CA");
     EXPECT_TRUE(r.atEnd());
+}
+
+// A source that hands out at most `step` bytes a call, as a file or a pipe may.
+ArchiveSource Trickle(std::string_view bytes, std::size_t step)
+{
+    return [bytes, step, at = std::size_t{0}](char *into, std::size_t size) mutable {
+        const std::size_t n = std::min({size, step, bytes.size() - at});
+        std::memcpy(into, bytes.data() + at, n);
+        at += n;
+        return n;
+    };
+}
+
+TEST(Archive, APulledSourceReadsLikeTheWholeBytes)
+{
+    const std::string text(300, 't');
+    std::string block(700 * 1024, '\0');  // larger than a slice
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 31 % 251);
+    ArchiveWriter w;
+    w.writeU8(7);
+    w.writeString(text);
+    w.writeBytes(block);
+    w.writeDouble(-2.5);
+    w.writeCount(70000);
+    int object = 0;
+    w.writeObjectTag(&object, "CThing", 1);
+    w.writeObjectTag(&object, "CThing", 1);
+    w.writeU32(0xCAFEBABE);
+    const std::string &bytes = w.bytes();
+
+    for (std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, bytes.size()}) {
+        ArchiveReader r(Trickle(bytes, step), bytes.size());
+        EXPECT_EQ(r.readU8(), 7) << step;
+        EXPECT_EQ(r.readString(), text) << step;
+        // The first bytes of the block come from the slice at hand, the rest straight in.
+        EXPECT_EQ(r.readBytes(5), block.substr(0, 5)) << step;
+        std::string rest(block.size() - 5, '\0');
+        r.readInto(rest.data(), rest.size());
+        EXPECT_TRUE(rest == block.substr(5)) << step;
+        EXPECT_EQ(r.readDouble(), -2.5) << step;
+        EXPECT_EQ(r.readCount(), 70000u) << step;
+        EXPECT_EQ(r.readObjectTag().kind, ArchiveObjectTag::Kind::NewObject) << step;
+        EXPECT_EQ(r.readObjectTag().kind, ArchiveObjectTag::Kind::Reference) << step;
+        EXPECT_EQ(r.position(), bytes.size() - 4) << step;
+        EXPECT_EQ(r.readU32(), 0xCAFEBABEu) << step;
+        EXPECT_TRUE(r.atEnd()) << step;
+        EXPECT_THROW(r.readU8(), ArchiveError) << step;
+    }
+}
+
+TEST(Archive, APulledSourceShorterThanItsSizeIsAnError)
+{
+    ArchiveWriter w;
+    w.writeU32(1);
+    w.writeBytes(std::string(100000, 'x'));
+    const std::string cut = w.bytes().substr(0, 50000);
+    {
+        ArchiveReader r(Trickle(cut, 1000), w.bytes().size());
+        EXPECT_EQ(r.readU32(), 1u);
+        std::string block(100000, '\0');
+        EXPECT_THROW(r.readInto(block.data(), block.size()), ArchiveError);
+    }
+    {
+        ArchiveReader r(Trickle(cut, 1000), w.bytes().size());
+        r.readU32();
+        EXPECT_THROW(r.skip(60000), ArchiveError);
+    }
+    // Counts are checked against the size given, before anything is read for them.
+    ArchiveReader r(Trickle(cut, 1000), cut.size());
+    EXPECT_THROW(r.requireItems(cut.size(), 2, "items"), ArchiveError);
+    EXPECT_NO_THROW(r.requireItems(cut.size() / 2, 2, "items"));
 }
 
 }  // namespace

@@ -222,6 +222,58 @@ TEST(QX6xFile, LoadAndSaveThroughFiles)
     std::filesystem::remove_all(dir);
 }
 
+// A file is read a slice at a time straight into the bursts: a burst larger than a slice
+// comes back byte for byte, and a file cut anywhere is refused without touching the document.
+TEST(QX6xFile, LargeBurstsLoadFromTheFileByteForByte)
+{
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("qx6x_large_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "large.qx6").string();
+
+    CQX6xDoc doc;
+    doc.NewConfiguration(doc.Root());
+    CRep *folder = doc.NewFolder(doc.Root());
+    for (int b = 0; b < 2; ++b) {
+        const std::size_t n = 100000 + static_cast<std::size_t>(b);
+        std::vector<double> values(n);
+        std::vector<std::uint8_t> units(n), decimals(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            values[i] = 1e-3 * static_cast<double>(i % 9973) - 2.0;
+            units[i] = static_cast<std::uint8_t>(i % 4);
+            decimals[i] = static_cast<std::uint8_t>(i % 7);
+        }
+        auto burst = std::make_unique<CBurst>();
+        burst->SetMeasurements(std::move(values), std::move(units), std::move(decimals));
+        folder->Add(std::move(burst));
+    }
+    std::string error;
+    ASSERT_TRUE(doc.Save(path, error)) << error;
+    const std::string bytes = doc.SaveToBytes();
+
+    CQX6xDoc back;
+    ASSERT_TRUE(back.Load(path, error)) << error;
+    EXPECT_TRUE(back.SaveToBytes() == bytes);
+    const auto *burst =
+        static_cast<const CBurst *>(static_cast<const CRep *>(back.Root().GetAt(1))->GetAt(1));
+    EXPECT_EQ(burst->Count(), 100001);
+    EXPECT_EQ(burst->ValueAt(100000), 1e-3 * (100000 % 9973) - 2.0);
+    EXPECT_EQ(burst->ValueUnitAt(99999), 99999 % 4);
+    EXPECT_EQ(burst->ValueDecimalsAt(99999), 99999 % 7);
+
+    for (std::size_t cut : {std::size_t{3}, std::size_t{400}, bytes.size() / 2, bytes.size() - 1}) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.substr(0, cut);
+        EXPECT_FALSE(back.Load(path, error)) << cut;
+        EXPECT_NE(error.find("large.qx6"), std::string::npos) << error;
+        EXPECT_TRUE(back.SaveToBytes() == bytes) << "a failed load leaves the document as it was";
+    }
+    EXPECT_FALSE(back.Load((dir / "missing.qx6").string(), error));
+    EXPECT_NE(error.find("missing.qx6"), std::string::npos) << error;
+    EXPECT_FALSE(back.Load(dir.string(), error));
+    EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
 TEST(QX6xClipboard, CopyPasteWithinOneFolderAndDamage)
 {
     CQX6xDoc doc;

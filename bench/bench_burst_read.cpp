@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kBaud = 19200;
 constexpr double kLimit = 1.05;       // time taken / wire time
-constexpr qint64 kStallLimitMs = 50;  // longest user-interface silence
+constexpr qint64 kStallLimitMs = 16;  // longest user-interface silence: one frame
 constexpr int kMeasurements = 1000;
 
 double ThreadCpuSeconds()

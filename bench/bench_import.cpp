@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole instrument memory, 99 objects of 99 tests, read at 19200 baud from the paced
 // simulator twice: through the link library alone (the floor the program can reach), then
-// through the program's import (session thread, progress dialog updated for every record,
-// Cancel polled). Both are reported against the wire time of their bytes; the program's
+// through the program's import (session thread, progress dialog following it at the screen's
+// rate, Cancel polled). Both are reported against the wire time of their bytes; the program's
 // share is the difference. A heartbeat timer on the user-interface thread measures the
 // longest time it did not answer during the import.
 #include "framework/instrument_session.h"
@@ -23,7 +23,7 @@ namespace {
 constexpr int kBaud = 19200;
 constexpr double kLimit = 1.10;       // program's import time / wire time
 constexpr double kShareLimit = 0.02;  // (program - library) / wire
-constexpr qint64 kStallLimitMs = 50;  // longest user-interface silence
+constexpr qint64 kStallLimitMs = 16;  // longest user-interface silence: one frame
 
 double WireSeconds(const qxsim::Simulator &sim)
 {

@@ -11,8 +11,10 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QWidget>
 #include <cerrno>
+#include <chrono>
 
 struct CInstrumentSession::Completion {
     int32_t result = 0;
@@ -21,6 +23,8 @@ struct CInstrumentSession::Completion {
 };
 
 namespace {
+
+constexpr std::chrono::milliseconds kScreenRefresh{16};
 
 // Delivers the caller's events until the call is complete. Not an event loop of its own: those
 // end at once when the program is asked to quit, and the call would still be running.
@@ -238,20 +242,41 @@ QString CInstrumentSession::ErrorText(int32_t code)
 
 void CInstrumentSession::Progress::Report(int done, int total) const
 {
-    emit m_session.ProgressChanged(done, total);
+    const QMutexLocker lock(&m_mutex);
+    m_done = done;
+    m_total = total;
+    m_fresh = true;
 }
 
 void CInstrumentSession::Progress::Report(int done, int total, const QString &text) const
 {
-    emit m_session.ProgressTextChanged(text);
-    emit m_session.ProgressChanged(done, total);
+    const QMutexLocker lock(&m_mutex);
+    m_done = done;
+    m_total = total;
+    m_text = text;
+    m_fresh = true;
+    m_freshText = true;
+}
+
+bool CInstrumentSession::Progress::Take(int &done, int &total, QString &text) const
+{
+    const QMutexLocker lock(&m_mutex);
+    if (!m_fresh)
+        return false;
+    done = m_done;
+    total = m_total;
+    if (m_freshText)
+        text = m_text;
+    m_fresh = false;
+    m_freshText = false;
+    return true;
 }
 
 int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &label,
                                              const std::function<int32_t(const Progress &)> &fn)
 {
     std::atomic<bool> cancelled{false};
-    Progress progress(*this, cancelled);
+    Progress progress(cancelled);
     if (QThread::currentThread() == &m_thread)
         return fn(progress);
     if (IsBusy())
@@ -260,20 +285,33 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
 
     // Owned here, watched: a parent that goes during the call takes the dialog with it.
     QPointer<CCallProgressDialog> dialog = new CCallProgressDialog(label, parent);
-    connect(this, &CInstrumentSession::ProgressChanged, dialog, [dialog](int done, int total) {
+    connect(dialog, &QProgressDialog::canceled, dialog, [&cancelled] { cancelled = true; });
+    // The dialog follows the call at the screen's rate, however often the call reports: each
+    // update costs the user-interface thread a layout and a paint.
+    QTimer screenRate;
+    screenRate.setTimerType(Qt::PreciseTimer);
+    screenRate.setInterval(kScreenRefresh);
+    connect(&screenRate, &QTimer::timeout, dialog, [this, dialog, &progress] {
+        int done = 0;
+        int total = 0;
+        QString text;
+        if (!progress.Take(done, total, text))
+            return;
+        if (!text.isNull() && !dialog->Cancelled())
+            dialog->setLabelText(text);
         dialog->setMaximum(total);
         dialog->setValue(done);
+        if (!text.isNull())
+            emit ProgressTextChanged(text);
+        emit ProgressChanged(done, total);
     });
-    connect(this, &CInstrumentSession::ProgressTextChanged, dialog, [dialog](const QString &text) {
-        if (!dialog->Cancelled())
-            dialog->setLabelText(text);
-    });
-    connect(dialog, &QProgressDialog::canceled, dialog, [&cancelled] { cancelled = true; });
 
     dialog->show();
+    screenRate.start();
     const std::shared_ptr<Completion> completion = Start([&fn, &progress] { return fn(progress); });
     // The dialog's own modality keeps the rest of the program still; Cancel stays usable.
     WaitFor(completion->done, QEventLoop::AllEvents);
+    screenRate.stop();
     delete dialog;
     return completion->result;
 }

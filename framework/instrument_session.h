@@ -4,6 +4,7 @@
 // busy cursor are hooks that are carried over to the user-interface thread.
 #pragma once
 
+#include <QMutex>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -17,21 +18,28 @@ class QWidget;
 class CInstrumentSession : public QObject {
     Q_OBJECT
 public:
-    // What a long transfer sees of its progress dialog.
+    // What a long transfer sees of its progress dialog. Reports only note the latest state; the
+    // dialog takes it at the screen's rate, so a call may report as often as it likes.
     class Progress {
     public:
-        Progress(CInstrumentSession &session, std::atomic<bool> &cancelled)
-            : m_session(session), m_cancelled(cancelled)
-        {
-        }
+        explicit Progress(std::atomic<bool> &cancelled) : m_cancelled(cancelled) {}
         bool IsCancelled() const { return m_cancelled.load(); }
         void Report(int done, int total) const;
         // The same with the dialog's text, e.g. what is being read.
         void Report(int done, int total, const QString &text) const;
 
+        // The latest report, once: false when nothing was reported since the last take.
+        // `text` is left alone when the reports since then had none.
+        bool Take(int &done, int &total, QString &text) const;
+
     private:
-        CInstrumentSession &m_session;
         std::atomic<bool> &m_cancelled;
+        mutable QMutex m_mutex;
+        mutable int m_done = 0;
+        mutable int m_total = 0;
+        mutable QString m_text;
+        mutable bool m_fresh = false;
+        mutable bool m_freshText = false;
     };
 
     explicit CInstrumentSession(QObject *parent = nullptr);
@@ -73,6 +81,7 @@ public:
 
 signals:
     void PortStateChanged(bool open);
+    // On the user-interface thread, as the progress dialog takes a call's latest report.
     void ProgressChanged(int done, int total);
     void ProgressTextChanged(const QString &text);
 

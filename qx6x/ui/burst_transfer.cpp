@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QPointer>
-#include <chrono>
 #include <numeric>
 
 namespace {
@@ -21,9 +20,6 @@ namespace {
 // The progress bar counts thousandths of the measurements to read, so that a memory of
 // any size fits its range.
 constexpr int kProgressSteps = 1000;
-// Telling the dialog about every few lines would keep the user-interface thread busier than
-// the reading needs.
-constexpr std::chrono::milliseconds kReportEvery{50};
 
 // Erases the bursts `indexes`; the number erased.
 int EraseSelection(QWidget *parent, CInstrumentSession &session, const std::vector<int> &indexes)
@@ -59,20 +55,16 @@ BurstsRead ReadBurstsWithProgress(QWidget *parent, CInstrumentSession &session, 
     session.CallWithProgress(
         parent, QApplication::translate("CQX6xDoc", "Reading the bursts..."),
         [&](const CInstrumentSession::Progress &progress) {
-            auto last = std::chrono::steady_clock::now() - kReportEvery;
-            int shownBurst = 0;
+            int current = 0;
             std::int64_t before = 0;  // measurements of the bursts read before this one
             read = ReadBursts(
                 type, indexes,
                 [&](const BurstReadProgress &at) {
-                    if (at.burst != shownBurst && shownBurst != 0)
-                        before += counts.at(static_cast<std::size_t>(shownBurst - 1));
-                    const auto now = std::chrono::steady_clock::now();
-                    if (at.burst == shownBurst && now - last < kReportEvery &&
-                        at.measurements != at.count)
-                        return;
-                    shownBurst = at.burst;
-                    last = now;
+                    if (at.burst != current) {
+                        if (current != 0)
+                            before += counts.at(static_cast<std::size_t>(current - 1));
+                        current = at.burst;
+                    }
                     progress.Report(
                         static_cast<int>((before + at.measurements) * kProgressSteps / total),
                         kProgressSteps,

@@ -177,6 +177,39 @@ private slots:
         QVERIFY(steps > 1);
         QCOMPARE(lastMaximum, 1000);
     }
+
+    // A call reporting far faster than the screen refreshes: the dialog takes the reports at the
+    // screen's rate, and the last one it takes is the call's latest.
+    void progressReachesTheDialogAtTheScreensRate()
+    {
+        CInstrumentSession session;
+        QWidget parent;
+        constexpr int kReports = 3000;
+        int updates = 0;
+        int totalSeen = 0;
+        QString lastLabel;
+        std::atomic<bool> lastShown{false};
+        connect(&session, &CInstrumentSession::ProgressChanged, &parent, [&](int done, int total) {
+            ++updates;
+            totalSeen = total;
+            if (auto *dialog = parent.findChild<QProgressDialog *>())
+                lastLabel = dialog->labelText();
+            if (done == kReports)
+                lastShown = true;
+        });
+        session.CallWithProgress(
+            &parent, QStringLiteral("Reading"), [&](const CInstrumentSession::Progress &progress) {
+                for (int i = 1; i <= kReports; ++i) {
+                    progress.Report(i, kReports, QStringLiteral("step %1").arg(i));
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
+                return WaitUntil(lastShown) ? 0 : -1;
+            });
+        QVERIFY(lastShown);
+        QVERIFY2(updates < kReports / 10, qPrintable(QString::number(updates)));
+        QCOMPARE(totalSeen, kReports);
+        QCOMPARE(lastLabel, QStringLiteral("step %1").arg(kReports));
+    }
 };
 
 QTEST_MAIN(TestAppSession)

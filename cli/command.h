@@ -28,6 +28,8 @@ struct GlobalOptions {
 std::ostream &notices(std::ostream &stream = std::cerr);
 // Whether progress is to be shown at all.
 bool showProgress();
+// The language index of the link library's messages (QX50ComGetTextError).
+int libraryLanguage();
 
 // What each command file provides: declares the command on `app`. `options` is filled in by the
 // time the action runs.

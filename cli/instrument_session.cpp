@@ -5,14 +5,13 @@
 #include <iostream>
 #include <string>
 
+#include "command.h"
 #include "common/port_advice.h"
 #include "qx50com.h"
 
 namespace kcli {
 
 namespace {
-
-constexpr int32_t english = 1;
 
 // The device went away under the open port (an adapter pulled out, the instrument switched off
 // with its own USB port): the system reports it as EIO, ENXIO or ENODEV.
@@ -65,7 +64,7 @@ void printLinkError(std::string_view context, int32_t code)
         return;
     }
     char text[500];
-    QX50ComGetTextError(code, text, sizeof text, english);
+    QX50ComGetTextError(code, text, sizeof text, libraryLanguage());
     std::string message = text;
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
         message.pop_back();

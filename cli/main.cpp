@@ -4,8 +4,10 @@
 #include "utf8_arguments.h"
 
 #include "common/instrument_type.h"
+#include "common/ui_language.h"
 #include "common/version_notice.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <unistd.h>
@@ -34,6 +36,8 @@ void addStats(CLI::App &, const GlobalOptions &);
 namespace {
 
 bool quietRun = false;
+// The language of the link library's messages: the locale's, unless --language names one.
+int messageLanguage = kEnglishLibraryIndex;
 
 constexpr CommandDeclaration commands[] = {
     addIdentify, addMeasure,    addMemory, addRecords, addErase,
@@ -78,6 +82,16 @@ void declareGlobalOptions(CLI::App &app, GlobalOptions &options)
                    "one connected, which must then be of that type (default: as it identifies "
                    "itself)")
         ->check(CLI::IsMember(instrumentNames()));
+    std::vector<std::string> codes;
+    for (const UiLanguage &language : UiLanguages())
+        codes.emplace_back(language.code);
+    app.add_option_function<std::string>(
+           "--language",
+           [](const std::string &code) { messageLanguage = LanguageOfLocale(code)->libraryIndex; },
+           "language of the instrument link's messages (default: from LC_ALL, LC_MESSAGES or "
+           "LANG, else English)")
+        ->check(CLI::IsMember(codes))
+        ->option_text("fr|en|es|de|it");
     CLI::Option *quiet = app.add_flag_callback(
         "-q,--quiet", [&options] { quietRun = options.quiet = true; },
         "no progress and no notices on the standard error; errors still");
@@ -113,6 +127,11 @@ std::ostream &notices(std::ostream &stream)
 bool showProgress()
 {
     return !quietRun;
+}
+
+int libraryLanguage()
+{
+    return messageLanguage;
 }
 
 CLI::App *addCommand(CLI::App &parent, const std::string &name, const std::string &summary,
@@ -179,6 +198,8 @@ int main(int argc, char **argv)
     app.set_version_flag("--version", VersionNotice("kelvane-cli"), "Print the version and licence and exit");
     // Global options may also follow the command.
     app.fallthrough();
+    messageLanguage =
+        LanguageOfEnvironment([](const char *name) { return std::getenv(name); }).libraryIndex;
     GlobalOptions options;
     declareGlobalOptions(app, options);
     for (CommandDeclaration declare : commands)

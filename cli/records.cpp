@@ -94,7 +94,7 @@ int records(const GlobalOptions &options, int object, bool json)
     }
     if (rc == 19) {
         char text[500];
-        QX50ComGetTextError(rc, text, sizeof text, 1);
+        QX50ComGetTextError(rc, text, sizeof text, libraryLanguage());
         notices() << "kelvane-cli: warning: " << text << "\n";
     }
     return 0;

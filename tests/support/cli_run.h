@@ -31,11 +31,13 @@ inline void writeWholeFile(const std::string &path, const std::string &bytes)
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-inline CliResult runCli(const std::string &arguments)
+// Runs kelvane-cli with the locale variables of `environment` only ("LANG=de_DE.UTF-8").
+inline CliResult runCliIn(const std::string &environment, const std::string &arguments)
 {
     const std::string errFile =
         std::filesystem::temp_directory_path() / ("kelvane-cli-err-" + std::to_string(::getpid()));
-    const std::string command = "LC_ALL=C '" KELVANE_CLI "' " + arguments + " 2>'" + errFile + "'";
+    const std::string command = "env -u LC_ALL -u LC_MESSAGES -u LANG " + environment + " '" +
+                                KELVANE_CLI "' " + arguments + " 2>'" + errFile + "'";
     CliResult r;
     FILE *pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr)
@@ -49,6 +51,11 @@ inline CliResult runCli(const std::string &arguments)
     r.err = readWholeFile(errFile);
     std::filesystem::remove(errFile);
     return r;
+}
+
+inline CliResult runCli(const std::string &arguments)
+{
+    return runCliIn("LC_ALL=C", arguments);
 }
 
 // The text of a PDF file as poppler's pdftotext lays it out, pages separated by form feeds.

@@ -13,6 +13,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,6 +104,7 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
     m_device->setInsertPolicy(QComboBox::NoInsert);
     m_device->setMinimumContentsLength(32);
     m_device->setToolTip(tr("The serial device behind this port"));
+    m_device->setAccessibleName(tr("Serial device"));
     // The popup shows whole labels, however narrow the field.
     m_device->view()->setTextElideMode(Qt::ElideNone);
     // Only a hint of the form: an empty field is not that device.
@@ -127,7 +129,9 @@ CDlgConnexion::CDlgConnexion(QWidget *parent)
 
     auto *form = new QFormLayout;
     form->addRow(tr("Serial port:"), m_port);
-    form->addRow(tr("Device:"), deviceRow);
+    auto *deviceLabel = new QLabel(tr("Device:"));
+    deviceLabel->setBuddy(m_device);
+    form->addRow(deviceLabel, deviceRow);
 
     auto *speedBox = new QGroupBox(tr("Communication speed : (Bauds)"));
     auto *speedRow = new QHBoxLayout(speedBox);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/help_window.h"
 
+#include "app/language.h"
+
+#include <QFile>
 #include <QPointer>
 #include <QShortcut>
 #include <QTextBrowser>
@@ -27,7 +30,10 @@ CHelpWindow *CHelpWindow::Show(QWidget *parent, const QString &anchor)
     const bool created = !window;
     if (created)
         window = new CHelpWindow(parent);
-    QUrl url(QStringLiteral("qrc:/help/guide.html"));
+    // The guide in the program's language where there is one, else the English one.
+    const QString translated = QStringLiteral("/help/guide_%1.html").arg(language::Current());
+    QUrl url(QFile::exists(u':' + translated) ? QStringLiteral("qrc") + u':' + translated
+                                              : QStringLiteral("qrc:/help/guide.html"));
     if (!anchor.isEmpty())
         url.setFragment(anchor);
     window->m_browser->setSource(url);

@@ -8,7 +8,9 @@
 #include "app/dlg_identification.h"
 #include "app/dlg_instr_choix.h"
 #include "app/dlg_menu_demarrage.h"
+#include "app/dlg_options.h"
 #include "app/help_window.h"
+#include "app/language.h"
 #include "app/project_rc_version.h"
 #include "app/settings.h"
 #include "common/number_text.h"
@@ -76,6 +78,7 @@ CKelvane::CKelvane(QObject *parent)
 {
     layout::SetStore(QString::fromLatin1(settings::kCompany),
                      QString::fromLatin1(settings::kApplication));
+    m_pSession->SetTextLanguage(language::LibraryIndex(language::Current()));
 }
 
 CKelvane::~CKelvane()
@@ -163,6 +166,7 @@ void CKelvane::CreateMainFrame()
     ConnectCommand(ID_HELP_FINDER, &CKelvane::OnHelpFinder);
     ConnectCommand(ID_HELP, &CKelvane::OnHelpFinder);
     ConnectCommand(ID_ABOUT_ZARN, &CKelvane::OnAboutZarn);
+    ConnectCommand(ID_OPTIONS, &CKelvane::OnOptions);
     if (m_nInstrument == kQX50) {
         ConnectCommand(ID_STARTING_ASSISTANT, &CKelvane::OnStartingAssistant);
         ConnectCommand(ID_READ_MEMORIES, &CKelvane::OnReadMemories);
@@ -638,4 +642,12 @@ void CKelvane::OnHelpFinder()
 void CKelvane::OnAboutZarn()
 {
     CHelpWindow::Show(m_pMainFrame.get(), QStringLiteral("about-zarn"));
+}
+
+void CKelvane::OnOptions()
+{
+    CDlgOptions dialog(m_pMainFrame.get());
+    dialog.m_nLanguage = language::StoredChoice();
+    if (RunModal(dialog) == QDialog::Accepted)
+        language::StoreChoice(static_cast<language::Choice>(dialog.m_nLanguage));
 }

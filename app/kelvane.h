@@ -74,6 +74,7 @@ public:
     void OnAboutInstrument();
     void OnHelpFinder();
     void OnAboutZarn();
+    void OnOptions();
 
     CMainFrame *MainFrame() override { return m_pMainFrame.get(); }
     CDocManager &DocManager() override { return *m_pDocManager; }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/composition.h"
 #include "app/kelvane.h"
+#include "app/language.h"
 #include "app/settings.h"
 #include "common/version_notice.h"
 #include "graph/plot_command.h"
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QLocale>
 #include <cstdio>
 
 namespace {
@@ -84,6 +86,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QStringLiteral(KELVANE_VERSION_TEXT));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/kelvane.png")));
     QApplication::setDesktopFileName(QStringLiteral("com.zarn.Kelvane"));
+    language::Install(
+        language::CodeOfChoice(language::StoredChoice(), QLocale::system().uiLanguages()));
 
     QCommandLineParser parser;
     DeclareOptions(parser);

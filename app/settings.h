@@ -16,6 +16,7 @@ inline constexpr const char *kApplication = "Kelvane";
 inline constexpr const char *kPreferences = "Preferences";
 inline constexpr const char *kInstrument = "Instrument";
 inline constexpr const char *kAskUser = "AskUser";
+inline constexpr const char *kLanguage = "Language";  // app/language.h
 inline constexpr const char *kComm = "Comm";
 inline constexpr const char *kPort = "Port";
 inline constexpr const char *kBaudRate = "BaudRate";

@@ -195,7 +195,8 @@ QString CInstrumentSession::ErrorText(int32_t code)
     QByteArray holder(64, '\0');
     int32_t holderPid = 0;
     Call([&] {
-        if (QX50ComGetTextError(code, text.data(), static_cast<int32_t>(text.size()), 0) != 0)
+        if (QX50ComGetTextError(code, text.data(), static_cast<int32_t>(text.size()),
+                                m_textLanguage) != 0)
             text.clear();
         QX50CommGetSystemError(cause.data(), static_cast<int32_t>(cause.size()));
         number = QX50CommGetSystemErrno();

@@ -76,6 +76,10 @@ public:
     // port failed and what the user can do about it.
     QString ErrorText(int32_t code);
 
+    // The language of the library's texts (QX50ComGetTextError): 0 French, 1 English, 2 Spanish,
+    // 3 German, 4 Italian; the program's own language, so that one box speaks one language.
+    void SetTextLanguage(int language) { m_textLanguage = language; }
+
     // Where the library's error box appears (its parent window); may be null.
     void SetDialogParent(QWidget *parent) { m_dialogParent = parent; }
 
@@ -103,4 +107,5 @@ private:
     QWidget *m_dialogParent = nullptr;
     int m_port = 0;
     int m_calls = 0;
+    int m_textLanguage = 1;
 };

@@ -91,6 +91,8 @@ const CommandInfo kCommands[] = {
      QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the toolbar"), nullptr},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("CMainFrame", "&Status Bar"),
      QT_TRANSLATE_NOOP("CMainFrame", "Show or hide the status bar"), nullptr},
+    {ID_OPTIONS, QT_TRANSLATE_NOOP("CMainFrame", "&Options..."),
+     QT_TRANSLATE_NOOP("CMainFrame", "Choose the language of the program"), nullptr},
     {ID_STARTING_ASSISTANT, QT_TRANSLATE_NOOP("CMainFrame", "&Starting Assistant..."),
      QT_TRANSLATE_NOOP("CMainFrame", "Show the start-up assistant"), nullptr},
     {ID_HELP_FINDER, QT_TRANSLATE_NOOP("CMainFrame", "&Searches for help on.."),
@@ -295,6 +297,8 @@ void CMainFrame::CreateMenus()
     connect(statusToggle, &QAction::toggled, this,
             [this](bool on) { statusBar()->setVisible(on); });
     view->addAction(statusToggle);
+    view->addSeparator();
+    view->addAction(Action(ID_OPTIONS));
 
     CreateWindowMenu();
 

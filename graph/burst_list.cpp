@@ -6,8 +6,10 @@
 
 CBurstList::CBurstList(QWidget *parent) : QTreeWidget(parent)
 {
+    setAccessibleName(tr("Bursts of the graph"));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
+
     setAllColumnsShowFocus(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -118,6 +118,9 @@ QWidget *CDlgProgrammation::MakeThreshold(int n, ThresholdControls &c)
     auto *valueLabel = new QLabel(tr("Value :"));
     auto *wayLabel = new QLabel(tr("Way :"));
     auto *beeperLabel = new QLabel(tr("Beeper :"));
+    valueLabel->setBuddy(c.value);
+    // Both thresholds have a "Value :": the name says which one a screen reader is in.
+    c.value->setAccessibleName(n == 1 ? tr("Threshold 1 value") : tr("Threshold 2 value"));
 
     auto *grid = new QGridLayout(box);
     grid->addWidget(c.on, 0, 0, 1, 4);
@@ -162,6 +165,11 @@ QWidget *CDlgProgrammation::MakeTemperature()
     auto *ambientLabel = new QLabel(tr("Ambient temperature :"));
     auto *metalLabel = new QLabel(tr("Metal :"));
     auto *alphaUnit = new QLabel(tr("e-3"));
+    // Three fields of one group, each named for what it holds.
+    referenceLabel->setBuddy(m_referenceTemperature);
+    m_referenceTemperature->setAccessibleName(tr("Temperature the resistance is shown at"));
+    m_ambientTemperature->setAccessibleName(tr("Ambient temperature entered by the user"));
+    m_alpha->setAccessibleName(tr("Alpha coefficient of the other metal"));
 
     auto *grid = new QGridLayout(box);
     grid->addWidget(m_temperatureDisplay, 0, 0, 1, 5);

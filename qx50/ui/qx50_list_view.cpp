@@ -72,6 +72,7 @@ CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidg
 {
     setObjectName(QStringLiteral("CQX50ListView"));
     setModel(m_model);
+    setAccessibleName(tr("Tests of the selected object"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -63,6 +63,7 @@ CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent)
     : QTreeWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("CQX50TreeView"));
+    setAccessibleName(tr("Objects of the document"));
     setHeaderHidden(true);
     setColumnCount(1);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);

@@ -27,6 +27,7 @@ CQX6xListView::CQX6xListView(CQX6xDocument *document, CQX6xTreeView *tree,
 {
     setObjectName(QStringLiteral("CQX6xListView"));
     setModel(m_model);
+    setAccessibleName(tr("Contents of the selected folder"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

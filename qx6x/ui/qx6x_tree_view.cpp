@@ -21,6 +21,7 @@ CQX6xTreeView::CQX6xTreeView(CQX6xDocument *document, QWidget *parent)
     : QTreeWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("CQX6xTreeView"));
+    setAccessibleName(tr("Folders of the document"));
     setHeaderHidden(true);
     setColumnCount(1);
     setIconSize(QSize(16, 16));

@@ -338,7 +338,7 @@ private slots:
         QVERIFY(run.app.MainFrame()->Action(ID_CONNECT)->isEnabled());
         QByteArray expected(500, '\0');
         run.app.Session().Call([&expected] {
-            return QX50ComGetTextError(QX50_ERR_NO_INSTRUMENT, expected.data(), 500, 0);
+            return QX50ComGetTextError(QX50_ERR_NO_INSTRUMENT, expected.data(), 500, 1);
         });
         const QString text = run.user.messages.front().text;
         QVERIFY2(text.startsWith(QString::fromUtf8(expected.constData())), qPrintable(text));

@@ -26,6 +26,7 @@ std::optional<double> Scaled(std::optional<double> ohms, double multiplier)
 CCursorStatsPanel::CCursorStatsPanel(QWidget *parent) : QTreeWidget(parent)
 {
     setObjectName(QStringLiteral("cursorStatistics"));
+    setAccessibleName(tr("Statistics between the cursors"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -187,6 +187,8 @@ QWidget *CGraphForm::BuildScaleRow(int scale)
     controls.max->setObjectName(name + QStringLiteral("Max"));
     controls.min->setToolTip(CGraphView::tr("Minimum of %1").arg(name));
     controls.max->setToolTip(CGraphView::tr("Maximum of %1").arg(name));
+    controls.min->setAccessibleName(controls.min->toolTip());
+    controls.max->setAccessibleName(controls.max->toolTip());
     controls.minMax = new QPushButton(CGraphView::tr("Min/Max"));
     controls.minMax->setObjectName(name + QStringLiteral("MinMax"));
     controls.autoScale = new QPushButton(CGraphView::tr("Auto %1").arg(name));
@@ -229,6 +231,9 @@ QWidget *CGraphForm::BuildCursors(QWidget &owner)
         cursor.y = new QLineEdit;
         cursor.x->setObjectName(QStringLiteral("cursor%1X").arg(n));
         cursor.y->setObjectName(QStringLiteral("cursor%1Y").arg(n));
+        cursor.plot->setAccessibleName(CGraphView::tr("Curve of cursor %1").arg(n));
+        cursor.x->setAccessibleName(CGraphView::tr("X of cursor %1").arg(n));
+        cursor.y->setAccessibleName(CGraphView::tr("Y of cursor %1").arg(n));
         for (QLineEdit *readout : {cursor.x, cursor.y}) {
             readout->setReadOnly(true);
             readout->setMinimumWidth(
@@ -251,6 +256,8 @@ QWidget *CGraphForm::BuildCursors(QWidget &owner)
     dy = new QLineEdit;
     dx->setObjectName(QStringLiteral("deltaX"));
     dy->setObjectName(QStringLiteral("deltaY"));
+    dx->setAccessibleName(CGraphView::tr("X from cursor 1 to cursor 2"));
+    dy->setAccessibleName(CGraphView::tr("Y from cursor 1 to cursor 2"));
     for (QLineEdit *readout : {dx, dy}) {
         readout->setReadOnly(true);
         readout->setMinimumWidth(cursors[0].x->minimumWidth());

@@ -15,6 +15,8 @@ CDlgCommentaire::CDlgCommentaire(QWidget *parent) : CDialog(parent), m_edit(new 
     m_edit->setMaxLength(kMaxLength);
     GuardDocumentText(m_edit);
     m_edit->setMinimumWidth(360);
+    // The question is the window's title; the field is named by it too.
+    m_edit->setAccessibleName(windowTitle());
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setText(tr("Save"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

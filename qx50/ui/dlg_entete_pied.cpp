@@ -56,7 +56,9 @@ CDlgEntetePied::CDlgEntetePied(Band band, QWidget *parent) : CDialog(parent)
         m_edits[s]->installEventFilter(this);
         m_edits[s]->setAcceptRichText(false);
         m_edits[s]->document()->setDefaultTextOption(QTextOption(aligns[s]));
-        sections->addWidget(new QLabel(tr(labels[s])), 0, static_cast<int>(s));
+        auto *label = new QLabel(tr(labels[s]));
+        label->setBuddy(m_edits[s]);
+        sections->addWidget(label, 0, static_cast<int>(s));
         sections->addWidget(m_edits[s], 1, static_cast<int>(s));
     }
     m_last = m_edits[0];

@@ -3,6 +3,7 @@
 
 #include "common/format_text.h"
 #include "common/number_text.h"
+#include "framework/buddy_label.h"
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
 #include "framework/modal.h"
@@ -108,10 +109,10 @@ CDlgEtalonnage::CDlgEtalonnage(CInstrumentSession &session, const QString &mode,
                            2 * m_list->frameWidth());
 
     auto *identity = new QHBoxLayout;
-    identity->addWidget(new QLabel(tr("Serial number :")));
+    identity->addWidget(BuddyLabel(tr("Serial number :"), m_serialNumber));
     identity->addWidget(m_serialNumber);
     identity->addSpacing(12);
-    identity->addWidget(new QLabel(tr("Last adjustment date :")));
+    identity->addWidget(BuddyLabel(tr("Last adjustment date :"), m_date));
     identity->addWidget(m_date);
 
     auto *ranges = new QGroupBox(tr("Range"));
@@ -121,19 +122,21 @@ CDlgEtalonnage::CDlgEtalonnage(CInstrumentSession &session, const QString &mode,
     rangeLayout->addStretch();
 
     auto *measuring = new QGridLayout;
-    measuring->addWidget(new QLabel(tr("True value of the connected resistance:")), 0, 0, 1, 2);
+    measuring->addWidget(BuddyLabel(tr("True value of the connected resistance:"), m_trueValue), 0,
+                         0, 1, 2);
     measuring->addWidget(m_trueValue, 0, 2);
     auto *cycle = new QHBoxLayout;
     cycle->addWidget(m_launch);
     cycle->addWidget(m_stop);
     cycle->addStretch();
     measuring->addLayout(cycle, 1, 0, 1, 3);
-    measuring->addWidget(new QLabel(tr("Measurements number ")), 2, 0);
+    measuring->addWidget(BuddyLabel(tr("Measurements number "), m_count), 2, 0);
     measuring->addWidget(m_count, 2, 1);
+    m_list->setAccessibleName(tr("Measurements"));
     measuring->addWidget(m_list, 3, 0, 1, 3);
-    measuring->addWidget(new QLabel(tr("Average :")), 4, 0);
+    measuring->addWidget(BuddyLabel(tr("Average :"), m_average), 4, 0);
     measuring->addWidget(m_average, 4, 1, 1, 2);
-    measuring->addWidget(new QLabel(tr("Measurements average:")), 5, 0);
+    measuring->addWidget(BuddyLabel(tr("Measurements average:"), m_measurementsAverage), 5, 0);
     measuring->addWidget(m_measurementsAverage, 5, 1, 1, 2);
     auto *save = new QHBoxLayout;
     save->addStretch();
@@ -154,6 +157,11 @@ CDlgEtalonnage::CDlgEtalonnage(CInstrumentSession &session, const QString &mode,
     maker->setContentsMargins(0, 0, 0, 0);
     maker->addWidget(new QLabel(tr("New calculated value :")), 0, 1);
     maker->addWidget(new QLabel(tr("Eeprom Value :")), 0, 2);
+    // Two columns of the same two rows: each field says which value it is.
+    m_newGain->setAccessibleName(tr("New calculated gain"));
+    m_eepromGain->setAccessibleName(tr("Gain in the EEPROM"));
+    m_newOffset->setAccessibleName(tr("New calculated offset"));
+    m_eepromOffset->setAccessibleName(tr("Offset in the EEPROM"));
     maker->addWidget(new QLabel(tr("Gain :")), 1, 0);
     maker->addWidget(m_newGain, 1, 1);
     maker->addWidget(m_eepromGain, 1, 2);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx50/ui/dlg_lecture_memoire.h"
 
+#include "framework/buddy_label.h"
 #include "framework/instrument_session.h"
 #include "framework/message_box.h"
 #include "qx50/qx50com_memory_link.h"
@@ -29,7 +30,7 @@ CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, bool erase, 
     m_memoryUsed->setObjectName(QStringLiteral("memoryUsed"));
     m_memoryUsed->setMaximumWidth(60);
     auto *used = new QHBoxLayout;
-    used->addWidget(new QLabel(tr("Memory used:")));
+    used->addWidget(BuddyLabel(tr("Memory used:"), m_memoryUsed));
     used->addWidget(m_memoryUsed);
     used->addWidget(new QLabel(QStringLiteral("%")));
     used->addStretch();
@@ -46,7 +47,7 @@ CDlgLectureMemoire::CDlgLectureMemoire(CInstrumentSession &session, bool erase, 
 
     auto *left = new QVBoxLayout;
     left->addLayout(used);
-    left->addWidget(new QLabel(tr("Memories :")));
+    left->addWidget(BuddyLabel(tr("Memories :"), m_list));
     left->addWidget(m_list);
     auto *buttons = new QVBoxLayout;
     for (QPushButton *b : {m_readSelected, m_readAll, m_deleteSelected, m_deleteAll, m_cancel}) {

@@ -14,6 +14,7 @@ CQX50StatsPanel::CQX50StatsPanel(CQX50Document *document, CQX50TreeView *tree, Q
     : QTreeWidget(parent), m_document(document), m_tree(tree)
 {
     setObjectName(QStringLiteral("statistics"));
+    setAccessibleName(tr("Statistics of the objects"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

@@ -12,6 +12,7 @@ CDlgSelBursts::CDlgSelBursts(const BurstCatalogue &catalogue, QWidget *parent)
     : CDialog(parent), m_list(new QTreeWidget(this)), m_actions(new QButtonGroup(this))
 {
     setWindowTitle(tr("Salves mémorisées dans l'instrument"));
+    m_list->setAccessibleName(tr("Bursts in the instrument memory"));
     m_list->setColumnCount(3);
     m_list->setHeaderLabels({tr("Burst"), tr("Mesurements count"), tr("Measurement current")});
 

@@ -58,6 +58,9 @@ CPropCurCalQX6X::CPropCurCalQX6X(CQX6x &configuration, InstrumentType instrument
     auto *currentGroup = new QGroupBox(tr("Current"), this);
     m_current = Combo(currentGroup, 1208, Texts(CurrentText, 8));
     m_mode = Combo(currentGroup, 1210, Texts(ModeText, 4));
+    // The group's title names the first list; the others say what they choose.
+    m_current->setAccessibleName(tr("Current"));
+    m_mode->setAccessibleName(tr("Current mode"));
     auto *currentLayout = new QVBoxLayout(currentGroup);
     currentLayout->addWidget(m_current);
     currentLayout->addWidget(m_mode);
@@ -65,6 +68,7 @@ CPropCurCalQX6X::CPropCurCalQX6X(CQX6x &configuration, InstrumentType instrument
     auto *rangeGroup = new QGroupBox(tr("Range"), this);
     m_range = Named(new QComboBox(rangeGroup), 1209);
     m_auto = Named(new QCheckBox(tr("Auto"), rangeGroup), 1175);
+    m_range->setAccessibleName(tr("Range"));
     auto *rangeLayout = new QVBoxLayout(rangeGroup);
     rangeLayout->addWidget(m_range);
     rangeLayout->addWidget(m_auto);
@@ -74,6 +78,9 @@ CPropCurCalQX6X::CPropCurCalQX6X(CQX6x &configuration, InstrumentType instrument
     m_rRefLabel = new QLabel(tr("Reference resistance:"), this);
     m_rRef = NumberEdit(this, 1235);
     m_rRefUnit = Combo(this, 1237, UnitNames().mid(0, 3));
+    m_vRefLabel->setBuddy(m_vRef);
+    m_rRefLabel->setBuddy(m_rRef);
+    m_rRefUnit->setAccessibleName(tr("Unit of the reference resistance"));
 
     auto *grid = new QGridLayout(this);
     grid->addWidget(currentGroup, 0, 0, 1, 3);

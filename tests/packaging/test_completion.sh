@@ -18,6 +18,7 @@ cases=(
   "kelvane-cli --baud |19200 4800 9600"
   "kelvane-cli --port |1 2 3 4 5 6 7 8"
   "kelvane-cli --instrument QX62|QX62 QX62-R15"
+  "kelvane-cli --language |de en es fr it"
   "kelvane-cli program |set show"
   "kelvane-cli program set |cfg limit lock metal tambiant tcompensation"
   "kelvane-cli program set limit 1 |OFF ON"

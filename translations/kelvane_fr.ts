@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CBurstList</name>
+    <message>
+        <source>Bursts of the graph</source>
+        <translation>Salves du graphique</translation>
+    </message>
+</context>
+<context>
     <name>CConfigEmettreQX62_QX64</name>
     <message>
         <source>Emettre les configurations à l&apos;instrument</source>
@@ -158,6 +165,10 @@ Le mode CONTINU sera remplacé par PULSÉ</translation>
     <message>
         <source>The measurements of the ticked bursts between the two cursors (the whole burst on the side of a cursor that is off); the slope is that of the least-squares line, in the burst&apos;s unit per second.</source>
         <translation>Les mesures des salves cochées entre les deux curseurs (toute la salve du côté d&apos;un curseur désactivé) ; la pente est celle de la droite des moindres carrés, dans l&apos;unité de la salve par seconde.</translation>
+    </message>
+    <message>
+        <source>Statistics between the cursors</source>
+        <translation>Statistiques entre les curseurs</translation>
     </message>
 </context>
 <context>
@@ -259,6 +270,10 @@ Le mode CONTINU sera remplacé par PULSÉ</translation>
     <message>
         <source>Communication speed : (Bauds)</source>
         <translation>Vitesse de communication : (bauds)</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Périphérique série</translation>
     </message>
 </context>
 <context>
@@ -448,6 +463,26 @@ Les boutons insèrent le numéro de page, la date, l&apos;heure ou le nom du fic
         <source>The gain and offset cannot be calculated: %1</source>
         <translation>Le gain et le décalage ne peuvent pas être calculés : %1</translation>
     </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Mesures</translation>
+    </message>
+    <message>
+        <source>New calculated gain</source>
+        <translation>Nouveau gain calculé</translation>
+    </message>
+    <message>
+        <source>Gain in the EEPROM</source>
+        <translation>Gain dans l&apos;EEPROM</translation>
+    </message>
+    <message>
+        <source>New calculated offset</source>
+        <translation>Nouveau décalage calculé</translation>
+    </message>
+    <message>
+        <source>Offset in the EEPROM</source>
+        <translation>Décalage dans l&apos;EEPROM</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileNew</name>
@@ -615,6 +650,25 @@ Vérifiez l&apos;instrument et sa connexion, puis choisissez de nouveau Lire les
     <message>
         <source>Open an existing document</source>
         <translation>Ouvrir un document existant</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Système</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kelvane.</source>
+        <translation>La langue change au prochain démarrage de Kelvane.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +912,26 @@ Vérifiez l&apos;instrument et sa connexion, puis choisissez de nouveau Lire les
         <source>Programming sent to the instrument</source>
         <translation>Programmation envoyée à l&apos;instrument</translation>
     </message>
+    <message>
+        <source>Threshold 1 value</source>
+        <translation>Valeur du seuil 1</translation>
+    </message>
+    <message>
+        <source>Threshold 2 value</source>
+        <translation>Valeur du seuil 2</translation>
+    </message>
+    <message>
+        <source>Temperature the resistance is shown at</source>
+        <translation>Température à laquelle la résistance est affichée</translation>
+    </message>
+    <message>
+        <source>Ambient temperature entered by the user</source>
+        <translation>Température ambiante saisie par l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Alpha coefficient of the other metal</source>
+        <translation>Coefficient alpha de l&apos;autre métal</translation>
+    </message>
 </context>
 <context>
     <name>CDlgSelBursts</name>
@@ -900,6 +974,10 @@ Vérifiez l&apos;instrument et sa connexion, puis choisissez de nouveau Lire les
     <message>
         <source>Annuler</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Bursts in the instrument memory</source>
+        <translation>Salves dans la mémoire de l&apos;instrument</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1145,26 @@ Saisissez deux nombres, le minimum inférieur au maximum.</translation>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
         <translation>Image PNG (*.png);;Dessin SVG (*.svg);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Curve of cursor %1</source>
+        <translation>Courbe du curseur %1</translation>
+    </message>
+    <message>
+        <source>X of cursor %1</source>
+        <translation>X du curseur %1</translation>
+    </message>
+    <message>
+        <source>Y of cursor %1</source>
+        <translation>Y du curseur %1</translation>
+    </message>
+    <message>
+        <source>X from cursor 1 to cursor 2</source>
+        <translation>X du curseur 1 au curseur 2</translation>
+    </message>
+    <message>
+        <source>Y from cursor 1 to cursor 2</source>
+        <translation>Y du curseur 1 au curseur 2</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1580,14 @@ Aucune vitesse de liaison n&apos;est choisie. Choisissez 4800, 9600 ou 19200 bau
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>O&amp;ptions...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Choisir la langue du programme</translation>
+    </message>
 </context>
 <context>
     <name>CPropAlarQX6X</name>
@@ -1547,6 +1653,14 @@ Aucune vitesse de liaison n&apos;est choisie. Choisissez 4800, 9600 ou 19200 bau
     <message>
         <source>Reference resistance:</source>
         <translation>Résistance de référence :</translation>
+    </message>
+    <message>
+        <source>Current mode</source>
+        <translation>Mode de courant</translation>
+    </message>
+    <message>
+        <source>Unit of the reference resistance</source>
+        <translation>Unité de la résistance de référence</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1932,10 @@ Lecture arrêtée à l&apos;objet %1.</translation>
         <source>The QX50 tests on the clipboard are damaged: %1</source>
         <translation>Les tests QX50 du presse-papiers sont endommagés : %1</translation>
     </message>
+    <message>
+        <source>Tests of the selected object</source>
+        <translation>Tests de l&apos;objet sélectionné</translation>
+    </message>
 </context>
 <context>
     <name>CQX50StatsPanel</name>
@@ -1881,6 +1999,10 @@ Lecture arrêtée à l&apos;objet %1.</translation>
         <source>No object selected</source>
         <translation>Aucun objet sélectionné</translation>
     </message>
+    <message>
+        <source>Statistics of the objects</source>
+        <translation>Statistiques des objets</translation>
+    </message>
 </context>
 <context>
     <name>CQX50TreeView</name>
@@ -1915,6 +2037,10 @@ Lecture arrêtée à l&apos;objet %1.</translation>
     <message>
         <source> (%1 tests)</source>
         <translation> (%1 tests)</translation>
+    </message>
+    <message>
+        <source>Objects of the document</source>
+        <translation>Objets du document</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2341,17 @@ Enregistrez le document, puis effacez les salves.</translation>
     <message>
         <source>Value</source>
         <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Contents of the selected folder</source>
+        <translation>Contenu du dossier sélectionné</translation>
+    </message>
+</context>
+<context>
+    <name>CQX6xTreeView</name>
+    <message>
+        <source>Folders of the document</source>
+        <translation>Dossiers du document</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CBurstList</name>
+    <message>
+        <source>Bursts of the graph</source>
+        <translation>Raffiche del grafico</translation>
+    </message>
+</context>
+<context>
     <name>CConfigEmettreQX62_QX64</name>
     <message>
         <source>Emettre les configurations à l&apos;instrument</source>
@@ -158,6 +165,10 @@ La modalità CONTINUA sarà sostituita da IMPULSI</translation>
     <message>
         <source>The measurements of the ticked bursts between the two cursors (the whole burst on the side of a cursor that is off); the slope is that of the least-squares line, in the burst&apos;s unit per second.</source>
         <translation>Le misure delle raffiche spuntate comprese tra i due cursori (l&apos;intera raffica dal lato di un cursore disattivato); la pendenza è quella della retta dei minimi quadrati, nell&apos;unità della raffica al secondo.</translation>
+    </message>
+    <message>
+        <source>Statistics between the cursors</source>
+        <translation>Statistiche tra i cursori</translation>
     </message>
 </context>
 <context>
@@ -259,6 +270,10 @@ La modalità CONTINUA sarà sostituita da IMPULSI</translation>
     <message>
         <source>Communication speed : (Bauds)</source>
         <translation>Velocità di comunicazione: (baud)</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Dispositivo seriale</translation>
     </message>
 </context>
 <context>
@@ -448,6 +463,26 @@ I pulsanti inseriscono numero di pagina, data, ora o nome del file nella posizio
         <source>The gain and offset cannot be calculated: %1</source>
         <translation>Impossibile calcolare guadagno e offset: %1</translation>
     </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Misure</translation>
+    </message>
+    <message>
+        <source>New calculated gain</source>
+        <translation>Nuovo guadagno calcolato</translation>
+    </message>
+    <message>
+        <source>Gain in the EEPROM</source>
+        <translation>Guadagno nella EEPROM</translation>
+    </message>
+    <message>
+        <source>New calculated offset</source>
+        <translation>Nuovo offset calcolato</translation>
+    </message>
+    <message>
+        <source>Offset in the EEPROM</source>
+        <translation>Offset nella EEPROM</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileNew</name>
@@ -615,6 +650,25 @@ Controllare lo strumento e il collegamento, poi scegliere di nuovo Leggi memorie
     <message>
         <source>Open an existing document</source>
         <translation>Apri un documento esistente</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Lingua:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kelvane.</source>
+        <translation>La lingua cambia al prossimo avvio di Kelvane.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +912,26 @@ Controllare lo strumento e il collegamento, poi scegliere di nuovo Leggi memorie
         <source>Programming sent to the instrument</source>
         <translation>Programmazione inviata allo strumento</translation>
     </message>
+    <message>
+        <source>Threshold 1 value</source>
+        <translation>Valore della soglia 1</translation>
+    </message>
+    <message>
+        <source>Threshold 2 value</source>
+        <translation>Valore della soglia 2</translation>
+    </message>
+    <message>
+        <source>Temperature the resistance is shown at</source>
+        <translation>Temperatura a cui è mostrata la resistenza</translation>
+    </message>
+    <message>
+        <source>Ambient temperature entered by the user</source>
+        <translation>Temperatura ambiente immessa dall&apos;utente</translation>
+    </message>
+    <message>
+        <source>Alpha coefficient of the other metal</source>
+        <translation>Coefficiente alfa dell&apos;altro metallo</translation>
+    </message>
 </context>
 <context>
     <name>CDlgSelBursts</name>
@@ -900,6 +974,10 @@ Controllare lo strumento e il collegamento, poi scegliere di nuovo Leggi memorie
     <message>
         <source>Annuler</source>
         <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Bursts in the instrument memory</source>
+        <translation>Raffiche nella memoria dello strumento</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1145,26 @@ Digitare due numeri, il minimo inferiore al massimo.</translation>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
         <translation>Immagine PNG (*.png);;Disegno SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Curve of cursor %1</source>
+        <translation>Curva del cursore %1</translation>
+    </message>
+    <message>
+        <source>X of cursor %1</source>
+        <translation>X del cursore %1</translation>
+    </message>
+    <message>
+        <source>Y of cursor %1</source>
+        <translation>Y del cursore %1</translation>
+    </message>
+    <message>
+        <source>X from cursor 1 to cursor 2</source>
+        <translation>X dal cursore 1 al cursore 2</translation>
+    </message>
+    <message>
+        <source>Y from cursor 1 to cursor 2</source>
+        <translation>Y dal cursore 1 al cursore 2</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1580,14 @@ Nessuna velocità di linea scelta. Scegliere 4800, 9600 o 19200 baud nella fines
         <source>&amp;View</source>
         <translation>&amp;Visualizza</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Opzioni...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Sceglie la lingua del programma</translation>
+    </message>
 </context>
 <context>
     <name>CPropAlarQX6X</name>
@@ -1547,6 +1653,14 @@ Nessuna velocità di linea scelta. Scegliere 4800, 9600 o 19200 baud nella fines
     <message>
         <source>Reference resistance:</source>
         <translation>Resistenza di riferimento:</translation>
+    </message>
+    <message>
+        <source>Current mode</source>
+        <translation>Modo di corrente</translation>
+    </message>
+    <message>
+        <source>Unit of the reference resistance</source>
+        <translation>Unità della resistenza di riferimento</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1932,10 @@ Lettura interrotta all&apos;oggetto %1.</translation>
         <source>The QX50 tests on the clipboard are damaged: %1</source>
         <translation>Le prove QX50 negli appunti sono danneggiate: %1</translation>
     </message>
+    <message>
+        <source>Tests of the selected object</source>
+        <translation>Prove dell&apos;oggetto selezionato</translation>
+    </message>
 </context>
 <context>
     <name>CQX50StatsPanel</name>
@@ -1881,6 +1999,10 @@ Lettura interrotta all&apos;oggetto %1.</translation>
         <source>No object selected</source>
         <translation>Nessun oggetto selezionato</translation>
     </message>
+    <message>
+        <source>Statistics of the objects</source>
+        <translation>Statistiche degli oggetti</translation>
+    </message>
 </context>
 <context>
     <name>CQX50TreeView</name>
@@ -1915,6 +2037,10 @@ Lettura interrotta all&apos;oggetto %1.</translation>
     <message>
         <source> (%1 tests)</source>
         <translation> (%1 prove)</translation>
+    </message>
+    <message>
+        <source>Objects of the document</source>
+        <translation>Oggetti del documento</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2341,17 @@ Salvare il documento, poi cancellare le raffiche.</translation>
     <message>
         <source>Value</source>
         <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Contents of the selected folder</source>
+        <translation>Contenuto della cartella selezionata</translation>
+    </message>
+</context>
+<context>
+    <name>CQX6xTreeView</name>
+    <message>
+        <source>Folders of the document</source>
+        <translation>Cartelle del documento</translation>
     </message>
 </context>
 <context>

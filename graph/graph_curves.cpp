@@ -10,8 +10,7 @@
 
 bool CGraphCurves::Points::Describes(const CBurst &other) const
 {
-    // The measurements are only ever replaced as a whole, in a new array.
-    return burst == &other && values == other.MeasurementsData() && count == other.Count() &&
+    return burst == &other && revision == other.Revision() && count == other.Count() &&
            delay == other.measDelay && unit == other.displayUnit;
 }
 
@@ -20,7 +19,7 @@ CGraphCurves::Points CGraphCurves::Read(const CBurst &burst)
     BurstPoints read = PlotPoints(burst);
     Points points;
     points.burst = &burst;
-    points.values = burst.MeasurementsData();
+    points.revision = burst.Revision();
     points.count = burst.Count();
     points.delay = burst.measDelay;
     points.unit = burst.displayUnit;

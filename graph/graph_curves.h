@@ -42,7 +42,7 @@ private:
     // only when one of these changed.
     struct Points {
         const CBurst *burst = nullptr;
-        const void *values = nullptr;
+        std::uint64_t revision = 0;
         std::int32_t count = 0;
         double delay = 0;
         std::uint32_t unit = 0;

@@ -7,6 +7,7 @@
 #include "qx6x/value_texts.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <stdexcept>
@@ -37,8 +38,20 @@ void CBurst::SetMeasurements(std::vector<double> values, std::vector<std::uint8_
         measurements[i].unit = units[i];
         measurements[i].decimals = decimals[i];
     }
-    m_measurements = std::move(measurements);
+    ReplaceMeasurements(std::move(measurements));
     displayUnit = units.empty() ? 0 : *std::max_element(units.begin(), units.end());
+}
+
+void CBurst::ReplaceMeasurements(std::vector<StoredMeasurement> measurements)
+{
+    m_measurements = std::move(measurements);
+    m_revision = NextRevision();
+}
+
+std::uint64_t CBurst::NextRevision()
+{
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 void CBurst::CopyValues(std::size_t first, std::size_t count, double *out) const
@@ -108,7 +121,7 @@ void CBurst::Serialize(ArchiveReader &ar, int depth)
     ar.requireItems(static_cast<std::uint64_t>(count), sizeof(StoredMeasurement), "measurements");
     std::vector<StoredMeasurement> measurements(static_cast<std::size_t>(count));
     ar.readInto(measurements.data(), measurements.size() * sizeof(StoredMeasurement));
-    m_measurements = std::move(measurements);
+    ReplaceMeasurements(std::move(measurements));
 }
 
 double CBurst::DisplayValueAt(std::size_t i) const

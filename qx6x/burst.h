@@ -42,9 +42,10 @@ public:
     // Measurements first to first + count - 1 in ohms into `out`; throws std::out_of_range
     // past the last.
     void CopyValues(std::size_t first, std::size_t count, double *out) const;
-    // Where the measurements are held; it changes when they are replaced, which is only ever
-    // done as a whole.
-    const void *MeasurementsData() const { return m_measurements.data(); }
+    // Changes whenever the measurements are replaced and is never the same for two bursts
+    // made apart, so that what was read from a burst is known to be stale even when the
+    // allocator hands a freed burst's or array's memory out again.
+    std::uint64_t Revision() const { return m_revision; }
 
     // Seconds from the start of the burst to measurement i.
     double TimeAt(std::size_t i) const { return static_cast<double>(i) * measDelay; }
@@ -112,5 +113,9 @@ private:
     };
     static_assert(sizeof(StoredMeasurement) == 10);
 
+    void ReplaceMeasurements(std::vector<StoredMeasurement> measurements);
+    static std::uint64_t NextRevision();
+
     std::vector<StoredMeasurement> m_measurements;
+    std::uint64_t m_revision = NextRevision();
 };

@@ -70,6 +70,26 @@ TEST(Burst, StoredLayoutAndRoundTrip)
     EXPECT_EQ(again.bytes(), s);
 }
 
+// What a view kept of a burst's measurements is known to be stale whenever they were replaced
+// or the burst is another one, even one made where a freed burst lay.
+TEST(Burst, RevisionChangesWithTheMeasurementsAndDiffersBetweenBursts)
+{
+    CBurst b = SampleBurst();
+    const std::uint64_t first = b.Revision();
+    b.SetMeasurements({0.012345, 5.0, 1500.0}, {2, 1, 0}, {4, 0, 3});
+    EXPECT_NE(b.Revision(), first) << "the same values set again are still a replacement";
+
+    ArchiveWriter w;
+    b.Serialize(w);
+    ArchiveReader r(w.bytes());
+    CBurst loaded;
+    const std::uint64_t made = loaded.Revision();
+    loaded.Serialize(r, 1);
+    EXPECT_NE(loaded.Revision(), made);
+    EXPECT_NE(loaded.Revision(), b.Revision());
+    EXPECT_NE(CBurst().Revision(), CBurst().Revision());
+}
+
 TEST(Burst, EmptyBurst)
 {
     CBurst b;

@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CBurstList</name>
+    <message>
+        <source>Bursts of the graph</source>
+        <translation>Messreihen der Grafik</translation>
+    </message>
+</context>
+<context>
     <name>CConfigEmettreQX62_QX64</name>
     <message>
         <source>Emettre les configurations à l&apos;instrument</source>
@@ -158,6 +165,10 @@ Der Modus KONTINUIERLICH wird durch GEPULST ersetzt</translation>
     <message>
         <source>The measurements of the ticked bursts between the two cursors (the whole burst on the side of a cursor that is off); the slope is that of the least-squares line, in the burst&apos;s unit per second.</source>
         <translation>Die Messwerte der angehakten Messreihen zwischen den beiden Cursorn (auf der Seite eines ausgeschalteten Cursors die ganze Messreihe); die Steigung ist die der Ausgleichsgeraden, in der Einheit der Messreihe pro Sekunde.</translation>
+    </message>
+    <message>
+        <source>Statistics between the cursors</source>
+        <translation>Statistik zwischen den Cursorn</translation>
     </message>
 </context>
 <context>
@@ -259,6 +270,10 @@ Der Modus KONTINUIERLICH wird durch GEPULST ersetzt</translation>
     <message>
         <source>Communication speed : (Bauds)</source>
         <translation>Übertragungsrate: (Baud)</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Serielle Gerätedatei</translation>
     </message>
 </context>
 <context>
@@ -448,6 +463,26 @@ Mit den Schaltflächen fügen Sie Seitenzahl, Datum, Uhrzeit oder Dateinamen an 
         <source>The gain and offset cannot be calculated: %1</source>
         <translation>Verstärkung und Offset können nicht berechnet werden: %1</translation>
     </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Messungen</translation>
+    </message>
+    <message>
+        <source>New calculated gain</source>
+        <translation>Neu berechnete Verstärkung</translation>
+    </message>
+    <message>
+        <source>Gain in the EEPROM</source>
+        <translation>Verstärkung im EEPROM</translation>
+    </message>
+    <message>
+        <source>New calculated offset</source>
+        <translation>Neu berechneter Offset</translation>
+    </message>
+    <message>
+        <source>Offset in the EEPROM</source>
+        <translation>Offset im EEPROM</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileNew</name>
@@ -615,6 +650,25 @@ Prüfen Sie das Gerät und seine Verbindung und wählen Sie dann erneut „Speic
     <message>
         <source>Open an existing document</source>
         <translation>Vorhandenes Dokument öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Sprache:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kelvane.</source>
+        <translation>Die Sprache wechselt beim nächsten Start von Kelvane.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +912,26 @@ Prüfen Sie das Gerät und seine Verbindung und wählen Sie dann erneut „Speic
         <source>Programming sent to the instrument</source>
         <translation>Programmierung an das Gerät gesendet</translation>
     </message>
+    <message>
+        <source>Threshold 1 value</source>
+        <translation>Wert der Schwelle 1</translation>
+    </message>
+    <message>
+        <source>Threshold 2 value</source>
+        <translation>Wert der Schwelle 2</translation>
+    </message>
+    <message>
+        <source>Temperature the resistance is shown at</source>
+        <translation>Temperatur, bei der der Widerstand angezeigt wird</translation>
+    </message>
+    <message>
+        <source>Ambient temperature entered by the user</source>
+        <translation>Vom Benutzer eingegebene Umgebungstemperatur</translation>
+    </message>
+    <message>
+        <source>Alpha coefficient of the other metal</source>
+        <translation>Alpha-Koeffizient des anderen Metalls</translation>
+    </message>
 </context>
 <context>
     <name>CDlgSelBursts</name>
@@ -900,6 +974,10 @@ Prüfen Sie das Gerät und seine Verbindung und wählen Sie dann erneut „Speic
     <message>
         <source>Annuler</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Bursts in the instrument memory</source>
+        <translation>Messreihen im Gerätespeicher</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1145,26 @@ Bitte geben Sie zwei Zahlen ein, das Minimum unter dem Maximum.</translation>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
         <translation>PNG-Bild (*.png);;SVG-Zeichnung (*.svg);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Curve of cursor %1</source>
+        <translation>Kurve von Cursor %1</translation>
+    </message>
+    <message>
+        <source>X of cursor %1</source>
+        <translation>X von Cursor %1</translation>
+    </message>
+    <message>
+        <source>Y of cursor %1</source>
+        <translation>Y von Cursor %1</translation>
+    </message>
+    <message>
+        <source>X from cursor 1 to cursor 2</source>
+        <translation>X von Cursor 1 bis Cursor 2</translation>
+    </message>
+    <message>
+        <source>Y from cursor 1 to cursor 2</source>
+        <translation>Y von Cursor 1 bis Cursor 2</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1580,14 @@ Es ist keine Übertragungsrate gewählt. Wählen Sie im Verbindungsdialog 4800, 
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Sprache des Programms wählen</translation>
+    </message>
 </context>
 <context>
     <name>CPropAlarQX6X</name>
@@ -1547,6 +1653,14 @@ Es ist keine Übertragungsrate gewählt. Wählen Sie im Verbindungsdialog 4800, 
     <message>
         <source>Reference resistance:</source>
         <translation>Referenzwiderstand:</translation>
+    </message>
+    <message>
+        <source>Current mode</source>
+        <translation>Strommodus</translation>
+    </message>
+    <message>
+        <source>Unit of the reference resistance</source>
+        <translation>Einheit des Referenzwiderstands</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1932,10 @@ Das Lesen wurde bei Objekt %1 angehalten.</translation>
         <source>The QX50 tests on the clipboard are damaged: %1</source>
         <translation>Die QX50-Tests in der Zwischenablage sind beschädigt: %1</translation>
     </message>
+    <message>
+        <source>Tests of the selected object</source>
+        <translation>Tests des ausgewählten Objekts</translation>
+    </message>
 </context>
 <context>
     <name>CQX50StatsPanel</name>
@@ -1881,6 +1999,10 @@ Das Lesen wurde bei Objekt %1 angehalten.</translation>
         <source>No object selected</source>
         <translation>Kein Objekt ausgewählt</translation>
     </message>
+    <message>
+        <source>Statistics of the objects</source>
+        <translation>Statistik der Objekte</translation>
+    </message>
 </context>
 <context>
     <name>CQX50TreeView</name>
@@ -1915,6 +2037,10 @@ Das Lesen wurde bei Objekt %1 angehalten.</translation>
     <message>
         <source> (%1 tests)</source>
         <translation> (%1 Tests)</translation>
+    </message>
+    <message>
+        <source>Objects of the document</source>
+        <translation>Objekte des Dokuments</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2341,17 @@ Speichern Sie das Dokument und löschen Sie dann die Messreihen.</translation>
     <message>
         <source>Value</source>
         <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Contents of the selected folder</source>
+        <translation>Inhalt des ausgewählten Ordners</translation>
+    </message>
+</context>
+<context>
+    <name>CQX6xTreeView</name>
+    <message>
+        <source>Folders of the document</source>
+        <translation>Ordner des Dokuments</translation>
     </message>
 </context>
 <context>

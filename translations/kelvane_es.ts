@@ -64,6 +64,13 @@
     </message>
 </context>
 <context>
+    <name>CBurstList</name>
+    <message>
+        <source>Bursts of the graph</source>
+        <translation>Ráfagas del gráfico</translation>
+    </message>
+</context>
+<context>
     <name>CConfigEmettreQX62_QX64</name>
     <message>
         <source>Emettre les configurations à l&apos;instrument</source>
@@ -158,6 +165,10 @@ El modo CONTINUO se sustituirá por PULSADO</translation>
     <message>
         <source>The measurements of the ticked bursts between the two cursors (the whole burst on the side of a cursor that is off); the slope is that of the least-squares line, in the burst&apos;s unit per second.</source>
         <translation>Las medidas de las ráfagas marcadas entre los dos cursores (toda la ráfaga del lado de un cursor desactivado); la pendiente es la de la recta de mínimos cuadrados, en la unidad de la ráfaga por segundo.</translation>
+    </message>
+    <message>
+        <source>Statistics between the cursors</source>
+        <translation>Estadísticas entre los cursores</translation>
     </message>
 </context>
 <context>
@@ -259,6 +270,10 @@ El modo CONTINUO se sustituirá por PULSADO</translation>
     <message>
         <source>Communication speed : (Bauds)</source>
         <translation>Velocidad de comunicación: (baudios)</translation>
+    </message>
+    <message>
+        <source>Serial device</source>
+        <translation>Dispositivo serie</translation>
     </message>
 </context>
 <context>
@@ -448,6 +463,26 @@ Use los botones para insertar el número de página, la fecha, la hora o el nomb
         <source>The gain and offset cannot be calculated: %1</source>
         <translation>No se pueden calcular la ganancia y el offset: %1</translation>
     </message>
+    <message>
+        <source>Measurements</source>
+        <translation>Medidas</translation>
+    </message>
+    <message>
+        <source>New calculated gain</source>
+        <translation>Nueva ganancia calculada</translation>
+    </message>
+    <message>
+        <source>Gain in the EEPROM</source>
+        <translation>Ganancia en la EEPROM</translation>
+    </message>
+    <message>
+        <source>New calculated offset</source>
+        <translation>Nuevo offset calculado</translation>
+    </message>
+    <message>
+        <source>Offset in the EEPROM</source>
+        <translation>Offset en la EEPROM</translation>
+    </message>
 </context>
 <context>
     <name>CDlgFileNew</name>
@@ -615,6 +650,25 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
     <message>
         <source>Open an existing document</source>
         <translation>Abrir un documento existente</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgOptions</name>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>&amp;Language:</source>
+        <translation>&amp;Idioma:</translation>
+    </message>
+    <message>
+        <source>The language changes at the next start of Kelvane.</source>
+        <translation>El idioma cambiará en el próximo inicio de Kelvane.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +912,26 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
         <source>Programming sent to the instrument</source>
         <translation>Programación enviada al instrumento</translation>
     </message>
+    <message>
+        <source>Threshold 1 value</source>
+        <translation>Valor del umbral 1</translation>
+    </message>
+    <message>
+        <source>Threshold 2 value</source>
+        <translation>Valor del umbral 2</translation>
+    </message>
+    <message>
+        <source>Temperature the resistance is shown at</source>
+        <translation>Temperatura a la que se muestra la resistencia</translation>
+    </message>
+    <message>
+        <source>Ambient temperature entered by the user</source>
+        <translation>Temperatura ambiente introducida por el usuario</translation>
+    </message>
+    <message>
+        <source>Alpha coefficient of the other metal</source>
+        <translation>Coeficiente alfa del otro metal</translation>
+    </message>
 </context>
 <context>
     <name>CDlgSelBursts</name>
@@ -900,6 +974,10 @@ Compruebe el instrumento y su conexión y vuelva a elegir &quot;Leer memorias...
     <message>
         <source>Annuler</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Bursts in the instrument memory</source>
+        <translation>Ráfagas en la memoria del instrumento</translation>
     </message>
 </context>
 <context>
@@ -1067,6 +1145,26 @@ Escriba dos números, el mínimo por debajo del máximo.</translation>
     <message>
         <source>PNG image (*.png);;SVG drawing (*.svg);;PDF document (*.pdf)</source>
         <translation>Imagen PNG (*.png);;Dibujo SVG (*.svg);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Curve of cursor %1</source>
+        <translation>Curva del cursor %1</translation>
+    </message>
+    <message>
+        <source>X of cursor %1</source>
+        <translation>X del cursor %1</translation>
+    </message>
+    <message>
+        <source>Y of cursor %1</source>
+        <translation>Y del cursor %1</translation>
+    </message>
+    <message>
+        <source>X from cursor 1 to cursor 2</source>
+        <translation>X del cursor 1 al cursor 2</translation>
+    </message>
+    <message>
+        <source>Y from cursor 1 to cursor 2</source>
+        <translation>Y del cursor 1 al cursor 2</translation>
     </message>
 </context>
 <context>
@@ -1482,6 +1580,14 @@ No se ha elegido ninguna velocidad. Elija 4800, 9600 o 19200 baudios en el diál
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>O&amp;pciones...</translation>
+    </message>
+    <message>
+        <source>Choose the language of the program</source>
+        <translation>Elegir el idioma del programa</translation>
+    </message>
 </context>
 <context>
     <name>CPropAlarQX6X</name>
@@ -1547,6 +1653,14 @@ No se ha elegido ninguna velocidad. Elija 4800, 9600 o 19200 baudios en el diál
     <message>
         <source>Reference resistance:</source>
         <translation>Resistencia de referencia:</translation>
+    </message>
+    <message>
+        <source>Current mode</source>
+        <translation>Modo de corriente</translation>
+    </message>
+    <message>
+        <source>Unit of the reference resistance</source>
+        <translation>Unidad de la resistencia de referencia</translation>
     </message>
 </context>
 <context>
@@ -1818,6 +1932,10 @@ La lectura se detuvo en el objeto %1.</translation>
         <source>The QX50 tests on the clipboard are damaged: %1</source>
         <translation>Las pruebas QX50 del portapapeles están dañadas: %1</translation>
     </message>
+    <message>
+        <source>Tests of the selected object</source>
+        <translation>Pruebas del objeto seleccionado</translation>
+    </message>
 </context>
 <context>
     <name>CQX50StatsPanel</name>
@@ -1881,6 +1999,10 @@ La lectura se detuvo en el objeto %1.</translation>
         <source>No object selected</source>
         <translation>Ningún objeto seleccionado</translation>
     </message>
+    <message>
+        <source>Statistics of the objects</source>
+        <translation>Estadísticas de los objetos</translation>
+    </message>
 </context>
 <context>
     <name>CQX50TreeView</name>
@@ -1915,6 +2037,10 @@ La lectura se detuvo en el objeto %1.</translation>
     <message>
         <source> (%1 tests)</source>
         <translation> (%1 pruebas)</translation>
+    </message>
+    <message>
+        <source>Objects of the document</source>
+        <translation>Objetos del documento</translation>
     </message>
 </context>
 <context>
@@ -2215,6 +2341,17 @@ Guarde el documento y después borre las ráfagas.</translation>
     <message>
         <source>Value</source>
         <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Contents of the selected folder</source>
+        <translation>Contenido de la carpeta seleccionada</translation>
+    </message>
+</context>
+<context>
+    <name>CQX6xTreeView</name>
+    <message>
+        <source>Folders of the document</source>
+        <translation>Carpetas del documento</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,11 @@ CConfigQX6X::CConfigQX6X(CQX6x &configuration, InstrumentType instrument, int st
     m_alar = new CPropAlarQX6X(m_edit, instrument);
     m_temp = new CPropTempQX6X(m_edit, instrument);
     m_divers = new CPropDiversQX6X(m_edit, instrument);
+    // Every page's name stays in sight: the sheet widens to its tabs rather than scrolling
+    // them, whatever the length of their translations.
+    m_tabs->setUsesScrollButtons(false);
     m_tabs->addTab(m_curCal, tr("Current / Range"));
+
     m_tabs->addTab(m_mem, tr("Measurement cycle / Memory"));
     m_tabs->addTab(m_alar, tr("Limits"));
     m_tabs->addTab(m_temp, tr("Temperature"));

@@ -39,6 +39,12 @@ Widget *Named(Widget *widget, int id)
 
 QComboBox *Combo(QWidget *parent, int id, const QStringList &items);
 
+// Names a field that has no label of its own after texts the page shows ("Limit 1: Value:
+// Unit"), so that a screen reader tells it from its neighbours.
+void NameField(QWidget *field, const QStringList &parts);
+// The name of the unit list beside the field named `field`.
+QString UnitOf(const QString &field);
+
 // The texts of codes 0 to n - 1.
 QStringList Texts(std::string (*text)(std::uint32_t), int n);
 

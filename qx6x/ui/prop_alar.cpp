@@ -54,6 +54,12 @@ CPropAlarQX6X::CPropAlarQX6X(CQX6x &configuration, InstrumentType instrument, QW
         levelLayout->addWidget(limit.low);
         levelLayout->addWidget(limit.high);
         auto *grid = new QGridLayout(limit.group);
+        const QString valueName = limit.group->title() + QStringLiteral(": ") + tr("Value");
+        const QString hystName = limit.group->title() + QStringLiteral(": ") + tr("Hysteresis");
+        NameField(limit.value, {valueName});
+        NameField(limit.unit, {UnitOf(valueName)});
+        NameField(limit.hyst, {hystName});
+        NameField(limit.hystUnit, {UnitOf(hystName)});
         grid->addWidget(new QLabel(tr("Value"), limit.group), 0, 0);
         grid->addWidget(limit.value, 0, 1);
         grid->addWidget(limit.unit, 0, 2);

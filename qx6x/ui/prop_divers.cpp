@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/ui/prop_divers.h"
 
+#include "framework/buddy_label.h"
 #include "framework/document_text.h"
+#include "framework/strings.h"
 #include "qx6x/ui/number_field.h"
 #include "qx6x/value_texts.h"
 
@@ -30,6 +32,9 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     r0Layout->addWidget(m_r0Source);
     r0Layout->addWidget(m_r0);
     r0Layout->addWidget(m_r0Unit);
+    NameField(m_r0Source, {m_r0Group->title(), AppString(IDS_MODE)});
+    NameField(m_r0, {m_r0Group->title()});
+    NameField(m_r0Unit, {UnitOf(m_r0Group->title())});
     m_clamp = Combo(this, 1217, Texts(ClampText, 3));
 
     auto *analog = new QGroupBox(tr(" Analog Output"), this);
@@ -38,22 +43,26 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     m_anaLow = NumberEdit(analog, 1222);
     m_anaLowUnit = Combo(analog, 1176, UnitNames());
     auto *analogGrid = new QGridLayout(analog);
-    analogGrid->addWidget(new QLabel(tr("2.5V Output"), analog), 0, 0);
+    analogGrid->addWidget(BuddyLabel(tr("2.5V Output"), m_anaHigh), 0, 0);
     analogGrid->addWidget(new QLabel(QStringLiteral("R ="), analog), 0, 1);
     analogGrid->addWidget(m_anaHigh, 0, 2);
     analogGrid->addWidget(m_anaHighUnit, 0, 3);
-    analogGrid->addWidget(new QLabel(tr("0V Output"), analog), 1, 0);
+    analogGrid->addWidget(BuddyLabel(tr("0V Output"), m_anaLow), 1, 0);
     analogGrid->addWidget(new QLabel(QStringLiteral("R ="), analog), 1, 1);
     analogGrid->addWidget(m_anaLow, 1, 2);
     analogGrid->addWidget(m_anaLowUnit, 1, 3);
 
     auto *perKm = new QGroupBox(tr("Ohm/km Display"), this);
     m_perKm = Named(new QCheckBox(tr("On"), perKm), 1266);
+    NameField(m_anaHighUnit, {UnitOf(tr("2.5V Output"))});
+    NameField(m_anaLowUnit, {UnitOf(tr("0V Output"))});
     m_cableLabel = new QLabel(tr("Cable length:"), perKm);
     m_cableLength = NumberEdit(perKm, 1224);
     m_cableUnit = new QLabel(tr("meters"), perKm);
     m_strandsLabel = new QLabel(tr("Strands count:"), perKm);
     m_strands = NumberEdit(perKm, 1185);
+    m_cableLabel->setBuddy(m_cableLength);
+    m_strandsLabel->setBuddy(m_strands);
     auto *perKmGrid = new QGridLayout(perKm);
     perKmGrid->addWidget(m_perKm, 0, 0);
     perKmGrid->addWidget(m_cableLabel, 1, 0);
@@ -65,14 +74,14 @@ CPropDiversQX6X::CPropDiversQX6X(CQX6x &configuration, InstrumentType instrument
     m_special = Combo(this, 1215, {tr("None"), tr("Difference")});
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Relative Measurements:"), this), 0, 0);
+    grid->addWidget(BuddyLabel(tr("Relative Measurements:"), m_relMode), 0, 0);
     grid->addWidget(m_relMode, 0, 1);
     grid->addWidget(m_r0Group, 1, 0, 1, 2);
-    grid->addWidget(new QLabel(tr("Analog Limitation:"), this), 2, 0);
+    grid->addWidget(BuddyLabel(tr("Analog Limitation:"), m_clamp), 2, 0);
     grid->addWidget(m_clamp, 2, 1);
     grid->addWidget(analog, 3, 0, 1, 2);
     grid->addWidget(perKm, 0, 2, 3, 1);
-    grid->addWidget(new QLabel(tr("Special Function:"), this), 4, 0);
+    grid->addWidget(BuddyLabel(tr("Special Function:"), m_special), 4, 0);
     grid->addWidget(m_special, 4, 1);
     grid->setRowStretch(5, 1);
     grid->setColumnStretch(3, 1);

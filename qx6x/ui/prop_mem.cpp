@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/ui/prop_mem.h"
 
+#include "framework/buddy_label.h"
 #include "qx6x/ui/number_field.h"
 
 #include <QCheckBox>
@@ -22,7 +23,7 @@ CPropMemQX6X::CPropMemQX6X(CQX6x &configuration, InstrumentType instrument, QWid
 
     auto *grid = new QGridLayout(this);
     int row = 0;
-    grid->addWidget(new QLabel(tr("Measurements count:"), this), row, 0);
+    grid->addWidget(BuddyLabel(tr("Measurements count:"), m_count), row, 0);
     grid->addWidget(m_count, row, 1);
     grid->addWidget(m_noLimit, row++, 2);
     const std::pair<const char *, QLineEdit *> times[] = {
@@ -30,8 +31,7 @@ CPropMemQX6X::CPropMemQX6X(CQX6x &configuration, InstrumentType instrument, QWid
         {QT_TR_NOOP("Current settling time:"), m_settlingTime},
         {QT_TR_NOOP("Delay between measurements:"), m_measDelay}};
     for (const auto &[label, edit] : times) {
-        grid->addWidget(new QLabel(tr(label), this), row, 0);
-
+        grid->addWidget(BuddyLabel(tr(label), edit), row, 0);
         grid->addWidget(edit, row, 1);
         grid->addWidget(new QLabel(QStringLiteral("s"), this), row++, 2);
     }

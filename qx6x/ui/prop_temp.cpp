@@ -2,6 +2,7 @@
 #include "qx6x/ui/prop_temp.h"
 
 #include "common/number_text.h"
+#include "framework/buddy_label.h"
 #include "framework/document_text.h"
 #include "qx6x/ui/number_field.h"
 #include "qx6x/value_texts.h"
@@ -36,8 +37,14 @@ CPropTempQX6X::CPropTempQX6X(CQX6x &configuration, InstrumentType instrument, QW
     m_rtLabel = new QLabel(tr("Rt Memory selection:"), this);
     m_rtIndex = Combo(this, 1175, rt);
 
+    m_sourceLabel->setBuddy(m_source);
+    m_valueLabel->setBuddy(m_value);
+    m_metalLabel->setBuddy(m_metal);
+    NameField(m_alpha, {m_metalLabel->text(), m_alphaUnit->text()});
+    m_rtLabel->setBuddy(m_rtIndex);
     auto *grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(tr("Temperature compensation/ Heating Measurement:"), this), 0, 0);
+    grid->addWidget(BuddyLabel(tr("Temperature compensation/ Heating Measurement:"), m_tempMeas), 0,
+                    0);
     grid->addWidget(m_tempMeas, 0, 1, 1, 2);
     grid->addWidget(m_sourceLabel, 1, 0);
     grid->addWidget(m_source, 1, 1);

@@ -2,17 +2,15 @@
 // Saving and loading a family document of 30 bursts of 100 000 measurements each,
 // against reading the same file's bytes into memory in the same run; then the peak memory
 // of kelvane-cli listing a document of 10 bursts of 1 000 000 measurements, against its size.
-#include "common/safe_file.h"
-#include "qx6x/burst.h"
-#include "qx6x/qx6x_doc.h"
+#include "family_bench.h"
 
-#include <algorithm>
-#include <chrono>
+#include "common/safe_file.h"
+
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
-#include <memory>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +22,7 @@ constexpr int kMeasurements = 100000;
 constexpr int kLargeBursts = 10;
 constexpr int kLargeMeasurements = 1000000;
 constexpr int kRounds = 5;
+constexpr const char *kBench = "bench_qx6_files";
 // Loading parses and checks every field; saving also flushes to disk. Both must stay
 // within these multiples of a plain read of the file.
 constexpr double kLoadLimit = 3.0;
@@ -32,39 +31,18 @@ constexpr double kSaveLimit = 60.0;
 // itself only a slice at a time.
 constexpr double kMemoryLimit = 1.5;
 
-double BestSeconds(const std::function<void()> &run)
-{
-    double best = 1e300;
-    for (int i = 0; i < kRounds; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        best = std::min(
-            best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return best;
-}
-
-void Fail(const std::string &what)
-{
-    std::fprintf(stderr, "bench_qx6_files: %s\n", what.c_str());
-    std::exit(1);
-}
-
 void FillDocument(CQX6xDoc &doc, int bursts, int measurements)
 {
-    for (int b = 0; b < bursts; ++b) {
-        auto burst = std::make_unique<CBurst>();
-        burst->name = "Burst " + std::to_string(b);
+    AddBursts(doc, bursts, [measurements](CBurst &burst, int b) {
         std::vector<double> values(static_cast<std::size_t>(measurements));
         std::vector<std::uint8_t> units(values.size()), decimals(values.size());
         for (int i = 0; i < measurements; ++i) {
-            values[i] = 0.001 * (1 + (i * 7919 + b) % 100000);
+            values[i] = 0.001 * static_cast<double>(1 + (std::int64_t{i} * 7919 + b) % 100000);
             units[i] = static_cast<std::uint8_t>(i % 4);
             decimals[i] = static_cast<std::uint8_t>(i % 6);
         }
-        burst->SetMeasurements(std::move(values), std::move(units), std::move(decimals));
-        doc.Root().Add(std::move(burst));
-    }
+        burst.SetMeasurements(std::move(values), std::move(units), std::move(decimals));
+    });
 }
 
 // The peak resident memory of `kelvane-cli ls path`, in bytes.
@@ -74,7 +52,7 @@ long PeakOfCliListing(const std::string &path)
         (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "kelvane-cli").string();
     const pid_t child = ::fork();
     if (child < 0)
-        Fail("cannot start kelvane-cli");
+        Fail(kBench, "cannot start kelvane-cli");
     if (child == 0) {
         if (std::freopen("/dev/null", "w", stdout) == nullptr)
             ::_exit(126);
@@ -85,7 +63,7 @@ long PeakOfCliListing(const std::string &path)
     rusage usage{};
     if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) ||
         WEXITSTATUS(status) != 0)
-        Fail(cli + " ls " + path + " failed");
+        Fail(kBench, cli + " ls " + path + " failed");
     return usage.ru_maxrss * 1024L;
 }
 
@@ -102,19 +80,19 @@ int main()
     const std::string path = (dir / "bursts.qx6").string();
     std::string error;
 
-    const double save = BestSeconds([&] {
+    const double save = BestSeconds(kRounds, [&] {
         if (!doc->Save(path, error))
-            Fail(error);
+            Fail(kBench, error);
     });
-    const double load = BestSeconds([&] {
+    const double load = BestSeconds(kRounds, [&] {
         CQX6xDoc loaded;
         if (!loaded.Load(path, error))
-            Fail(error);
+            Fail(kBench, error);
     });
     std::string bytes;
-    const double read = BestSeconds([&] {
+    const double read = BestSeconds(kRounds, [&] {
         if (!ReadFileBytes(path, bytes, error))
-            Fail(error);
+            Fail(kBench, error);
     });
     const std::size_t fileBytes = bytes.size();
     bytes = std::string();
@@ -125,7 +103,7 @@ int main()
         CQX6xDoc large;
         FillDocument(large, kLargeBursts, kLargeMeasurements);
         if (!large.Save(largePath, error))
-            Fail(error);
+            Fail(kBench, error);
     }
     const auto largeBytes = static_cast<double>(std::filesystem::file_size(largePath));
     const long peak = PeakOfCliListing(largePath);
@@ -145,6 +123,6 @@ int main()
     std::printf("  peak memory %6.1f MB  ratio %6.2f of the file (limit %.1f)\n", peak / 1e6,
                 memoryRatio, kMemoryLimit);
     if (saveRatio > kSaveLimit || loadRatio > kLoadLimit || memoryRatio > kMemoryLimit)
-        Fail("over the limit");
+        Fail(kBench, "over the limit");
     return 0;
 }

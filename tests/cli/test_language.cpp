@@ -8,7 +8,9 @@
 #include "qxsim/simulator.h"
 
 #include <gtest/gtest.h>
+
 #include <map>
+#include <ostream>
 
 namespace {
 
@@ -31,6 +33,13 @@ struct Case {
     const char *language;
     bool silent;  // also ask a silent instrument (a slow case: the library waits for it)
 };
+
+// Names each case after what it sets, not after the bytes of its pointers.
+void PrintTo(const Case &c, std::ostream *os)
+{
+    *os << (*c.environment ? c.environment : "no locale") << (*c.option ? " " : "") << c.option
+        << " speaks " << c.language;
+}
 
 const Case kCases[] = {
     {"LANG=de_DE.UTF-8", "", "de", true},

@@ -107,9 +107,10 @@ TEST_F(CliStreams, DocumentsWrittenToTheStandardOutputAreTheFilesBytesAlone)
         EXPECT_FALSE(stream.out.empty());
         EXPECT_EQ(c.same(stream.out), c.same(readWholeFile(dir / c.file)));
         // What the command says about the file it wrote is said on the standard error.
-        if (!file.out.empty())
+        if (!file.out.empty()) {
             EXPECT_NE(stream.err.find(file.out.substr(0, file.out.find(" written to"))),
                       std::string::npos);
+        }
     }
 }
 

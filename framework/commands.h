@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Command identifiers shared by menus, toolbars and their handlers.
+// Command identifiers shared by menus, toolbars and their handlers. The windows' own commands
+// (qx6x/ui/qx6x_frame.h, qx50/ui/qx50_commands.h, graph/graph_frame.h) live in the same space
+// of the main frame's actions: a number used twice makes two commands one action.
 #pragma once
 
 enum CommandId : int {
@@ -14,7 +16,7 @@ enum CommandId : int {
     ID_STARTING_ASSISTANT = 32799,
     ID_ABOUT_ZARN = 32809,
     ID_DELETE_MEMORIES = 32810,
-    ID_OPTIONS = 32840,
+    ID_OPTIONS = 32850,
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_CLOSE = 57602,

@@ -5,6 +5,7 @@
 #include "app/composition.h"
 #include "app/kelvane.h"
 #include "app_fixture.h"
+#include "sample_documents.h"
 #include "framework/commands.h"
 #include "framework/mainframe.h"
 #include "graph/graph_frame.h"
@@ -22,40 +23,6 @@
 #include <map>
 
 namespace {
-
-QString WriteQX50Document(const QTemporaryDir &dir)
-{
-    const QString path = dir.filePath(QStringLiteral("busbars.d50"));
-    CQX50Doc doc;
-    doc.AddObject("Busbar 1");
-    std::vector<CTest> tests(2);
-    for (std::size_t t = 0; t < tests.size(); ++t) {
-        tests[t].SetObjectNumber(1);
-        tests[t].SetTestNumber(static_cast<std::uint8_t>(t + 1));
-        tests[t].SetRange(1);
-        tests[t].SetType(1);
-    }
-    doc.AppendTests(0, tests);
-    std::string error;
-    if (!doc.SaveFile(path.toStdString(), error))
-        qFatal("%s", error.c_str());
-    return path;
-}
-
-QString WriteFamilyDocument(const QTemporaryDir &dir)
-{
-    const QString path = dir.filePath(QStringLiteral("site.qx6"));
-    CQX6xDoc doc;
-    auto burst = std::make_unique<CBurst>();
-    burst->name = "Burst 0";
-    burst->measDelay = 1;
-    burst->SetMeasurements({1.0, 2.0}, {1, 1}, {3, 3});
-    doc.Root().Add(std::move(burst));
-    std::string error;
-    if (!doc.Save(path.toStdString(), error))
-        qFatal("%s", error.c_str());
-    return path;
-}
 
 // Every key sequence of an action that some widget of the window offers, with those actions.
 std::map<QString, QStringList> BoundKeys(QWidget &window)

@@ -89,6 +89,8 @@ bool isNumber(const char *name)
     return true;
 }
 
+}  // namespace
+
 // The process that holds an flock() lock on the device, as /proc/locks lists it: "1: FLOCK
 // ADVISORY WRITE 1234 00:1b:3 0 EOF", the file by the major and minor number (hexadecimal) of
 // its file system and its inode. 0 when there is none.
@@ -117,6 +119,8 @@ int flockOwner(const std::string &device)
     std::fclose(locks);
     return owner;
 }
+
+namespace {
 
 // The number of a pseudo-terminal's slave (/dev/pts/3 is 3), -1 for any other device.
 int ptyIndex(const std::string &device)

@@ -22,6 +22,9 @@ std::string programOf(int pid);
 // a terminal window) has its device open too but takes nothing from us, so it does not count.
 PortHolder findHolder(const std::string &device);
 
+// The process that holds an flock() lock on `device`, as /proc/locks lists it; 0 for none.
+int flockOwner(const std::string &device);
+
 class UucpLock {
 public:
     // `folder` is where lock files live; without it, or without the right to write there, the

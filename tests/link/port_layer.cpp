@@ -308,6 +308,12 @@ TEST(PortHolder, AProgramHoldingTheDeviceWithoutALockFileIsNamedByItsOpenFiles)
             argv[2] = "exec 3<>" + pty.path + "; " + argv[2];
         TempFolder locks;
         ChildProcess holder(argv);
+        // Until the holder has its lock, an open of ours could take the device first and make
+        // the holder's non-blocking lock fail.
+        for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+             qx50::flockOwner(pty.path) == 0 && std::chrono::steady_clock::now() < until;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_NE(qx50::flockOwner(pty.path), 0) << "the holder never took its lock";
         Port port(qx50::driverLowLatency(), locks.path.string());
         bool refused = false;
         for (auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);

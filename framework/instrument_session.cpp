@@ -292,12 +292,13 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
     QTimer screenRate;
     screenRate.setTimerType(Qt::PreciseTimer);
     screenRate.setInterval(kScreenRefresh);
-    connect(&screenRate, &QTimer::timeout, dialog, [this, dialog, &progress] {
+    // Returns false when nothing was reported since the last time.
+    const auto follow = [this, dialog, &progress] {
         int done = 0;
         int total = 0;
         QString text;
         if (!progress.Take(done, total, text))
-            return;
+            return false;
         if (!text.isNull() && !dialog->Cancelled())
             dialog->setLabelText(text);
         dialog->setMaximum(total);
@@ -305,7 +306,9 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
         if (!text.isNull())
             emit ProgressTextChanged(text);
         emit ProgressChanged(done, total);
-    });
+        return true;
+    };
+    connect(&screenRate, &QTimer::timeout, dialog, follow);
 
     dialog->show();
     screenRate.start();
@@ -313,6 +316,8 @@ int32_t CInstrumentSession::CallWithProgress(QWidget *parent, const QString &lab
     // The dialog's own modality keeps the rest of the program still; Cancel stays usable.
     WaitFor(completion->done, QEventLoop::AllEvents);
     screenRate.stop();
+    // The call's last report, made after the last tick, still reaches those who follow it.
+    follow();
     delete dialog;
     return completion->result;
 }

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "common/line_fit.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <numeric>
 
 void LineFit::Add(double x, double y)
 {
@@ -14,6 +17,98 @@ void LineFit::Add(double x, double y)
     m_meanY += (y - m_meanY) / n;
     m_sxx += dx * (x - m_meanX);
     m_sxy += dx * (y - m_meanY);
+}
+
+namespace {
+
+constexpr std::size_t kLanes = 4;
+using Lanes = std::array<double, kLanes>;
+
+double Total(const Lanes &lanes)
+{
+    return std::accumulate(lanes.begin(), lanes.end(), 0.0);
+}
+
+// Calls add(lane, k) for k from 0 to size - 1, the lanes taking turns, so that each lane's
+// sums need not wait for the last addition of the others.
+template <class Add>
+void EachPoint(std::size_t size, Add add)
+{
+    std::size_t k = 0;
+    for (; k + kLanes <= size; k += kLanes)
+        for (std::size_t lane = 0; lane < kLanes; ++lane)
+            add(lane, k + lane);
+    for (; k < size; ++k)
+        add(0, k);
+}
+
+}  // namespace
+
+void LineFit::AddRange(const double *x, const double *y, std::size_t count)
+{
+    // As SeriesStats::AddRange: blocks that stay in the cache, each summarised by two
+    // branch-free passes (its means, then the co-moments about them, corrected by the sums of
+    // the deviations) and merged by Chan's update, without a division for every point.
+    constexpr std::size_t kBlock = 1024;
+    for (std::size_t start = 0; start < count; start += kBlock) {
+        const std::size_t size = std::min(count - start, kBlock);
+        const double *bx = x + start;
+        const double *by = y + start;
+        const auto kept = [&](std::size_t k) {
+            return std::isfinite(bx[k]) & std::isfinite(by[k]);
+        };
+        Lanes sumX{}, sumY{};
+        std::array<std::size_t, kLanes> finite{};
+        EachPoint(size, [&](std::size_t lane, std::size_t k) {
+            const bool ok = kept(k);
+            finite[lane] += static_cast<std::size_t>(ok);
+            sumX[lane] += ok ? bx[k] : 0.0;
+            sumY[lane] += ok ? by[k] : 0.0;
+        });
+        const std::size_t points = std::accumulate(finite.begin(), finite.end(), std::size_t{0});
+        if (points == 0)
+            continue;
+        const auto n = static_cast<double>(points);
+        const double meanX = Total(sumX) / n;
+        const double meanY = Total(sumY) / n;
+        Lanes devX{}, devY{}, sxx{}, sxy{};
+        EachPoint(size, [&](std::size_t lane, std::size_t k) {
+            const bool ok = kept(k);
+            const double dx = ok ? bx[k] - meanX : 0.0;
+            const double dy = ok ? by[k] - meanY : 0.0;
+            devX[lane] += dx;
+            devY[lane] += dy;
+            sxx[lane] += dx * dx;
+            sxy[lane] += dx * dy;
+        });
+        LineFit part;
+        part.m_count = points;
+        part.m_meanX = meanX + Total(devX) / n;
+        part.m_meanY = meanY + Total(devY) / n;
+        part.m_sxx = Total(sxx) - Total(devX) * Total(devX) / n;
+        part.m_sxy = Total(sxy) - Total(devX) * Total(devY) / n;
+        Merge(part);
+    }
+}
+
+void LineFit::Merge(const LineFit &other)
+{
+    if (other.m_count == 0)
+        return;
+    if (m_count == 0) {
+        *this = other;
+        return;
+    }
+    const auto n = static_cast<double>(m_count);
+    const auto m = static_cast<double>(other.m_count);
+    const double dx = other.m_meanX - m_meanX;
+    const double dy = other.m_meanY - m_meanY;
+    const double weight = n * m / (n + m);
+    m_meanX += dx * m / (n + m);
+    m_meanY += dy * m / (n + m);
+    m_sxx += other.m_sxx + dx * dx * weight;
+    m_sxy += other.m_sxy + dx * dy * weight;
+    m_count += other.m_count;
 }
 
 std::optional<double> LineFit::Slope() const

@@ -10,6 +10,10 @@
 class LineFit {
 public:
     void Add(double x, double y);
+    // As Add for each of the `count` points (x[k], y[k]), several times faster on long series.
+    void AddRange(const double *x, const double *y, std::size_t count);
+    // As if every point added to `other` had been added here.
+    void Merge(const LineFit &other);
 
     std::size_t Count() const { return m_count; }
     // dy/dx of the fitted line; none below two points or when every x is the same.

@@ -65,6 +65,7 @@ CGraphScales::CGraphScales(CGraphForm &form, QWidget &view) : m_form(form), m_vi
 void CGraphScales::FollowCurves()
 {
     m_automatic = {true, true};
+    m_timeAutomatic = true;
 }
 
 void CGraphScales::Reconcile(const std::array<Use, 2> &use)
@@ -91,12 +92,6 @@ void CGraphScales::Reconcile(const std::array<Use, 2> &use)
 
 void CGraphScales::GlobalView()
 {
-    FitAll();
-    m_form.chart->replot();
-}
-
-void CGraphScales::FitAll()
-{
     m_timeAutomatic = true;
     m_settingRanges = true;
     m_form.chart->xAxis->rescale(true);
@@ -105,6 +100,7 @@ void CGraphScales::FitAll()
     m_settingRanges = false;
     for (int s = 1; s <= 2; ++s)
         ShowRange(s);
+    m_form.chart->replot();
 }
 
 void CGraphScales::AutoX()

@@ -30,14 +30,12 @@ public:
     QCPAxis *Axis(int scale) const { return m_form.scales[scale - 1].axis; }
     // Whether scale 1 or 2 follows its curves (false once set by hand or by zooming).
     bool IsAutomatic(int scale) const { return m_automatic[scale - 1]; }
-    // Both vertical scales follow their curves again.
+    // The time axis and both vertical scales follow their curves again.
     void FollowCurves();
 
     // Captions and shows the vertical scales as `use` says, enables their controls, fits the
     // scales that follow their curves, and the time axis too while it does.
     void Reconcile(const std::array<Use, 2> &use);
-    // Fits every axis to the shown curves, without drawing.
-    void FitAll();
     // "Global View": every axis fitted, and the chart drawn.
     void GlobalView();
 

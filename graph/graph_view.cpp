@@ -133,14 +133,16 @@ void CGraphView::OnUpdate()
     m_form->notice->setVisible(!skipped.isEmpty());
     FillList();
 
+    // Every axis follows the curves again. The curves are put on their axes and the axes
+    // fitted once, the cursors placed at the ends of the time axis and then on their curves;
+    // the statistics are read and the chart drawn once, at the end: a chart of many long bursts
+    // is costly to fit, to draw and to read.
     m_scales->FollowCurves();
-    // The curves are put on their axes, the axes fitted, the cursors placed at their ends and
-    // then on their curves; the statistics are read and the chart drawn once, at the end: a
-    // chart of many long bursts is costly to draw and to read.
-    Reconcile(false);
-    m_scales->FitAll();
+    const std::vector<CCursorStatsPanel::Source> shown = PlaceCurves();
+    m_cursors->Reconcile(shown, false);
     m_cursors->PlaceAtEnds();
-    Refresh();
+    m_cursors->Reconcile(shown, true);
+    Draw();
 }
 
 void CGraphView::FillList()
@@ -181,7 +183,7 @@ int CGraphView::RowScale(int row) const
 
 void CGraphView::Refresh()
 {
-    Reconcile(true);
+    m_cursors->Reconcile(PlaceCurves(), true);
     Draw();
 }
 
@@ -211,7 +213,7 @@ bool CGraphView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void CGraphView::Reconcile(bool statistics)
+std::vector<CCursorStatsPanel::Source> CGraphView::PlaceCurves()
 {
     std::array<CGraphScales::Use, 2> scales;
     std::vector<CCursorStatsPanel::Source> shown;
@@ -230,12 +232,12 @@ void CGraphView::Reconcile(bool statistics)
         shown.push_back({row, m_curves->Burst(row)});
     }
     m_scales->Reconcile(scales);
-    m_cursors->Reconcile(shown, statistics);
 
     const bool grid = m_form->grid->isChecked();
     for (QCPAxis *axis : {m_form->chart->xAxis, m_form->chart->yAxis, m_form->chart->yAxis2})
         axis->grid()->setVisible(grid);
     m_curves->SetConnected(m_form->connect->isChecked());
+    return shown;
 }
 
 void CGraphView::SetScaleOfSelection(int scale)

@@ -10,6 +10,8 @@
 // in the document, asks for the window to close.
 #pragma once
 
+#include "graph/cursor_stats_panel.h"
+
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -95,11 +97,12 @@ protected:
 private:
     void WatchDocument(CQX6xDoc *document);
     void FillList();
-    // Refresh brings the chart and the controls in line with the list and the cursor settings,
-    // and draws the chart; Reconcile does the same without drawing, and leaves the statistics
-    // as they are unless told.
+    // Brings the chart and the controls in line with the list and the cursor settings, and
+    // draws the chart.
     void Refresh();
-    void Reconcile(bool statistics);
+    // Shows, hides and puts on their axes the curves as the list says, fits the axes that
+    // follow their curves and gives the curves shown.
+    std::vector<CCursorStatsPanel::Source> PlaceCurves();
     void Draw();
     void OnItemChanged(QTreeWidgetItem *item, int column);
     bool IsRowTicked(int row) const;

@@ -50,17 +50,33 @@ IndexRange IndexesIn(const CBurst &burst, const TimeWindow &window)
     return {first, std::max(first, last)};
 }
 
+namespace {
+
+constexpr std::size_t kRun = 1024;
+
+// Measurements the size of the processor's cache, read from the burst's stored form one run
+// at a time: `add(first, values, count)` gets the values of measurements first to
+// first + count - 1 in ohms.
+template <class Add>
+void ForEachRun(const CBurst &burst, const IndexRange &range, Add add)
+{
+    std::array<double, kRun> run{};
+    for (std::size_t k = range.first; k < range.last; k += run.size()) {
+        const std::size_t n = std::min(run.size(), range.last - k);
+        burst.CopyValues(k, n, run.data());
+        add(k, run.data(), n);
+    }
+}
+
+}  // namespace
+
 BurstStats SummariseBurst(const CBurst &burst, const TimeWindow &window)
 {
     BurstStats stats;
     const IndexRange range = IndexesIn(burst, window);
-    // The burst keeps its values as stored; they are added a cache-sized run at a time.
-    std::array<double, 1024> run{};
-    for (std::size_t k = range.first; k < range.last; k += run.size()) {
-        const std::size_t n = std::min(run.size(), range.last - k);
-        burst.CopyValues(k, n, run.data());
-        stats.values.AddRange(run.data(), n);
-    }
+    ForEachRun(burst, range, [&](std::size_t, const double *values, std::size_t n) {
+        stats.values.AddRange(values, n);
+    });
     if (stats.values.Count() == 0 || !HasTimeBase(burst))
         return stats;
     std::size_t first = range.first;
@@ -77,12 +93,17 @@ std::optional<double> DisplaySlope(const CBurst &burst, const TimeWindow &window
 {
     if (!HasTimeBase(burst))
         return std::nullopt;
-    const IndexRange range = IndexesIn(burst, window);
-    const double multiplier = qx6x::UnitMultiplier(burst.displayUnit);
+    // The line is fitted in ohms: the unit scales its slope and nothing else.
     LineFit fit;
-    for (std::size_t k = range.first; k < range.last; ++k)
-        fit.Add(burst.TimeAt(k), burst.ValueAt(k) / multiplier);
-    return fit.Slope();
+    std::array<double, kRun> times{};
+    ForEachRun(burst, IndexesIn(burst, window),
+               [&](std::size_t first, const double *values, std::size_t n) {
+                   for (std::size_t i = 0; i < n; ++i)
+                       times[i] = burst.TimeAt(first + i);
+                   fit.AddRange(times.data(), values, n);
+               });
+    const std::optional<double> slope = fit.Slope();
+    return slope ? std::optional(*slope / qx6x::UnitMultiplier(burst.displayUnit)) : std::nullopt;
 }
 
 bool AgreesWithInstrument(double computedOhms, double instrumentOhms, std::uint32_t unit)

@@ -153,3 +153,41 @@ TEST(LineFit, SlopeOfALine)
 }
 
 }  // namespace
+
+TEST(LineFit, RangesAndMergesFitAsPointByPoint)
+{
+    // Hours into a long burst, values around 1e-5 drifting by 1e-12 per second, with points
+    // left out at the start, inside and at the end of the blocks AddRange works in.
+    std::vector<double> x;
+    std::vector<double> y;
+    for (int k = 0; k < 5000; ++k) {
+        x.push_back(36000.0 + k * 0.5);
+        y.push_back(1e-5 + 1e-12 * x.back() + (k % 3 ? 1e-14 : -2e-14));
+    }
+    for (const std::size_t k : {0u, 1023u, 1024u, 2500u, 4999u})
+        y[k] = kNaN;
+    x[3000] = kInf;
+    LineFit single;
+    for (std::size_t k = 0; k < x.size(); ++k)
+        single.Add(x[k], y[k]);
+
+    LineFit ranged;
+    ranged.AddRange(x.data(), y.data(), x.size());
+    EXPECT_EQ(ranged.Count(), single.Count());
+    EXPECT_EQ(ranged.Count(), 4994u);
+    EXPECT_NEAR(*ranged.Slope(), *single.Slope(), 1e-12 * 1e-6);
+
+    LineFit merged;
+    LineFit tail;
+    merged.AddRange(x.data(), y.data(), 1700);
+    tail.AddRange(x.data() + 1700, y.data() + 1700, x.size() - 1700);
+    merged.Merge(tail);
+    merged.Merge(LineFit{});
+    EXPECT_EQ(merged.Count(), single.Count());
+    EXPECT_NEAR(*merged.Slope(), *single.Slope(), 1e-12 * 1e-6);
+
+    LineFit none;
+    none.AddRange(y.data(), y.data(), 1);
+    EXPECT_EQ(none.Count(), 0u) << "the only point is not a number";
+    EXPECT_FALSE(none.Slope());
+}

@@ -9,6 +9,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -96,6 +97,10 @@ CGraphForm::CGraphForm(QWidget &owner)
 void CGraphForm::BuildChart(QWidget &owner)
 {
     chart = new QCustomPlot;
+    // A new chart asks to be drawn once the event loop runs. The view draws it itself, at the
+    // latest by the first resize when it is shown, and that queued drawing of every curve a
+    // second time would only hold back the window's first paint.
+    QCoreApplication::removePostedEvents(chart, QEvent::MetaCall);
     chart->setObjectName(QStringLiteral("chart"));
     chart->setFocusPolicy(Qt::StrongFocus);
     chart->setMinimumSize(200, 150);

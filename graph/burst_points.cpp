@@ -2,32 +2,114 @@
 #include "graph/burst_points.h"
 
 #include "qx6x/burst.h"
+#include "qx6x/burst_stats.h"
 #include "qx6x/value_texts.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <cmath>
+
+BurstMeasurements::BurstMeasurements(const CBurst &burst)
+    : m_burst(&burst), m_count(HasTimeBase(burst) ? std::max(burst.Count(), 0) : 0),
+      m_delay(burst.measDelay),
+      // The value in the display unit, as DisplayValueAt gives it, with the unit looked up once
+      // for the burst instead of once per measurement.
+      m_multiplier(qx6x::UnitMultiplier(burst.displayUnit))
+{
+}
+
+double BurstMeasurements::Value(int k) const
+{
+    return m_burst->ValueAt(static_cast<std::size_t>(k)) / m_multiplier;
+}
+
+bool BurstMeasurements::At(int k, double &time, double &value) const
+{
+    time = Time(k);
+    value = Value(k);
+    return std::isfinite(time) && std::isfinite(value);
+}
+
+bool BurstMeasurements::HasPoint(int k) const
+{
+    double time = 0;
+    double value = 0;
+    return At(k, time, value);
+}
+
+int BurstMeasurements::NextPoint(int k) const
+{
+    for (k = std::max(k, 0); k < m_count; ++k)
+        if (HasPoint(k))
+            return k;
+    return m_count;
+}
+
+int BurstMeasurements::PreviousPoint(int k) const
+{
+    for (k = std::min(k, m_count - 1); k >= 0; --k)
+        if (HasPoint(k))
+            return k;
+    return -1;
+}
+
+int BurstMeasurements::FirstFrom(double time) const
+{
+    if (!(time > 0))
+        return 0;
+    // Found from the delay, then checked against the times as the points hold them.
+    const double guess = std::ceil(time / m_delay);
+    int k = guess < m_count ? static_cast<int>(guess) : m_count;
+    while (k > 0 && Time(k - 1) >= time)
+        --k;
+    while (k < m_count && Time(k) < time)
+        ++k;
+    return k;
+}
+
+int BurstMeasurements::FirstAfter(double time) const
+{
+    if (!(time >= 0))
+        return 0;
+    const double guess = std::floor(time / m_delay) + 1;
+    int k = guess < m_count ? static_cast<int>(guess) : m_count;
+    while (k > 0 && Time(k - 1) > time)
+        --k;
+    while (k < m_count && Time(k) <= time)
+        ++k;
+    return k;
+}
+
+int BurstMeasurements::NearestPoint(double time) const
+{
+    const int from = FirstFrom(time);
+    const int after = NextPoint(from);
+    const int before = PreviousPoint(from - 1);
+    if (after >= m_count)
+        return before;
+    if (before < 0)
+        return after;
+    return std::abs(Time(before) - time) <= std::abs(Time(after) - time) ? before : after;
+}
 
 BurstPoints PlotPoints(const CBurst &burst)
 {
     BurstPoints points;
     const auto count = static_cast<std::size_t>(std::max(burst.Count(), 0));
-    if (!std::isfinite(burst.measDelay) || burst.measDelay <= 0) {
+    if (!HasTimeBase(burst)) {
         points.noTimeBase = count > 0;
         points.skipped = count;
         return points;
     }
+    const BurstMeasurements measurements(burst);
     points.points.reserve(static_cast<qsizetype>(count));
-    // The value in the display unit, as DisplayValueAt gives it, with the unit looked up once
-    // for the burst instead of once per measurement.
-    const double multiplier = qx6x::UnitMultiplier(burst.displayUnit);
-    for (std::size_t k = 0; k < count; ++k) {
-        const double time = burst.TimeAt(k);
-        const double value = burst.ValueAt(k) / multiplier;
-        if (!std::isfinite(time) || !std::isfinite(value)) {
+    for (int k = 0; k < measurements.Count(); ++k) {
+        double time = 0;
+        double value = 0;
+        if (measurements.At(k, time, value))
+            points.points.push_back(QCPGraphData(time, value));
+        else
             ++points.skipped;
-            continue;
-        }
-        points.points.push_back(QCPGraphData(time, value));
     }
     return points;
 }

@@ -3,6 +3,7 @@
 
 #include "common/number_text.h"
 #include "framework/strings.h"
+#include "graph/burst_curve.h"
 #include "graph/plot_colours.h"
 
 #include <QCheckBox>
@@ -30,26 +31,17 @@ QString Number(double value)
     return QString::fromStdString(DoubleToText(value, 6));
 }
 
-int NearestPoint(const QCPGraph *plot, double key)
+// The measurement of `measurements` with a point nearest to measurement k: k itself unless it
+// is past the end or not a number.
+int PointNear(const BurstMeasurements &measurements, int k)
 {
-    const auto &data = *plot->data();
-    auto it = data.findBegin(key, false);
-    if (it == data.constEnd())
-        return data.size() - 1;
-    int index = static_cast<int>(it - data.constBegin());
-    if (index > 0 && std::abs((it - 1)->key - key) <= std::abs(it->key - key))
-        --index;
-    return index;
-}
-
-const QCPGraphData &PointAt(const QCPGraph *plot, int index)
-{
-    return *(plot->data()->constBegin() + index);
+    k = std::clamp(k, 0, measurements.Count() - 1);
+    return measurements.HasPoint(k) ? k : measurements.NearestPoint(measurements.Time(k));
 }
 
 }  // namespace
 
-CGraphCursors::CGraphCursors(CGraphForm &form, std::function<QCPGraph *(int row)> plotOfRow)
+CGraphCursors::CGraphCursors(CGraphForm &form, std::function<CBurstCurve *(int row)> plotOfRow)
     : m_form(form), m_plotOfRow(std::move(plotOfRow))
 {
     QCustomPlot *chart = m_form.chart;
@@ -130,8 +122,11 @@ void CGraphCursors::PlaceAtEnds()
         cursor.freeY = y.center();
         cursor.tracer->position->setAxes(m_form.chart->xAxis, FreeAxis());
         cursor.tracer->position->setCoords(cursor.freeX, cursor.freeY);
-        if (QCPGraph *plot = LockedPlot(c))
-            cursor.point = c == 0 ? 0 : plot->data()->size() - 1;
+        if (const CBurstCurve *plot = LockedPlot(c)) {
+            const BurstMeasurements &measurements = plot->Measurements();
+            cursor.point = c == 0 ? measurements.NextPoint(0)
+                                  : measurements.PreviousPoint(measurements.Count() - 1);
+        }
     }
 }
 
@@ -144,13 +139,21 @@ QCPAxis *CGraphCursors::FreeAxis() const
     return m_form.parking;
 }
 
-QCPGraph *CGraphCursors::LockedPlot(int c) const
+CBurstCurve *CGraphCursors::LockedPlot(int c) const
 {
     const CGraphForm::CursorControls &controls = m_cursor[c].controls;
     if (!controls.locked->isChecked() || !controls.plot->currentData().isValid())
         return nullptr;
-    QCPGraph *plot = m_plotOfRow(controls.plot->currentData().toInt());
-    return plot && !plot->data()->isEmpty() ? plot : nullptr;
+    CBurstCurve *plot = m_plotOfRow(controls.plot->currentData().toInt());
+    return plot && plot->HasPoints() ? plot : nullptr;
+}
+
+void CGraphCursors::PutOn(int c, const CBurstCurve &curve, int point)
+{
+    Cursor &cursor = m_cursor[c];
+    cursor.point = point;
+    cursor.tracer->position->setCoords(curve.Measurements().Time(point),
+                                       curve.Measurements().Value(point));
 }
 
 void CGraphCursors::Refresh(int c)
@@ -165,15 +168,15 @@ void CGraphCursors::Refresh(int c)
           static_cast<QWidget *>(controls.yLabel)})
         widget->setEnabled(on);
 
-    QCPGraph *plot = LockedPlot(c);
+    const CBurstCurve *plot = LockedPlot(c);
     const int row = plot ? controls.plot->currentData().toInt() : -1;
     if (plot) {
-        if (row != cursor.row)
-            cursor.point = NearestPoint(plot, cursor.tracer->position->key());
-        cursor.point = std::clamp(cursor.point, 0, plot->data()->size() - 1);
-        const QCPGraphData &point = PointAt(plot, cursor.point);
+        const BurstMeasurements &measurements = plot->Measurements();
+        const int point = row != cursor.row
+                              ? measurements.NearestPoint(cursor.tracer->position->key())
+                              : PointNear(measurements, cursor.point);
         cursor.tracer->position->setAxes(m_form.chart->xAxis, plot->valueAxis());
-        cursor.tracer->position->setCoords(point.key, point.value);
+        PutOn(c, *plot, point);
     } else {
         if (cursor.row >= 0) {
             // A cursor let go of its curve stays where it stood.
@@ -341,10 +344,8 @@ void CGraphCursors::DragTo(int c, const QPointF &pos)
     const QCPRange xRange = m_form.chart->xAxis->range();
     const double x =
         std::clamp(m_form.chart->xAxis->pixelToCoord(pos.x()), xRange.lower, xRange.upper);
-    if (QCPGraph *plot = LockedPlot(c)) {
-        cursor.point = NearestPoint(plot, x);
-        const QCPGraphData &point = PointAt(plot, cursor.point);
-        cursor.tracer->position->setCoords(point.key, point.value);
+    if (const CBurstCurve *plot = LockedPlot(c)) {
+        PutOn(c, *plot, plot->Measurements().NearestPoint(x));
     } else {
         QCPAxis *axis = FreeAxis();
         const QCPRange yRange = axis->range();
@@ -398,13 +399,22 @@ void CGraphCursors::OnKey(int key, Qt::KeyboardModifiers modifiers)
 void CGraphCursors::MoveLocked(int c, int key, int steps)
 {
     Cursor &cursor = m_cursor[c];
-    QCPGraph *plot = LockedPlot(c);
-    const int last = plot->data()->size() - 1;
+    const CBurstCurve &plot = *LockedPlot(c);
+    const BurstMeasurements &measurements = plot.Measurements();
+    int point = cursor.point;
     switch (key) {
-    case Qt::Key_End: cursor.point = NearestPoint(plot, m_form.chart->xAxis->range().upper); break;
-    case Qt::Key_Home: cursor.point = 0; break;
-    case Qt::Key_Left: cursor.point = std::max(cursor.point - steps, 0); break;
-    case Qt::Key_Right: cursor.point = std::min(cursor.point + steps, last); break;
+    case Qt::Key_End: point = measurements.NearestPoint(m_form.chart->xAxis->range().upper); break;
+    case Qt::Key_Home: point = measurements.NextPoint(0); break;
+    case Qt::Key_Left:
+        // Measurement by measurement, over those that are not numbers, never before the first.
+        for (int step = 0; step < steps && measurements.PreviousPoint(point - 1) >= 0; ++step)
+            point = measurements.PreviousPoint(point - 1);
+        break;
+    case Qt::Key_Right:
+        for (int step = 0; step < steps && measurements.NextPoint(point + 1) < measurements.Count();
+             ++step)
+            point = measurements.NextPoint(point + 1);
+        break;
     case Qt::Key_Up:
     case Qt::Key_Down: {
         QComboBox *combo = cursor.controls.plot;
@@ -416,8 +426,7 @@ void CGraphCursors::MoveLocked(int c, int key, int steps)
     }
     default: return;
     }
-    const QCPGraphData &point = PointAt(plot, cursor.point);
-    cursor.tracer->position->setCoords(point.key, point.value);
+    PutOn(c, plot, point);
 }
 
 void CGraphCursors::MoveFree(int c, int key, int steps)

@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-class QCPGraph;
+class CBurstCurve;
 class QCPItemTracer;
 class QMouseEvent;
 class QTimer;
@@ -26,7 +26,7 @@ class CGraphCursors : public QObject {
     Q_OBJECT
 public:
     // `plotOfRow` gives the curve of a row of the burst list (null for none).
-    CGraphCursors(CGraphForm &form, std::function<QCPGraph *(int row)> plotOfRow);
+    CGraphCursors(CGraphForm &form, std::function<CBurstCurve *(int row)> plotOfRow);
 
     // Offers the shown curves in the combo boxes (a choice that is gone becomes the first
     // entry), puts the cursors on their curves or where they stood, and updates the read-outs
@@ -58,7 +58,8 @@ private:
     struct Cursor {
         CGraphForm::CursorControls controls;
         QCPItemTracer *tracer = nullptr;
-        // The row whose curve a locked cursor follows (-1: free), and the point it is on.
+        // The row whose curve a locked cursor follows (-1: free), and the measurement of its
+        // burst it is on.
         int row = -1;
         int point = 0;
         // Where a free cursor stands, on the time axis and on FreeAxis().
@@ -77,6 +78,8 @@ private:
     void OnRelease();
     void OnKey(int key, Qt::KeyboardModifiers modifiers);
     void MoveLocked(int cursor, int key, int steps);
+    // Puts a locked cursor on measurement `point` of its curve's burst.
+    void PutOn(int cursor, const CBurstCurve &curve, int point);
     void MoveFree(int cursor, int key, int steps);
     int CursorNear(const QPointF &pos) const;
     void DragTo(int cursor, const QPointF &pos);
@@ -84,10 +87,10 @@ private:
     // The vertical axis a free cursor's height is read on: Y1 when shown, else Y2, else the
     // axis of the hidden curves.
     QCPAxis *FreeAxis() const;
-    QCPGraph *LockedPlot(int cursor) const;
+    CBurstCurve *LockedPlot(int cursor) const;
 
     CGraphForm &m_form;
-    std::function<QCPGraph *(int row)> m_plotOfRow;
+    std::function<CBurstCurve *(int row)> m_plotOfRow;
     std::array<Cursor, 2> m_cursor;
     std::vector<CCursorStatsPanel::Source> m_shown;
     QTimer *m_statisticsTimer = nullptr;

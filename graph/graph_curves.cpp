@@ -5,6 +5,7 @@
 #include "graph/burst_points.h"
 #include "graph/plot_colours.h"
 #include "qx6x/burst.h"
+#include "qx6x/burst_stats.h"
 
 #include <unordered_map>
 
@@ -16,13 +17,18 @@ bool CGraphCurves::Points::Describes(const CBurst &other) const
 
 CGraphCurves::Points CGraphCurves::Read(const CBurst &burst)
 {
-    BurstPoints read = PlotPoints(burst);
     Points points;
     points.burst = &burst;
     points.revision = burst.Revision();
     points.count = burst.Count();
     points.delay = burst.measDelay;
     points.unit = burst.displayUnit;
+    if (burst.Count() >= CBurstCurve::kSampledFrom && HasTimeBase(burst)) {
+        points.extremes = std::make_shared<const BurstExtremes>(BurstMeasurements(burst));
+        points.skipped = points.extremes->Skipped();
+        return points;
+    }
+    BurstPoints read = PlotPoints(burst);
     points.noTimeBase = read.noTimeBase;
     points.skipped = read.skipped;
     points.data = QSharedPointer<QCPGraphDataContainer>::create();
@@ -52,19 +58,22 @@ QStringList CGraphCurves::Show(const std::vector<const CBurst *> &bursts, QCPAxi
         const QString notice = SkippedText(name, points.noTimeBase, points.skipped);
         if (!notice.isEmpty())
             skipped.push_back(notice);
-        QCPGraph *plot = m_chart.addGraph(m_chart.xAxis, valueAxis);
+        // The chart owns its graphs from the moment they are made.
+        auto *plot =
+            new CBurstCurve(m_chart.xAxis, valueAxis, BurstMeasurements(burst), points.extremes);
         plot->setName(name);
         plot->setPen(QPen(PlotColour(row), 1));
         // Crisp lines keep the colours of the list exactly, also on copies and printouts.
         plot->setAntialiased(false);
         plot->setAntialiasedScatters(false);
-        plot->setData(points.data);
+        if (points.data)
+            plot->setData(points.data);
         m_curves.push_back({plot, std::move(points)});
     }
     return skipped;
 }
 
-QCPGraph *CGraphCurves::Plot(int row) const
+CBurstCurve *CGraphCurves::Plot(int row) const
 {
     return row >= 0 && row < Count() ? m_curves[static_cast<std::size_t>(row)].plot : nullptr;
 }
@@ -82,4 +91,10 @@ void CGraphCurves::SetConnected(bool connected)
         curve.plot->setScatterStyle(connected ? QCPScatterStyle(QCPScatterStyle::ssNone)
                                               : QCPScatterStyle(QCPScatterStyle::ssCircle, 5));
     }
+}
+
+void CGraphCurves::Forget()
+{
+    for (const Curve &curve : m_curves)
+        curve.plot->Forget();
 }

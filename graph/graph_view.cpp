@@ -119,6 +119,7 @@ void CGraphView::OnUpdate()
         // Nothing is left to show; the bursts of a folder that is gone must not be read again.
         m_folder = nullptr;
         m_cursors->ForgetCurves();
+        m_curves->Forget();
         WatchDocument(nullptr);
         emit CloseRequested();
         return;

@@ -121,10 +121,12 @@ int main(int argc, char **argv)
         folder->Add(Burst(b));
     const int runs = 15;
 
-    // From the command to the first painted window, in turns so that both see the same machine.
+    // From the command to the first painted window, in turns so that both see the same machine;
+    // a window takes tens of milliseconds, so enough of them for a median that a busy machine
+    // does not sway.
     std::vector<double> viewFirst;
     std::vector<double> bareFirst;
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < runs; ++i) {
         {
             FirstPaint paint;
             paint.timer.start();

@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A whole instrument memory, 99 objects of 99 tests, read at 19200 baud from the paced
 // simulator twice: through the link library alone (the floor the program can reach), then
-// through the program's import (session thread, progress dialog following it at the screen's
-// rate, Cancel polled). Both are reported against the wire time of their bytes; the program's
-// share is the difference. A heartbeat timer on the user-interface thread measures the
-// longest time it did not answer during the import.
+// through the program's whole import: the read (session thread, progress dialog following it
+// at the screen's rate, Cancel polled), the document built from it and its window shown and
+// painted, up to the save-as dialog the new document asks for. Both are reported against the
+// wire time of their bytes; the program's share is the difference. A heartbeat timer on the
+// user-interface thread measures the longest time it did not answer during the import, and
+// during the part after the dialog's last report: building the document and its window.
+#include "framework/doc_manager.h"
 #include "framework/instrument_session.h"
+#include "framework/modal.h"
+#include "framework/services.h"
 #include "full_memory.h"
-#include "qx50/ui/memory_import_dialog.h"
+#include "qx50/ui/dlg_lecture_memoire.h"
+#include "qx50/ui/qx50_document.h"
+#include "qx50/ui/qx50_frame.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
 #include "ui_heartbeat.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QPrinter>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +43,21 @@ double Seconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
+
+// What the import asks of the program: the session, and no main window.
+class BenchServices : public CServices {
+public:
+    explicit BenchServices(CInstrumentSession &session) : m_session(session) {}
+    CInstrumentSession &Session() override { return m_session; }
+    CMainFrame *MainFrame() override { return nullptr; }
+    CDocManager &DocManager() override { return m_documents; }
+    QPrinter &Printer() override { return m_printer; }
+
+private:
+    CInstrumentSession &m_session;
+    CDocManager m_documents{QStringLiteral("ZARN Applications"), QStringLiteral("bench_import")};
+    QPrinter m_printer;
+};
 
 }  // namespace
 
@@ -87,29 +111,45 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    // The program's import.
-    ObjectTable listed{}, selected{};
+    // The program's import, as "Read memories..." runs it once the objects are chosen.
+    MemoryChoice choice;
     for (int n = 1; n <= objects; ++n) {
-        listed[n] = QX50_MAX_TESTS;
-        selected[n] = 1;
+        choice.tests[n] = QX50_MAX_TESTS;
+        choice.selected[n] = 1;
     }
+    BenchServices services(session);
+    CQX50Document document(services);
+    // The save-as dialog the new document asks for comes after the import: it is answered at once.
+    SetModalDriver([](QDialog &) { return int(QDialog::Rejected); });
+    // The dialog's last report comes as the read returns: what follows is the building.
+    qint64 dialogSilence = 0;
+    QElapsedTimer sinceLastReport;
+    QObject::connect(&session, &CInstrumentSession::ProgressChanged, [&] {
+        dialogSilence = heartbeat.LongestMs();
+        sinceLastReport.start();
+    });
     // What the machine's own load does to the heartbeat while the program is only waiting.
     const qint64 librarySilence = heartbeat.LongestMs();
     sim.clearReceived();
     start = std::chrono::steady_clock::now();
     heartbeat.Restart();
-    const MemoryImport import = ReadMemoryWithProgress(session, nullptr, listed, selected);
+    const bool read = document.ReadFromMemory(choice);
+    CQX50Frame frame(&document);
+    frame.resize(1000, 700);
+    frame.show();
+    frame.grab();
+    heartbeat.Beat();
     heartbeat.Stop();
+    const qint64 building = sinceLastReport.isValid() ? sinceLastReport.elapsed() : 0;
     const qint64 longestSilence = heartbeat.LongestMs();
     const double program = Seconds(std::chrono::steady_clock::now() - start);
     const double programWire = WireSeconds(sim);
     session.Call([] { return QX50CommClose(); });
     std::size_t tests = 0;
-    for (const ImportedObject &o : import.objects)
-        tests += o.TestCount();
-    if (import.outcome != MemoryImport::Outcome::Completed ||
-        tests != std::size_t(objects) * QX50_MAX_TESTS) {
-        std::fprintf(stderr, "bench_import: import failed (%d, %zu tests)\n", import.code, tests);
+    for (const CDut &o : document.Doc().GetObjects())
+        tests += o.GetTests().size();
+    if (!read || tests != std::size_t(objects) * QX50_MAX_TESTS) {
+        std::fprintf(stderr, "bench_import: import failed (%zu tests)\n", tests);
         return 1;
     }
 
@@ -128,6 +168,9 @@ int main(int argc, char **argv)
                 "(limit %lld ms, or the machine's own)\n",
                 static_cast<long long>(longestSilence), static_cast<long long>(librarySilence),
                 static_cast<long long>(kStallLimitMs));
+    std::printf("  of which: %lld ms up to the dialog's last report; after it, %lld ms to build "
+                "the document and paint its window\n",
+                static_cast<long long>(dialogSilence), static_cast<long long>(building));
     // A loaded machine keeps the heartbeat waiting even while the program only waits for the
     // line; the import must add no silence of its own beyond that.
     const bool ok = programRatio <= kLimit && share <= kShareLimit &&

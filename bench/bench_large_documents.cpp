@@ -2,8 +2,10 @@
 // The family window on documents of 10 bursts of 10,000 and of 1,000,000 measurements, each
 // written by the core's own writer: opening the file in the window, showing a burst (selecting
 // it in the tree, until the list is painted), scrolling the list to its end, and graphing it
-// (the graph window on the burst's folder). Each document is measured in a child process of
-// its own, so that its peak memory (VmHWM) is the program's and not the writer's.
+// (the graph window on the burst's folder), and saving it again (in a process of its own, its
+// peak counted from the loaded document on; the file must come out byte for byte the same).
+// Each document is measured in a child process of its own, so that its peak memory (VmHWM) is
+// the program's and not the writer's.
 // Goals: showing a burst of 100 times the measurements takes at most 2 times as long, and the
 // peak with the burst shown and its graph open stays within 2.5 times the file's size.
 #include "family_bench.h"
@@ -35,6 +37,7 @@ constexpr int kLarge = 1000000;
 constexpr double kShowGrowthLimit = 2.0;
 constexpr double kPeakLimit = 2.5;
 const char kChildOption[] = "--measure";
+const char kSaveOption[] = "--save";
 const char kName[] = "bench_large_documents";
 
 void Write(const std::string &path, int measurements)
@@ -64,6 +67,43 @@ double PeakBytes()
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
     return 0;
+}
+
+// The process's resident memory now, in bytes, after the peak is set back to it.
+double ResetPeak()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    return PeakBytes();
+}
+
+// The child that saves: loads the document, then writes it beside itself.
+int MeasureSave(const char *path)
+{
+    CQX6xDoc doc;
+    std::string error;
+    if (!doc.Load(path, error))
+        Fail(kName, error);
+    std::printf("loaded %.0f\n", ResetPeak());
+    QElapsedTimer timer;
+    timer.start();
+    if (!doc.Save(std::string(path) + ".saved", error))
+        Fail(kName, error);
+    std::printf("save %.9f\n", timer.nsecsElapsed() / 1e9);
+    std::printf("peak-save %.0f\n", PeakBytes());
+    return 0;
+}
+
+bool SameBytes(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    if (!fa.open(QIODevice::ReadOnly) || !fb.open(QIODevice::ReadOnly) || fa.size() != fb.size())
+        return false;
+    while (!fa.atEnd())
+        if (fa.read(1 << 20) != fb.read(1 << 20))
+            return false;
+    return true;
 }
 
 // Lets the window do what it had posted, then paints it whole, as the screen would ask.
@@ -127,11 +167,12 @@ int Measure(int argc, char **argv)
 
 using Figures = std::map<std::string, double>;
 
-Figures RunChild(const char *self, const QString &path)
+Figures RunChild(const char *self, const char *option, const QString &path,
+                 std::initializer_list<const char *> names)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    child.start(QString::fromLocal8Bit(self), {QString::fromLatin1(kChildOption), path});
+    child.start(QString::fromLocal8Bit(self), {QString::fromLatin1(option), path});
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit ||
         child.exitCode() != 0)
         Fail(kName, "the measuring run on " + path.toStdString() + " failed");
@@ -139,9 +180,20 @@ Figures RunChild(const char *self, const QString &path)
     for (const QByteArray &line : child.readAllStandardOutput().split('\n'))
         if (const QList<QByteArray> words = line.split(' '); words.size() == 2)
             figures[words[0].toStdString()] = words[1].toDouble();
-    for (const char *name : {"open", "show", "rows", "peak-shown", "scroll", "graph", "peak-graph"})
+    for (const char *name : names)
         if (!figures.count(name))
             Fail(kName, std::string("the measuring run did not report ") + name);
+    return figures;
+}
+
+// The window's figures and the save's, together.
+Figures Run(const char *self, const QString &path)
+{
+    Figures figures = RunChild(self, kChildOption, path,
+                               {"open", "show", "rows", "peak-shown", "scroll", "graph", "peak-graph"});
+    figures.merge(RunChild(self, kSaveOption, path, {"loaded", "save", "peak-save"}));
+    if (!SameBytes(path, path + QStringLiteral(".saved")))
+        Fail(kName, "saving " + path.toStdString() + " changed its bytes");
     return figures;
 }
 
@@ -152,6 +204,8 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc == 3 && std::string(argv[1]) == kChildOption)
         return Measure(argc, argv);
+    if (argc == 3 && std::string(argv[1]) == kSaveOption)
+        return MeasureSave(argv[2]);
 
     QTemporaryDir dir;
     const QString small = dir.filePath(QStringLiteral("small.qx6"));
@@ -160,15 +214,16 @@ int main(int argc, char **argv)
     Write(large.toStdString(), kLarge);
     const double smallBytes = double(QFileInfo(small).size());
     const double largeBytes = double(QFileInfo(large).size());
-    Figures a = RunChild(argv[0], small);
-    Figures b = RunChild(argv[0], large);
+    Figures a = Run(argv[0], small);
+    Figures b = Run(argv[0], large);
 
     std::printf("large documents: %d bursts of %d and of %d measurements (%.1f MB and %.1f MB)\n",
                 kBursts, kSmall, kLarge, smallBytes / 1e6, largeBytes / 1e6);
     std::printf("  %-22s %12s %12s %8s\n", "", "small", "large", "ratio");
     for (const auto &[name, what] :
          {std::pair("open", "open"), std::pair("show", "show a burst"),
-          std::pair("scroll", "scroll to its end"), std::pair("graph", "graph it")})
+          std::pair("scroll", "scroll to its end"), std::pair("graph", "graph it"),
+          std::pair("save", "save")})
         std::printf("  %-22s %9.2f ms %9.2f ms %8.2f%s\n", what, a[name] * 1e3, b[name] * 1e3,
                     b[name] / a[name], std::string(name) == "show" ? "  (limit 2)" : "");
     std::printf("  %-22s %12.0f %12.0f\n", "rows of the list", a["rows"], b["rows"]);
@@ -179,6 +234,9 @@ int main(int argc, char **argv)
     };
     peak("peak, burst shown", a["peak-shown"], smallBytes, b["peak-shown"], largeBytes);
     peak("peak, graph open", a["peak-graph"], smallBytes, b["peak-graph"], largeBytes);
+    peak("peak, saving", a["peak-save"], smallBytes, b["peak-save"], largeBytes);
+    peak("  added by the save", a["peak-save"] - a["loaded"], smallBytes,
+         b["peak-save"] - b["loaded"], largeBytes);
     std::printf("  limit: %.1f x the file with a burst shown and its graph open\n", kPeakLimit);
 
     const bool over =

@@ -33,6 +33,8 @@ public:
         m_longest = 0;
         m_beat.restart();
     }
+    // Counts a beat now, as a tick would: ends what was measured without the event loop.
+    void Beat() { m_longest = std::max(m_longest, m_beat.restart()); }
     void Stop() { m_timer.stop(); }
     qint64 LongestMs() const { return m_longest; }
 

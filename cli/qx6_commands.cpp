@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6_commands.h"
 
-#include "common/archive.h"
 #include "common/codepage.h"
 #include "common/instrument_type.h"
 #include "document_stream.h"
@@ -71,22 +70,10 @@ int convertQx6(const GlobalOptions &, const std::string &in, const std::string &
     CQX6xDoc doc;
     if (!openQx6("convert", in, doc))
         return 1;
+    if (format == ".qx6")
+        return saveQx6("convert", doc, out) ? 0 : 1;
     std::string error;
-    bool saved = false;
-    if (format == ".qx6" && !isStandardStream(out)) {
-        saved = doc.Save(out, error);
-    } else {
-        try {
-            saved = writeDocument(out,
-                                  format == ".qx6"   ? doc.SaveToBytes()
-                                  : format == ".csv" ? qx6Csv(doc)
-                                                     : qx6Json(doc),
-                                  error);
-        } catch (const ArchiveError &e) {
-            error = std::string("cannot write the document: ") + e.what();
-        }
-    }
-    if (!saved) {
+    if (!writeDocument(out, format == ".csv" ? qx6Csv(doc) : qx6Json(doc), error)) {
         std::cerr << "kelvane-cli convert: " << error << "\n";
         return 1;
     }

@@ -181,11 +181,20 @@ bool openQx6(std::string_view command, const std::string &path, CQX6xDoc &doc)
 bool saveQx6(std::string_view command, const CQX6xDoc &doc, const std::string &path)
 {
     std::string error;
-    try {
-        if (writeDocument(path, doc.SaveToBytes(), error))
+    if (!isStandardStream(path)) {
+        if (doc.WriteFile(path, error))
             return true;
-    } catch (const ArchiveError &e) {
-        error = "\"" + path + "\" was not saved: " + e.what();
+    } else {
+        try {
+            doc.SaveTo([&error](std::string_view bytes) {
+                if (!WriteStandardOutput(bytes, error))
+                    throw ArchiveError(error);
+            });
+            return true;
+        } catch (const ArchiveError &e) {
+            if (error.empty())
+                error = std::string("the standard output was not written: ") + e.what();
+        }
     }
     std::cerr << "kelvane-cli " << command << ": " << error << "\n";
     return false;

@@ -19,10 +19,24 @@ constexpr std::size_t kSliceBytes = 256 * 1024;
 
 }  // namespace
 
+ArchiveWriter::ArchiveWriter(ArchiveSink sink, std::size_t sliceBytes)
+    : m_sink(std::move(sink)), m_sliceBytes(std::max<std::size_t>(sliceBytes, 1))
+{
+    m_bytes.reserve(m_sliceBytes);
+}
+
+void ArchiveWriter::finish()
+{
+    if (!m_sink || m_bytes.empty())
+        return;
+    m_sink(m_bytes);
+    m_bytes.clear();
+}
+
 void ArchiveWriter::writeU16(std::uint16_t v)
 {
     const char b[2] = {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)};
-    m_bytes.append(b, 2);
+    append(b, 2);
 }
 
 void ArchiveWriter::writeU32(std::uint32_t v)
@@ -30,7 +44,7 @@ void ArchiveWriter::writeU32(std::uint32_t v)
     char b[4];
     for (int i = 0; i < 4; ++i)
         b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    m_bytes.append(b, 4);
+    append(b, 4);
 }
 
 void ArchiveWriter::writeU64(std::uint64_t v)
@@ -38,7 +52,7 @@ void ArchiveWriter::writeU64(std::uint64_t v)
     char b[8];
     for (int i = 0; i < 8; ++i)
         b[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    m_bytes.append(b, 8);
+    append(b, 8);
 }
 
 void ArchiveWriter::writeDouble(double v)
@@ -48,7 +62,12 @@ void ArchiveWriter::writeDouble(double v)
 
 void ArchiveWriter::writeBytes(const void *data, std::size_t size)
 {
-    m_bytes.append(static_cast<const char *>(data), size);
+    if (m_sink && size >= m_sliceBytes) {
+        finish();
+        m_sink(std::string_view(static_cast<const char *>(data), size));
+        return;
+    }
+    append(static_cast<const char *>(data), size);
 }
 
 void ArchiveWriter::writeString(std::string_view text)

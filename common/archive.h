@@ -31,21 +31,34 @@ struct ArchiveObjectTag {
     std::uint32_t index = 0;   // NewObject: index given to the object; Reference: index referred to
 };
 
+// Where a writer hands its bytes a slice at a time (to a file, say). May throw ArchiveError.
+using ArchiveSink = std::function<void(std::string_view bytes)>;
+
 class ArchiveWriter {
 public:
+    // Keeps the whole archive in memory, for bytes() or takeBytes().
     ArchiveWriter() = default;
+    // Hands the bytes to `sink` as soon as `sliceBytes` of them have gathered, and a block of
+    // that size or more straight from where it lies, so that a large document is never held
+    // twice. finish() hands over what is left.
+    explicit ArchiveWriter(ArchiveSink sink, std::size_t sliceBytes = 256 * 1024);
 
     void reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
     const std::string &bytes() const { return m_bytes; }
     std::string takeBytes() { return std::move(m_bytes); }
+    void finish();
 
-    void writeU8(std::uint8_t v) { m_bytes.push_back(static_cast<char>(v)); }
+    void writeU8(std::uint8_t v)
+    {
+        m_bytes.push_back(static_cast<char>(v));
+        wrote();
+    }
     void writeU16(std::uint16_t v);
     void writeU32(std::uint32_t v);
     void writeI32(std::int32_t v) { writeU32(static_cast<std::uint32_t>(v)); }
     void writeU64(std::uint64_t v);
     void writeDouble(double v);
-    void writeBytes(std::string_view raw) { m_bytes.append(raw); }
+    void writeBytes(std::string_view raw) { writeBytes(raw.data(), raw.size()); }
     void writeBytes(const void *data, std::size_t size);
 
     // Length prefix: one byte below 255, else 0xFF + u16 below 0xFFFE, else 0xFF 0xFFFF + u32.
@@ -61,8 +74,20 @@ public:
 
 private:
     void writeIndexTag(std::uint32_t index, bool isClass);
+    void append(const char *data, std::size_t size)
+    {
+        m_bytes.append(data, size);
+        wrote();
+    }
+    void wrote()
+    {
+        if (m_sink && m_bytes.size() >= m_sliceBytes)
+            finish();
+    }
 
     std::string m_bytes;
+    ArchiveSink m_sink;
+    std::size_t m_sliceBytes = 0;
     std::uint32_t m_nextIndex = 1;
     std::unordered_map<std::string, std::uint32_t> m_classIndex;
     std::unordered_map<const void *, std::uint32_t> m_objectIndex;

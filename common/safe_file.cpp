@@ -108,37 +108,79 @@ bool CheckWritable(const std::string &path, std::string &error)
     return true;
 }
 
-bool WriteFileSafely(const std::string &requested, std::string_view bytes, std::string &error)
+OutputFile::~OutputFile()
 {
-    const std::string path = followLinks(requested);
-    std::string temp;
-    const int fd = createTemporary(path, temp, error);
-    if (fd < 0)
+    Discard();
+}
+
+void OutputFile::Discard()
+{
+    if (m_handle < 0)
+        return;
+    ::close(static_cast<int>(m_handle));
+    ::unlink(m_temp.c_str());
+    m_handle = -1;
+}
+
+bool OutputFile::Open(const std::string &requested, std::string &error)
+{
+    Discard();
+    m_path = followLinks(requested);
+    m_handle = createTemporary(m_path, m_temp, error);
+    return m_handle >= 0;
+}
+
+bool OutputFile::Write(std::string_view bytes, std::string &error)
+{
+    if (m_handle < 0) {
+        error = "cannot write " + m_path + ": the file is not open";
         return false;
-    const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-    const std::string failure = written ? std::string() : reason("cannot write " + path);
+    }
+    if (writeAll(static_cast<int>(m_handle), bytes))
+        return true;
+    error = reason("cannot write " + m_path);
+    Discard();
+    return false;
+}
+
+bool OutputFile::Commit(std::string &error)
+{
+    if (m_handle < 0) {
+        error = "cannot write " + m_path + ": the file is not open";
+        return false;
+    }
+    const int fd = static_cast<int>(m_handle);
+    m_handle = -1;
+    const bool written = ::fsync(fd) == 0;
+    const std::string failure = written ? std::string() : reason("cannot write " + m_path);
     if (::close(fd) != 0 && written) {
-        error = reason("cannot write " + path);
-        ::unlink(temp.c_str());
+        error = reason("cannot write " + m_path);
+        ::unlink(m_temp.c_str());
         return false;
     }
     if (!written) {
         error = failure;
-        ::unlink(temp.c_str());
+        ::unlink(m_temp.c_str());
         return false;
     }
-    if (::rename(temp.c_str(), path.c_str()) != 0) {
-        error = reason("cannot replace " + path);
-        ::unlink(temp.c_str());
+    if (::rename(m_temp.c_str(), m_path.c_str()) != 0) {
+        error = reason("cannot replace " + m_path);
+        ::unlink(m_temp.c_str());
         return false;
     }
     // The rename itself must reach the disk for the new file to survive a power cut.
-    const int dir = ::open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY);
+    const int dir = ::open(folderOf(m_path).c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
     return true;
+}
+
+bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error)
+{
+    OutputFile file;
+    return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 InputFile::~InputFile()

@@ -13,6 +13,31 @@
 // the permissions the umask gives, a replaced one keeps its own.
 bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error);
 
+// A file written a slice at a time, for documents too large to hold twice, the way
+// WriteFileSafely writes one: into a temporary file beside the target, which only Commit()
+// puts in the target's place. Until then the target is as it was; a file not committed is
+// removed when the OutputFile goes.
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+
+    // Each returns true on success; otherwise `error` says why, and the target is untouched.
+    bool Open(const std::string &path, std::string &error);
+    bool Write(std::string_view bytes, std::string &error);
+    // Flushes the file to disk and renames it over the target.
+    bool Commit(std::string &error);
+
+private:
+    void Discard();
+
+    std::string m_path;  // the target, links followed
+    std::string m_temp;
+    std::intptr_t m_handle = -1;  // a descriptor, or a Windows handle
+};
+
 // Whether WriteFileSafely could write `path` now (its folder exists and takes a new file, and
 // `path` is no folder); otherwise `error` says why. Lets a long job refuse before it starts.
 bool CheckWritable(const std::string &path, std::string &error);

@@ -106,28 +106,74 @@ bool CheckWritable(const std::string &path, std::string &error)
     return true;
 }
 
-bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error)
+OutputFile::~OutputFile()
 {
-    std::string temp;
-    const HANDLE file = createTemporary(path, temp, error);
+    Discard();
+}
+
+void OutputFile::Discard()
+{
+    if (m_handle == -1)
+        return;
+    CloseHandle(reinterpret_cast<HANDLE>(m_handle));
+    DeleteFileW(wide(m_temp).c_str());
+    m_handle = -1;
+}
+
+bool OutputFile::Open(const std::string &path, std::string &error)
+{
+    Discard();
+    m_path = path;
+    const HANDLE file = createTemporary(m_path, m_temp, error);
     if (file == INVALID_HANDLE_VALUE)
         return false;
-    const bool written = writeAll(file, bytes) && FlushFileBuffers(file);
-    const std::string failure = written ? std::string() : reason("cannot write " + path);
+    m_handle = reinterpret_cast<std::intptr_t>(file);
+    return true;
+}
+
+bool OutputFile::Write(std::string_view bytes, std::string &error)
+{
+    if (m_handle == -1) {
+        error = "cannot write " + m_path + ": the file is not open";
+        return false;
+    }
+    if (writeAll(reinterpret_cast<HANDLE>(m_handle), bytes))
+        return true;
+    error = reason("cannot write " + m_path);
+    Discard();
+    return false;
+}
+
+bool OutputFile::Commit(std::string &error)
+{
+    if (m_handle == -1) {
+        error = "cannot write " + m_path + ": the file is not open";
+        return false;
+    }
+    const HANDLE file = reinterpret_cast<HANDLE>(m_handle);
+    m_handle = -1;
+    const bool written = FlushFileBuffers(file);
+    const std::string failure = written ? std::string() : reason("cannot write " + m_path);
     CloseHandle(file);
     if (!written) {
         error = failure;
-        DeleteFileW(wide(temp).c_str());
+        DeleteFileW(wide(m_temp).c_str());
         return false;
     }
     // The rename reaches the disk before the call returns, so the new file survives a power cut.
-    if (!MoveFileExW(wide(temp).c_str(), wide(path).c_str(),
+    if (!MoveFileExW(wide(m_temp).c_str(), wide(m_path).c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = reason("cannot replace " + path);
-        DeleteFileW(wide(temp).c_str());
+        error = reason("cannot replace " + m_path);
+        DeleteFileW(wide(m_temp).c_str());
         return false;
     }
     return true;
+}
+
+bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error)
+{
+    OutputFile file;
+    return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
 }
 
 InputFile::~InputFile()

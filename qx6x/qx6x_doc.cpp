@@ -47,6 +47,13 @@ std::string CQX6xDoc::SaveToBytes() const
     return ar.takeBytes();
 }
 
+void CQX6xDoc::SaveTo(ArchiveSink sink) const
+{
+    ArchiveWriter ar(std::move(sink));
+    m_root.Serialize(ar);
+    ar.finish();
+}
+
 void CQX6xDoc::LoadFromBytes(std::string_view bytes)
 {
     ArchiveReader ar(bytes);
@@ -88,16 +95,28 @@ bool CQX6xDoc::Load(const std::string &path, std::string &error)
     return true;
 }
 
-bool CQX6xDoc::Save(const std::string &path, std::string &error)
+bool CQX6xDoc::WriteFile(const std::string &path, std::string &error) const
 {
-    std::string bytes;
+    OutputFile file;
+    if (!file.Open(path, error))
+        return false;
+    // The file is written a slice at a time from the elements, never built whole in memory first.
+    std::string writeFailure;
     try {
-        bytes = SaveToBytes();
+        SaveTo([&file, &writeFailure](std::string_view bytes) {
+            if (!file.Write(bytes, writeFailure))
+                throw ArchiveError(writeFailure);
+        });
     } catch (const ArchiveError &e) {
-        error = "\"" + path + "\" was not saved: " + e.what();
+        error = !writeFailure.empty() ? writeFailure : "\"" + path + "\" was not saved: " + e.what();
         return false;
     }
-    if (!WriteFileSafely(path, bytes, error))
+    return file.Commit(error);
+}
+
+bool CQX6xDoc::Save(const std::string &path, std::string &error)
+{
+    if (!WriteFile(path, error))
         return false;
     SetModifiedFlag(false);
     return true;

@@ -5,6 +5,7 @@
 // change of the modified flag.
 #pragma once
 
+#include "common/archive.h"
 #include "common/modified_flag.h"
 #include "common/observer_list.h"
 #include "qx6x/rep.h"
@@ -15,7 +16,6 @@
 #include <string_view>
 #include <vector>
 
-class ArchiveReader;
 class CQX6x;
 
 class CQX6xDoc {
@@ -41,11 +41,16 @@ public:
 
     // The file's bytes; a load replaces the root only when the whole file was read.
     std::string SaveToBytes() const;
+    // The same bytes handed to `sink` a slice at a time. Throws ArchiveError, or what `sink`
+    // throws.
+    void SaveTo(ArchiveSink sink) const;
     void LoadFromBytes(std::string_view bytes);  // throws ArchiveError
     // Both name the file and the cause in `error` on failure, and leave the document (and,
     // for a save, the file on disk) as it was.
     bool Load(const std::string &path, std::string &error);
     bool Save(const std::string &path, std::string &error);
+    // Save without clearing the modified flag: a copy written elsewhere.
+    bool WriteFile(const std::string &path, std::string &error) const;
 
     // True for the root and every folder below it.
     bool Contains(const CRep *folder) const { return folder == &m_root || m_root.Contains(folder); }

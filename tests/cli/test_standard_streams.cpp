@@ -195,6 +195,11 @@ TEST_F(CliStreams, WhatAStreamCannotTellOrKeepIsRefused)
         {"stats - nowhere --kind d50", "m.d50", 1,
          "kelvane-cli stats: the standard input: no object named \"nowhere\""},
         {"ls -", "m.d50", 2, "kelvane-cli ls: the standard input has no file name"},
+        // A document the standard output cannot take whole (a full disk) is a failure.
+        {"convert {DIR}b.qx6 - --to qx6 >/dev/full", "/dev/null", 1,
+         "kelvane-cli convert: cannot write the standard output"},
+        {"{QX62} bursts read --all -o - >/dev/full", "/dev/null", 1,
+         "kelvane-cli bursts read: cannot write the standard output"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.arguments);

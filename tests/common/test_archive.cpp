@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -341,6 +342,61 @@ TEST(Archive, APulledSourceShorterThanItsSizeIsAnError)
     ArchiveReader r(Trickle(cut, 1000), cut.size());
     EXPECT_THROW(r.requireItems(cut.size(), 2, "items"), ArchiveError);
     EXPECT_NO_THROW(r.requireItems(cut.size() / 2, 2, "items"));
+}
+
+// Writes one of everything to `w`, a block larger than any slice among them.
+void WriteOneOfEach(ArchiveWriter &w, const std::string &block)
+{
+    w.writeU8(7);
+    w.writeString(std::string(300, 't'));
+    w.writeBytes(block);
+    w.writeDouble(-2.5);
+    w.writeCount(70000);
+    int object = 0;
+    w.writeObjectTag(&object, "CThing", 1);
+    w.writeObjectTag(&object, "CThing", 1);
+    w.writeU32(0xCAFEBABE);
+}
+
+TEST(Archive, ASinkGetsTheWholeBytesInSlices)
+{
+    std::string block(5000, '\0');
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 31 % 251);
+    ArchiveWriter whole;
+    WriteOneOfEach(whole, block);
+
+    for (std::size_t slice : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, std::size_t{1} << 20}) {
+        std::string got;
+        std::vector<std::size_t> pieces;
+        bool blockPassedWhole = false;
+        ArchiveWriter w(
+            [&](std::string_view bytes) {
+                got.append(bytes);
+                pieces.push_back(bytes.size());
+                blockPassedWhole = blockPassedWhole || bytes.data() == block.data();
+            },
+            slice);
+        WriteOneOfEach(w, block);
+        w.finish();
+        w.finish();
+        EXPECT_TRUE(got == whole.bytes()) << slice;
+        EXPECT_TRUE(w.bytes().empty()) << slice;
+        // Nothing is held beyond a slice, bar the integer that just filled it; a raw block (a
+        // text, a class name, the large one) of a slice or more is handed over from where it
+        // lies, never copied.
+        for (std::size_t n : pieces)
+            EXPECT_TRUE(n < slice + 8 || n == 300 || n == 6 || n == block.size())
+                << slice << " " << n;
+        EXPECT_EQ(blockPassedWhole, slice <= block.size()) << slice;
+    }
+}
+
+TEST(Archive, WhatASinkThrowsStopsTheWriter)
+{
+    ArchiveWriter w([](std::string_view) { throw ArchiveError("disk full"); }, 16);
+    w.writeU64(1);
+    EXPECT_THROW(w.writeU64(2), ArchiveError);
 }
 
 }  // namespace

@@ -3,14 +3,20 @@
 
 #include "bytes.h"
 #include "common/archive.h"
+#include "common/safe_file.h"
 #include "qx6x/burst.h"
 #include "qx6x/clipboard.h"
 #include "qx6x/qx6x.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +79,13 @@ TEST(QX6xFile, ReadsAHandMadeFileAndWritesItBackIdentically)
     EXPECT_EQ(burst->ValueDecimalsAt(1), 3);
 
     EXPECT_EQ(doc.SaveToBytes(), file);
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("qx6x_hand_made_" + std::to_string(::getpid()) + ".qx6");
+    std::string error, saved;
+    ASSERT_TRUE(doc.Save(path.string(), error)) << error;
+    ASSERT_TRUE(ReadFileBytes(path.string(), saved, error)) << error;
+    std::filesystem::remove(path);
+    EXPECT_EQ(saved, file);
 }
 
 TEST(QX6xFile, SaveLoadKeepsEveryElementAndIsStable)
@@ -247,9 +260,13 @@ TEST(QX6xFile, LargeBurstsLoadFromTheFileByteForByte)
         burst->SetMeasurements(std::move(values), std::move(units), std::move(decimals));
         folder->Add(std::move(burst));
     }
-    std::string error;
+    std::string error, written;
     ASSERT_TRUE(doc.Save(path, error)) << error;
     const std::string bytes = doc.SaveToBytes();
+    // The file is written a slice at a time, and each burst's measurements straight from the
+    // burst: the bytes are those of the whole archive built in memory.
+    ASSERT_TRUE(ReadFileBytes(path, written, error)) << error;
+    EXPECT_TRUE(written == bytes);
 
     CQX6xDoc back;
     ASSERT_TRUE(back.Load(path, error)) << error;
@@ -271,6 +288,54 @@ TEST(QX6xFile, LargeBurstsLoadFromTheFileByteForByte)
     EXPECT_NE(error.find("missing.qx6"), std::string::npos) << error;
     EXPECT_FALSE(back.Load(dir.string(), error));
     EXPECT_NE(error.find("folder"), std::string::npos) << error;
+    std::filesystem::remove_all(dir);
+}
+
+// A save that fails part way (the file may grow no further, as on a full disk) leaves the
+// previous file as it was and nothing beside it; the document stays modified, and saves once
+// there is room.
+TEST(QX6xFile, ASaveThatFailsPartWayLeavesThePreviousFile)
+{
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("qx6x_full_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "doc.qx6").string();
+    CQX6xDoc doc;
+    doc.NewConfiguration(doc.Root());
+    std::string error, previous, back;
+    ASSERT_TRUE(doc.Save(path, error)) << error;
+    ASSERT_TRUE(ReadFileBytes(path, previous, error)) << error;
+
+    auto burst = std::make_unique<CBurst>();
+    const std::size_t n = 300000;  // 3 MB, many slices
+    burst->SetMeasurements(std::vector<double>(n, 1.5), std::vector<std::uint8_t>(n, 1),
+                           std::vector<std::uint8_t>(n, 2));
+    doc.Root().Add(std::move(burst));
+    doc.SetModifiedFlag();
+
+    rlimit was{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &was), 0);
+    const rlimit small{1 << 20, was.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool saved = doc.Save(path, error);
+    ::setrlimit(RLIMIT_FSIZE, &was);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_NE(error.find("cannot write " + path + ": " + std::strerror(EFBIG)), std::string::npos)
+        << error;
+    ASSERT_TRUE(ReadFileBytes(path, back, error)) << error;
+    EXPECT_EQ(back, previous);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_TRUE(doc.IsModified());
+
+    ASSERT_TRUE(doc.Save(path, error)) << error;
+    ASSERT_TRUE(ReadFileBytes(path, back, error)) << error;
+    EXPECT_TRUE(back == doc.SaveToBytes());
+    EXPECT_FALSE(doc.IsModified());
     std::filesystem::remove_all(dir);
 }
 

@@ -5,11 +5,12 @@
 // (the graph window on the burst's folder), and saving it again (in a process of its own, its
 // peak counted from the loaded document on; the file must come out byte for byte the same).
 // Each document is measured in a child process of its own, so that its peak memory (VmHWM) is
-// the program's and not the writer's.
+// the program's and not the writer's; so is `kelvane --plot` of the whole document to a picture.
 // Goals: showing a burst of 100 times the measurements takes at most 2 times as long, and the
 // peak with the burst shown and its graph open stays within 2.5 times the file's size.
 #include "family_bench.h"
 #include "graph/graph_view.h"
+#include "graph/plot_command.h"
 #include "qx6x/rep.h"
 #include "qx6x/ui/qx6x_document.h"
 #include "qx6x/ui/qx6x_frame.h"
@@ -38,6 +39,7 @@ constexpr double kShowGrowthLimit = 2.0;
 constexpr double kPeakLimit = 2.5;
 const char kChildOption[] = "--measure";
 const char kSaveOption[] = "--save";
+const char kPlotOption[] = "--measure-plot";
 const char kName[] = "bench_large_documents";
 
 void Write(const std::string &path, int measurements)
@@ -165,6 +167,21 @@ int Measure(int argc, char **argv)
     return 0;
 }
 
+// The child: plots the document's root folder as `kelvane --plot` does, and prints its peak.
+int MeasurePlot(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    const QTemporaryDir dir;
+    QString message;
+    const QString path = QString::fromLocal8Bit(argv[2]);
+    if (RunPlotCommand({QStringLiteral("--plot"), path, QStringLiteral("/"), QStringLiteral("-o"),
+                        dir.filePath(QStringLiteral("plot.png"))},
+                       message) != 0)
+        Fail(kName, message.toStdString());
+    std::printf("peak-plot %.0f\n", PeakBytes());
+    return 0;
+}
+
 using Figures = std::map<std::string, double>;
 
 Figures RunChild(const char *self, const char *option, const QString &path,
@@ -186,12 +203,13 @@ Figures RunChild(const char *self, const char *option, const QString &path,
     return figures;
 }
 
-// The window's figures and the save's, together.
+// The window's figures, the save's and the plot's, together.
 Figures Run(const char *self, const QString &path)
 {
     Figures figures = RunChild(self, kChildOption, path,
                                {"open", "show", "rows", "peak-shown", "scroll", "graph", "peak-graph"});
     figures.merge(RunChild(self, kSaveOption, path, {"loaded", "save", "peak-save"}));
+    figures.merge(RunChild(self, kPlotOption, path, {"peak-plot"}));
     if (!SameBytes(path, path + QStringLiteral(".saved")))
         Fail(kName, "saving " + path.toStdString() + " changed its bytes");
     return figures;
@@ -206,6 +224,8 @@ int main(int argc, char **argv)
         return Measure(argc, argv);
     if (argc == 3 && std::string(argv[1]) == kSaveOption)
         return MeasureSave(argv[2]);
+    if (argc == 3 && std::string(argv[1]) == kPlotOption)
+        return MeasurePlot(argc, argv);
 
     QTemporaryDir dir;
     const QString small = dir.filePath(QStringLiteral("small.qx6"));
@@ -220,10 +240,9 @@ int main(int argc, char **argv)
     std::printf("large documents: %d bursts of %d and of %d measurements (%.1f MB and %.1f MB)\n",
                 kBursts, kSmall, kLarge, smallBytes / 1e6, largeBytes / 1e6);
     std::printf("  %-22s %12s %12s %8s\n", "", "small", "large", "ratio");
-    for (const auto &[name, what] :
-         {std::pair("open", "open"), std::pair("show", "show a burst"),
-          std::pair("scroll", "scroll to its end"), std::pair("graph", "graph it"),
-          std::pair("save", "save")})
+    for (const auto &[name, what] : {std::pair("open", "open"), std::pair("show", "show a burst"),
+                                     std::pair("scroll", "scroll to its end"),
+                                     std::pair("graph", "graph it"), std::pair("save", "save")})
         std::printf("  %-22s %9.2f ms %9.2f ms %8.2f%s\n", what, a[name] * 1e3, b[name] * 1e3,
                     b[name] / a[name], std::string(name) == "show" ? "  (limit 2)" : "");
     std::printf("  %-22s %12.0f %12.0f\n", "rows of the list", a["rows"], b["rows"]);
@@ -237,6 +256,7 @@ int main(int argc, char **argv)
     peak("peak, saving", a["peak-save"], smallBytes, b["peak-save"], largeBytes);
     peak("  added by the save", a["peak-save"] - a["loaded"], smallBytes,
          b["peak-save"] - b["loaded"], largeBytes);
+    peak("peak, kelvane --plot", a["peak-plot"], smallBytes, b["peak-plot"], largeBytes);
     std::printf("  limit: %.1f x the file with a burst shown and its graph open\n", kPeakLimit);
 
     const bool over =

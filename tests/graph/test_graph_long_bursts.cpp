@@ -233,6 +233,7 @@ private slots:
         QApplication::sendEvent(&chart, &move);
         QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(grip.y())));
         QVERIFY2(at(2, 100020), qPrintable(view.CursorX(2)));
+        Screenshot(&view, QStringLiteral("long-burst-cursors"));
     }
 
     void aClosedFolderIsNotReadWhenDrawn()

@@ -21,6 +21,8 @@ void LineFit::Add(double x, double y)
 
 namespace {
 
+// Blocks small enough to stay in the cache.
+constexpr std::size_t kBlock = 1024;
 constexpr std::size_t kLanes = 4;
 using Lanes = std::array<double, kLanes>;
 
@@ -49,7 +51,6 @@ void LineFit::AddRange(const double *x, const double *y, std::size_t count)
     // As SeriesStats::AddRange: blocks that stay in the cache, each summarised by two
     // branch-free passes (its means, then the co-moments about them, corrected by the sums of
     // the deviations) and merged by Chan's update, without a division for every point.
-    constexpr std::size_t kBlock = 1024;
     for (std::size_t start = 0; start < count; start += kBlock) {
         const std::size_t size = std::min(count - start, kBlock);
         const double *bx = x + start;
@@ -87,6 +88,46 @@ void LineFit::AddRange(const double *x, const double *y, std::size_t count)
         part.m_meanY = meanY + Total(devY) / n;
         part.m_sxx = Total(sxx) - Total(devX) * Total(devX) / n;
         part.m_sxy = Total(sxy) - Total(devX) * Total(devY) / n;
+        Merge(part);
+    }
+}
+
+void LineFit::AddSteps(double x0, double step, const double *y, std::size_t count)
+{
+    // The x of a block are known without reading anything: their mean and their spread about
+    // it have closed forms, and a block whose values are all finite costs two passes over y
+    // alone. A block with a value to leave out goes the way of AddRange.
+    for (std::size_t start = 0; start < count; start += kBlock) {
+        const std::size_t size = std::min(count - start, kBlock);
+        const double *by = y + start;
+        const double first = x0 + static_cast<double>(start) * step;
+        Lanes sumY{};
+        EachPoint(size, [&](std::size_t lane, std::size_t k) { sumY[lane] += by[k]; });
+        // A sum that is not finite had a value that is not (or values near the largest double).
+        const double last = first + static_cast<double>(size - 1) * step;
+        if (!std::isfinite(Total(sumY)) || !std::isfinite(first) || !std::isfinite(last)) {
+            std::array<double, kBlock> x{};
+            for (std::size_t k = 0; k < size; ++k)
+                x[k] = first + static_cast<double>(k) * step;
+            AddRange(x.data(), by, size);
+            continue;
+        }
+        const auto n = static_cast<double>(size);
+        const double meanY = Total(sumY) / n;
+        const double centre = (n - 1.0) / 2.0;
+        Lanes devY{}, sky{};
+        EachPoint(size, [&](std::size_t lane, std::size_t k) {
+            const double dy = by[k] - meanY;
+            devY[lane] += dy;
+            sky[lane] += (static_cast<double>(k) - centre) * dy;
+        });
+        LineFit part;
+        part.m_count = size;
+        part.m_meanX = first + centre * step;
+        part.m_meanY = meanY + Total(devY) / n;
+        // The indexes' deviations sum to nothing, so the co-moment needs no correction.
+        part.m_sxx = step * step * n * (n * n - 1.0) / 12.0;
+        part.m_sxy = step * Total(sky);
         Merge(part);
     }
 }

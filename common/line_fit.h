@@ -12,6 +12,8 @@ public:
     void Add(double x, double y);
     // As Add for each of the `count` points (x[k], y[k]), several times faster on long series.
     void AddRange(const double *x, const double *y, std::size_t count);
+    // As AddRange for the points (x0 + k * step, y[k]), evenly spaced, and faster still.
+    void AddSteps(double x0, double step, const double *y, std::size_t count);
     // As if every point added to `other` had been added here.
     void Merge(const LineFit &other);
 

@@ -95,12 +95,9 @@ std::optional<double> DisplaySlope(const CBurst &burst, const TimeWindow &window
         return std::nullopt;
     // The line is fitted in ohms: the unit scales its slope and nothing else.
     LineFit fit;
-    std::array<double, kRun> times{};
     ForEachRun(burst, IndexesIn(burst, window),
                [&](std::size_t first, const double *values, std::size_t n) {
-                   for (std::size_t i = 0; i < n; ++i)
-                       times[i] = burst.TimeAt(first + i);
-                   fit.AddRange(times.data(), values, n);
+                   fit.AddSteps(burst.TimeAt(first), burst.measDelay, values, n);
                });
     const std::optional<double> slope = fit.Slope();
     return slope ? std::optional(*slope / qx6x::UnitMultiplier(burst.displayUnit)) : std::nullopt;

@@ -191,3 +191,34 @@ TEST(LineFit, RangesAndMergesFitAsPointByPoint)
     EXPECT_EQ(none.Count(), 0u) << "the only point is not a number";
     EXPECT_FALSE(none.Slope());
 }
+
+TEST(LineFit, EvenlySpacedPointsFitAsPointByPoint)
+{
+    // Hours into a burst, in blocks with and without values left out, and a last short block.
+    std::vector<double> y;
+    for (int k = 0; k < 3500; ++k)
+        y.push_back(1e-5 + 1e-12 * (36000.0 + k * 0.5) + (k % 3 ? 1e-14 : -2e-14));
+    const struct {
+        std::string name;
+        std::vector<std::size_t> leftOut;
+    } cases[] = {{"every value a number", {}}, {"values left out", {0u, 1500u, 3499u}}};
+    for (const auto &c : cases) {
+        std::vector<double> values = y;
+        for (const std::size_t k : c.leftOut)
+            values[k] = kNaN;
+        LineFit single;
+        for (std::size_t k = 0; k < values.size(); ++k)
+            single.Add(36000.0 + static_cast<double>(k) * 0.5, values[k]);
+        LineFit stepped;
+        stepped.AddSteps(36000.0, 0.5, values.data(), values.size());
+        EXPECT_EQ(stepped.Count(), single.Count()) << c.name;
+        EXPECT_NEAR(*stepped.Slope(), *single.Slope(), 1e-12 * 1e-6) << c.name;
+    }
+
+    LineFit timeless;
+    timeless.AddSteps(kInf, 0.5, y.data(), y.size());
+    EXPECT_EQ(timeless.Count(), 0u) << "no x is a number";
+    LineFit still;
+    still.AddSteps(2.0, 0.0, y.data(), 10);
+    EXPECT_FALSE(still.Slope()) << "every x the same";
+}

@@ -2,6 +2,7 @@
 #include "graph/burst_extremes.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -17,23 +18,26 @@ BurstExtremes::BurstExtremes(const BurstMeasurements &measurements) : m_measurem
     // much as reading the measurement.
     double lowest = 0;
     double highest = 0;
-    for (int k = 0; k < count; ++k) {
-        double time = 0;
-        double value = 0;
-        if (!m_measurements.At(k, time, value)) {
-            ++m_skipped;
-            continue;
-        }
-        Extremes &run = runs[static_cast<std::size_t>(k / kRun)];
-        if (run.lowest < 0) {
-            run = {k, k};
-            lowest = highest = value;
-        } else if (value < lowest) {
-            run.lowest = k;
-            lowest = value;
-        } else if (value > highest) {
-            run.highest = k;
-            highest = value;
+    std::array<double, kRun> values{};
+    for (int first = 0; first < count; first += kRun) {
+        const int size = std::min(kRun, count - first);
+        m_measurements.CopyValues(first, size, values.data());
+        Extremes &run = runs[static_cast<std::size_t>(first / kRun)];
+        for (int i = 0; i < size; ++i) {
+            const int k = first + i;
+            const double value = values[static_cast<std::size_t>(i)];
+            if (!BurstMeasurements::IsPoint(m_measurements.Time(k), value)) {
+                ++m_skipped;
+            } else if (run.lowest < 0) {
+                run = {k, k};
+                lowest = highest = value;
+            } else if (value < lowest) {
+                run.lowest = k;
+                lowest = value;
+            } else if (value > highest) {
+                run.highest = k;
+                highest = value;
+            }
         }
     }
     m_levels.push_back(std::move(runs));

@@ -23,11 +23,18 @@ double BurstMeasurements::Value(int k) const
     return m_burst->ValueAt(static_cast<std::size_t>(k)) / m_multiplier;
 }
 
+void BurstMeasurements::CopyValues(int first, int count, double *out) const
+{
+    m_burst->CopyValues(static_cast<std::size_t>(first), static_cast<std::size_t>(count), out);
+    for (int i = 0; i < count; ++i)
+        out[i] /= m_multiplier;
+}
+
 bool BurstMeasurements::At(int k, double &time, double &value) const
 {
     time = Time(k);
     value = Value(k);
-    return std::isfinite(time) && std::isfinite(value);
+    return IsPoint(time, value);
 }
 
 bool BurstMeasurements::HasPoint(int k) const

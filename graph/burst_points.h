@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVector>
+#include <cmath>
 #include <cstddef>
 #include <qcustomplot.h>
 
@@ -24,6 +25,14 @@ public:
     int Count() const { return m_count; }
     double Time(int k) const { return static_cast<double>(k) * m_delay; }
     double Value(int k) const;
+    // Measurements first to first + count - 1 in the display unit, into `out`; far quicker than
+    // one by one.
+    void CopyValues(int first, int count, double *out) const;
+    // Whether a measurement at `time` of `value` has a point.
+    static bool IsPoint(double time, double value)
+    {
+        return std::isfinite(time) && std::isfinite(value);
+    }
     // Fills `time` and `value` and says whether measurement k has a point.
     bool At(int k, double &time, double &value) const;
     bool HasPoint(int k) const;

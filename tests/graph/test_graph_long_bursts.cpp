@@ -3,6 +3,7 @@
 // the chart must look the same, scale the same and give the cursors the same measurements as
 // with every point held.
 #include "graph/burst_curve.h"
+#include "graph/burst_extremes.h"
 #include "graph/burst_list.h"
 #include "graph_fixture.h"
 
@@ -234,6 +235,51 @@ private slots:
         QTest::mouseRelease(&chart, Qt::LeftButton, Qt::NoModifier, QPoint(int(x), int(grip.y())));
         QVERIFY2(at(2, 100020), qPrintable(view.CursorX(2)));
         Screenshot(&view, QStringLiteral("long-burst-cursors"));
+    }
+
+    void theExtremesOfAnyStretchAreThoseOfItsMeasurements()
+    {
+        // Coarse values, so that extremes repeat and the first of them must be the one found;
+        // long enough for three levels of runs.
+        auto burst = MakeBurst("coarse", 1, 1);
+        const int count = 300000;
+        std::vector<double> values(count);
+        for (int k = 0; k < count; ++k)
+            values[k] =
+                static_cast<double>(k * 7919LL % 1009 / 100) + (k % 5000 == 17 ? std::nan("") : 0);
+        burst->SetMeasurements(values, std::vector<std::uint8_t>(count, 1),
+                               std::vector<std::uint8_t>(count, 0));
+        const BurstMeasurements measurements(*burst);
+        const BurstExtremes extremes(measurements);
+        QCOMPARE(extremes.Skipped(), std::size_t{60});
+
+        std::vector<std::pair<int, int>> stretches{
+            {0, count}, {0, 64}, {63, 65},           {64, 4096},      {1, 4097}, {4095, 262145},
+            {17, 18},   {0, 0},  {count - 1, count}, {262144, count}, {5, 3}};
+        std::uint32_t seed = 12345;
+        auto next = [&seed](int below) {
+            seed = seed * 1664525u + 1013904223u;
+            return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(below));
+        };
+        for (int i = 0; i < 150; ++i) {
+            const int first = next(count);
+            stretches.emplace_back(first, first + 1 + next(i % 3 == 0 ? count - first : 9000));
+        }
+        for (const auto &[first, end] : stretches) {
+            int lowest = -1;
+            int highest = -1;
+            for (int k = first; k < std::min(end, count); ++k) {
+                if (!measurements.HasPoint(k))
+                    continue;
+                if (lowest < 0 || values[k] < values[lowest])
+                    lowest = k;
+                if (highest < 0 || values[k] > values[highest])
+                    highest = k;
+            }
+            const BurstExtremes::Extremes found = extremes.Of(first, end);
+            const QByteArray where = QByteArray::number(first) + " to " + QByteArray::number(end);
+            QVERIFY2(found.lowest == lowest && found.highest == highest, where.constData());
+        }
     }
 
     void aClosedFolderIsNotReadWhenDrawn()

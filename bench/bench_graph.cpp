@@ -204,7 +204,8 @@ int main(int argc, char **argv)
                 firstRatio <= kFirstPaintLimit ? "ok" : "OVER THE LIMIT");
     const double dragRatio = drag / bareReplot;
     std::printf("  one cursor drag event          %9.2f ms  ratio %5.2f (limit %.1f) %s\n",
-                drag * 1e3, dragRatio, kDragLimit, dragRatio <= kDragLimit ? "ok" : "OVER THE LIMIT");
+                drag * 1e3, dragRatio, kDragLimit,
+                dragRatio <= kDragLimit ? "ok" : "OVER THE LIMIT");
     std::printf("  cursor 2 at X=%s\n", qPrintable(view.CursorX(2)));
     return replotRatio <= kReplotLimit && firstRatio <= kFirstPaintLimit && dragRatio <= kDragLimit
                ? 0

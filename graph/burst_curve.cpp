@@ -126,7 +126,7 @@ void CBurstCurve::Sample()
     std::vector<int> chosen;
     for (int first = begin; first <= last;) {
         const int end = std::clamp(m.FirstFrom(start + width), first + 1, last + 1);
-        AddColumn(points, chosen, first, end, now.markers);
+        AddColumn(points, chosen, first, end, now);
         first = m.NextPoint(end);
         if (first <= last)
             start = columnStart(first);
@@ -135,7 +135,7 @@ void CBurstCurve::Sample()
 }
 
 void CBurstCurve::AddColumn(QVector<QCPGraphData> &points, std::vector<int> &chosen, int first,
-                            int end, bool markers) const
+                            int end, const Sampling &sampling) const
 {
     const int lastPoint = m_measurements.PreviousPoint(end - 1);
     if (lastPoint == first) {
@@ -145,12 +145,14 @@ void CBurstCurve::AddColumn(QVector<QCPGraphData> &points, std::vector<int> &cho
     const BurstExtremes::Extremes extremes = m_extremes->Of(first, end);
     // Four points even where some coincide, so that the chart keeps sampling the column.
     chosen.assign({first, extremes.lowest, extremes.highest, lastPoint});
-    if (markers) {
-        // As markers, a column shows about one point for every 4 pixels of its height.
+    if (sampling.markers) {
+        // As markers, a column shows about one point for every 4 pixels of its height on the
+        // chart (no more than the chart is high, however far the scale is zoomed in).
         const QCPAxis *values = valueAxis();
         const double height =
-            std::abs(values->coordToPixel(m_measurements.Value(extremes.lowest)) -
-                     values->coordToPixel(m_measurements.Value(extremes.highest)));
+            std::min(std::abs(values->coordToPixel(m_measurements.Value(extremes.lowest)) -
+                              values->coordToPixel(m_measurements.Value(extremes.highest))),
+                     std::abs(sampling.bottom - sampling.top));
         const int measurements = end - first;
         const int step =
             height > 0 ? static_cast<int>(std::lround(std::clamp(

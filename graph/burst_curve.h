@@ -56,7 +56,7 @@ private:
     void Sample();
     // Adds the points that stand for measurements first to end - 1, one pixel column.
     void AddColumn(QVector<QCPGraphData> &points, std::vector<int> &chosen, int first, int end,
-                   bool markers) const;
+                   const Sampling &sampling) const;
     void Add(QVector<QCPGraphData> &points, int k) const;
 
     BurstMeasurements m_measurements;

@@ -5,6 +5,7 @@
 #include "graph/burst_curve.h"
 #include "graph/burst_extremes.h"
 #include "graph/burst_list.h"
+#include "graph/plot_colours.h"
 #include "graph_fixture.h"
 
 #include <QCheckBox>
@@ -82,6 +83,34 @@ struct WholeCurve {
     QCPGraph *whole = nullptr;
 };
 
+struct Difference {
+    // Pixels of the curve's colour in the whole drawing, and pixels that differ.
+    int curve = 0;
+    int differing = 0;
+    // Pixel columns where one drawing has the curve and the other has not.
+    int columnsMissing = 0;
+};
+
+Difference Compare(const QImage &whole, const QImage &sampled)
+{
+    Difference difference;
+    const QRgb colour = PlotColour(0).rgb();
+    for (int x = 0; x < whole.width(); ++x) {
+        bool inWhole = false;
+        bool inSampled = false;
+        for (int y = 0; y < whole.height(); ++y) {
+            const QRgb a = whole.pixel(x, y);
+            const QRgb b = sampled.pixel(x, y);
+            difference.curve += a == colour;
+            difference.differing += a != b;
+            inWhole = inWhole || a == colour;
+            inSampled = inSampled || b == colour;
+        }
+        difference.columnsMissing += inWhole != inSampled;
+    }
+    return difference;
+}
+
 const CBurst &FirstBurst(const GraphRun &run)
 {
     return *static_cast<const CBurst *>(run.folder->GetAt(0));
@@ -132,25 +161,40 @@ private slots:
         const struct {
             double lower, upper;
             bool markers;
-        } views[] = {{700, 900, false},   {1234, 1235.3, false}, {1499.7, 1500.3, false},
-                     {1400, 1600, false}, {777.5, 777.9, false}, {0, 2000.01, false},
-                     {0.01, 4.2, false},  {1990.5, 2100, false}, {700, 900, true}};
+            // The vertical scale zoomed in, or left fitted.
+            QCPRange values;
+        } views[] = {
+            {700, 900, false, {}},   {1234, 1235.3, false, {}},     {1499.7, 1500.3, false, {}},
+            {1400, 1600, false, {}}, {777.5, 777.9, false, {}},     {0, 2000.01, false, {}},
+            {0.01, 4.2, false, {}},  {1990.5, 2100, false, {}},     {700, 900, true, {}},
+            {0, 2000.01, true, {}},  {700, 900, true, {0.95, 1.05}}};
         for (const auto &shown : views) {
             view.findChild<QCheckBox *>(QStringLiteral("connectPoints"))
                 ->setChecked(!shown.markers);
             curves.whole->setLineStyle(curves.sampled->lineStyle());
             curves.whole->setScatterStyle(curves.sampled->scatterStyle());
             chart.xAxis->setRange(shown.lower, shown.upper);
+            if (shown.values != QCPRange())
+                view.ScaleAxis(1)->setRange(shown.values);
             curves.Show(true);
             const QImage all = Drawn(chart);
             curves.Show(false);
             const QImage sampled = Drawn(chart);
-            if (shown.markers) {
-                Screenshot(all, QStringLiteral("long-burst-markers-whole"));
-                Screenshot(sampled, QStringLiteral("long-burst-markers-sampled"));
+            const QString name = QStringLiteral("%1 to %2").arg(shown.lower).arg(shown.upper);
+            if (shown.values == QCPRange()) {
+                QVERIFY2(sampled == all, qPrintable(name));
+                continue;
             }
-            QVERIFY2(sampled == all,
-                     qPrintable(QStringLiteral("%1 to %2").arg(shown.lower).arg(shown.upper)));
+            // Zoomed in, the chart thins the markers by what it shows of each column, which
+            // only the whole burst tells exactly: a few markers differ, none is missing.
+            Screenshot(all, QStringLiteral("long-burst-markers-zoomed-whole"));
+            Screenshot(sampled, QStringLiteral("long-burst-markers-zoomed-sampled"));
+            const Difference difference = Compare(all, sampled);
+            QVERIFY2(difference.differing * 20 < difference.curve,
+                     qPrintable(name + QStringLiteral(": %1 of %2 pixels differ")
+                                           .arg(difference.differing)
+                                           .arg(difference.curve)));
+            QVERIFY2(difference.columnsMissing == 0, qPrintable(name));
         }
     }
 

@@ -7,6 +7,7 @@
 #include "qx6x/value_texts.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -60,6 +61,30 @@ void CBurst::CopyValues(std::size_t first, std::size_t count, double *out) const
         throw std::out_of_range("a burst's measurements were asked for past its last");
     for (std::size_t i = 0; i < count; ++i)
         out[i] = m_measurements[first + i].Value();
+}
+
+SeriesStats CBurst::ValueStats(std::size_t first, std::size_t last) const
+{
+    if (first > last || last > m_measurements.size())
+        throw std::out_of_range("a burst's measurements were asked for past its last");
+    SeriesStats stats;
+    // The values are stored as bytes; they are added a cache-sized run at a time.
+    std::array<double, 1024> run{};
+    for (std::size_t k = first; k < last; k += run.size()) {
+        const std::size_t n = std::min(run.size(), last - k);
+        CopyValues(k, n, run.data());
+        stats.AddRange(run.data(), n);
+    }
+    return stats;
+}
+
+const SeriesStats &CBurst::ValueStats() const
+{
+    if (m_valueStatsRevision != m_revision) {
+        m_valueStats = ValueStats(0, m_measurements.size());
+        m_valueStatsRevision = m_revision;
+    }
+    return m_valueStats;
 }
 
 void CBurst::Serialize(ArchiveWriter &ar) const

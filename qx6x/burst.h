@@ -3,6 +3,7 @@
 // under which it was taken and the statistics the instrument sent with it.
 #pragma once
 
+#include "common/series_stats.h"
 #include "qx6x/obj_qx6x.h"
 
 #include <array>
@@ -46,6 +47,13 @@ public:
     // made apart, so that what was read from a burst is known to be stale even when the
     // allocator hands a freed burst's or array's memory out again.
     std::uint64_t Revision() const { return m_revision; }
+    // The figures of measurements first to last - 1 in ohms; throws std::out_of_range past
+    // the last.
+    SeriesStats ValueStats(std::size_t first, std::size_t last) const;
+    // The figures of all of them, worked out once for each revision: a folder shown again
+    // reads none of its bursts' measurements. Like the rest of a document, read from one
+    // thread at a time.
+    const SeriesStats &ValueStats() const;
 
     // Seconds from the start of the burst to measurement i.
     double TimeAt(std::size_t i) const { return static_cast<double>(i) * measDelay; }
@@ -118,4 +126,7 @@ private:
 
     std::vector<StoredMeasurement> m_measurements;
     std::uint64_t m_revision = NextRevision();
+    // What ValueStats() gave, and for which revision: 0, which no burst ever has, for none.
+    mutable SeriesStats m_valueStats;
+    mutable std::uint64_t m_valueStatsRevision = 0;
 };

@@ -74,9 +74,8 @@ BurstStats SummariseBurst(const CBurst &burst, const TimeWindow &window)
 {
     BurstStats stats;
     const IndexRange range = IndexesIn(burst, window);
-    ForEachRun(burst, range, [&](std::size_t, const double *values, std::size_t n) {
-        stats.values.AddRange(values, n);
-    });
+    stats.values =
+        window.Restricts() ? burst.ValueStats(range.first, range.last) : burst.ValueStats();
     if (stats.values.Count() == 0 || !HasTimeBase(burst))
         return stats;
     std::size_t first = range.first;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -88,6 +89,40 @@ TEST(Burst, RevisionChangesWithTheMeasurementsAndDiffersBetweenBursts)
     EXPECT_NE(loaded.Revision(), made);
     EXPECT_NE(loaded.Revision(), b.Revision());
     EXPECT_NE(CBurst().Revision(), CBurst().Revision());
+}
+
+// The figures a burst keeps of its measurements are always those of the measurements it has:
+// replaced by a program or by a load, they are worked out again.
+TEST(Burst, ValueStatsFollowTheMeasurements)
+{
+    CBurst b = SampleBurst();
+    b.SetMeasurements({1.0, 2.0, 3.0}, {0, 0, 0}, {3, 3, 3});
+    EXPECT_EQ(b.ValueStats().Count(), 3u);
+    EXPECT_DOUBLE_EQ(*b.ValueStats().Mean(), 2.0);
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    b.SetMeasurements({5.0, nan, 7.0, 9.0, 11.0}, {0, 0, 0, 0, 0}, {3, 3, 3, 3, 3});
+    EXPECT_EQ(b.ValueStats().Count(), 4u);
+    EXPECT_EQ(b.ValueStats().Skipped(), 1u);
+    EXPECT_DOUBLE_EQ(*b.ValueStats().Mean(), 8.0);
+    EXPECT_DOUBLE_EQ(*b.ValueStats().Maximum(), 11.0);
+
+    const SeriesStats part = b.ValueStats(1, 3);
+    EXPECT_EQ(part.Count(), 1u);
+    EXPECT_EQ(part.Skipped(), 1u);
+    EXPECT_DOUBLE_EQ(*part.Minimum(), 7.0);
+    EXPECT_EQ(b.ValueStats(5, 5).Count(), 0u);
+    EXPECT_THROW(b.ValueStats(3, 6), std::out_of_range);
+    EXPECT_THROW(b.ValueStats(3, 2), std::out_of_range);
+
+    ArchiveWriter w;
+    b.Serialize(w);
+    CBurst loaded = SampleBurst();
+    EXPECT_EQ(loaded.ValueStats().Count(), 3u);
+    ArchiveReader r(w.bytes());
+    loaded.Serialize(r, 1);
+    EXPECT_EQ(loaded.ValueStats().Count(), 4u);
+    EXPECT_DOUBLE_EQ(*loaded.ValueStats().Mean(), 8.0);
 }
 
 TEST(Burst, EmptyBurst)

@@ -53,26 +53,43 @@ CQX6xListModel::CQX6xListModel(std::function<InstrumentType()> instrument, QObje
 {
 }
 
+CQX6xListModel::Layout CQX6xListModel::LayoutOf(const CObjQX6x &element)
+{
+    if (dynamic_cast<const CQX6x *>(&element))
+        return Layout::ConfigurationParameters;
+    if (dynamic_cast<const CBurst *>(&element))
+        return Layout::BurstMeasurements;
+    return Layout::FolderContents;
+}
+
 void CQX6xListModel::Show(CObjQX6x *element)
 {
     beginResetModel();
+    Forget();
     m_shown = element;
+    m_layout = LayoutOf(*element);
+    if (m_layout == Layout::FolderContents)
+        FillFolder();
+    else
+        FillLines();
+    endResetModel();
+}
+
+void CQX6xListModel::Clear()
+{
+    beginResetModel();
+    Forget();
+    endResetModel();
+}
+
+void CQX6xListModel::Forget()
+{
+    m_shown = nullptr;
     m_folder.clear();
     m_order.clear();
     m_lines.clear();
     m_burst = nullptr;
     m_measurements = 0;
-    if (dynamic_cast<CQX6x *>(element)) {
-        m_layout = Layout::ConfigurationParameters;
-        FillLines();
-    } else if (dynamic_cast<CBurst *>(element)) {
-        m_layout = Layout::BurstMeasurements;
-        FillLines();
-    } else {
-        m_layout = Layout::FolderContents;
-        FillFolder();
-    }
-    endResetModel();
 }
 
 void CQX6xListModel::FillFolder()

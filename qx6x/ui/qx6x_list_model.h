@@ -32,6 +32,10 @@ public:
     // Shows element (a folder, a configuration or a burst), in place of every row before: the
     // rows being replaced may stand for elements that are already gone, and none is read.
     void Show(CObjQX6x *element);
+    // Shows no row, until the next Show.
+    void Clear();
+    // The layout Show gives element.
+    static Layout LayoutOf(const CObjQX6x &element);
     Layout CurrentLayout() const { return m_layout; }
     CObjQX6x *ShownElement() const { return m_shown; }
     // The element behind a row: a folder's element, else the element shown.
@@ -66,6 +70,7 @@ private:
         bool differs = false;
     };
 
+    void Forget();
     void FillFolder();
     void FillLines();
     bool Less(const FolderRow &a, const FolderRow &b, int column) const;

@@ -9,8 +9,10 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPalette>
-#include <QSignalBlocker>
+#include <QScrollBar>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
 
 namespace {
@@ -18,25 +20,45 @@ namespace {
 const QString kFolderColumnsKey = QStringLiteral("QX6x/FolderColumns");
 const QString kParameterColumnsKey = QStringLiteral("QX6x/ParameterColumns");
 
+// The view frames the current row whole; its cells frame nothing of their own.
+class RowFocusDelegate : public LabelDelegate {
+public:
+    using LabelDelegate::LabelDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        LabelDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 }  // namespace
 
 CQX6xListView::CQX6xListView(CQX6xDocument *document, CQX6xTreeView *tree,
                              std::function<InstrumentType()> instrument, QWidget *parent)
-    : QTreeView(parent), m_document(document), m_tree(tree),
+    : QTableView(parent), m_document(document), m_tree(tree),
       m_model(new CQX6xListModel(std::move(instrument), this))
 {
     setObjectName(QStringLiteral("CQX6xListView"));
     setModel(m_model);
     setAccessibleName(tr("Contents of the selected folder"));
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAllColumnsShowFocus(true);
+    setShowGrid(false);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setEditTriggers(QAbstractItemView::EditKeyPressed);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setIconSize(QSize(16, 16));
     setBackgroundRole(QPalette::Base);
+    verticalHeader()->hide();
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setMinimumSectionSize(1);
+    header()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header()->setHighlightSections(false);
+    header()->setStretchLastSection(true);
     header()->setSectionsMovable(false);
     header()->setSectionsClickable(true);
     connect(header(), &QHeaderView::sectionClicked, this, &CQX6xListView::SortBy);
@@ -46,7 +68,7 @@ CQX6xListView::CQX6xListView(CQX6xDocument *document, CQX6xTreeView *tree,
         if (!m_settingWidths && column + 1 < m_model->columnCount())
             layout::StoreColumnWidths(ColumnsKey(), *header());
     });
-    setItemDelegate(new LabelDelegate(
+    setItemDelegate(new RowFocusDelegate(
         [this](const QModelIndex &index, const QString &text) { Rename(index, text); }, this));
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &CQX6xListView::SelectionChanged);
@@ -92,13 +114,16 @@ void CQX6xListView::Refill()
     // What was selected may be gone: the selection is let go of before any row is read.
     selectionModel()->clear();
     CObjQX6x *selected = m_tree->SelectedElement();
+    CObjQX6x *element = selected ? selected : &m_document->Doc().Root();
     m_settingWidths = true;
-    {
-        // Told of the new columns, the list would lay out every row for them, only to do it
-        // again for the new rows: a burst's million rows are laid out once, after the reset.
-        const QSignalBlocker quiet(header());
-        m_model->Show(selected ? selected : &m_document->Doc().Root());
+    // Rows as high as the first, as in a tree list: a folder's have icons, other rows none.
+    const int height = RowHeight(CQX6xListModel::LayoutOf(*element) == Layout::FolderContents);
+    if (height != verticalHeader()->defaultSectionSize()) {
+        // Each row there is would be resized and tell the view so on its own: the rows go first.
+        m_model->Clear();
+        verticalHeader()->setDefaultSectionSize(height);
     }
+    m_model->Show(element);
     header()->setSortIndicatorShown(CurrentLayout() == Layout::FolderContents && m_sortColumn >= 0);
     SetColumnWidths();
     m_settingWidths = false;
@@ -109,6 +134,20 @@ void CQX6xListView::Refill()
 QString CQX6xListView::ColumnsKey() const
 {
     return CurrentLayout() == Layout::FolderContents ? kFolderColumnsKey : kParameterColumnsKey;
+}
+
+int CQX6xListView::RowHeight(bool icons) const
+{
+    // What the delegate would ask of the style for a cell of one line, with an icon or without.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features = QStyleOptionViewItem::HasDisplay;
+    option.text = QStringLiteral("X");
+    if (icons) {
+        option.features |= QStyleOptionViewItem::HasDecoration;
+        option.decorationSize = iconSize();
+    }
+    return style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), this).height();
 }
 
 void CQX6xListView::SetColumnWidths()
@@ -184,4 +223,66 @@ void CQX6xListView::contextMenuEvent(QContextMenuEvent *event)
     const QPoint pos = event->reason() == QContextMenuEvent::Mouse ? event->globalPos()
                                                                    : mapToGlobal(QPoint(5, 5));
     emit ContextMenuRequested(pos);
+}
+
+QModelIndex CQX6xListView::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int rows = m_model->rowCount();
+    const int column = std::max(currentIndex().column(), 0);
+    switch (action) {
+    case MoveHome: return m_model->index(0, column);
+    case MoveEnd: return m_model->index(rows - 1, column);
+    case MoveLeft:
+    case MoveRight: {
+        QScrollBar *bar = horizontalScrollBar();
+        bar->setValue(bar->value() + (action == MoveLeft ? -1 : 1) * bar->singleStep());
+        return currentIndex();
+    }
+    default: return QTableView::moveCursor(action, modifiers);
+    }
+}
+
+void CQX6xListView::paintEvent(QPaintEvent *event)
+{
+    QTableView::paintEvent(event);
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || !(hasFocus() || viewport()->hasFocus()))
+        return;
+    QStyleOptionViewItem view;
+    initViewItemOption(&view);
+    QStyleOptionFocusRect frame;
+    frame.QStyleOption::operator=(view);
+    frame.state |= QStyle::State_KeyboardFocusChange;
+    const QPalette::ColorGroup group = isEnabled() ? QPalette::Normal : QPalette::Disabled;
+    frame.backgroundColor = palette().color(
+        group, selectionModel()->isSelected(current) ? QPalette::Highlight : QPalette::Window);
+    frame.rect = QRect(-header()->offset(), rowViewportPosition(current.row()), header()->length(),
+                       rowHeight(current.row()));
+    QPainter painter(viewport());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+}
+
+void CQX6xListView::UpdateRow(int row)
+{
+    if (row >= 0)
+        viewport()->update(QRect(0, rowViewportPosition(row), viewport()->width(), rowHeight(row)));
+}
+
+void CQX6xListView::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    QTableView::currentChanged(current, previous);
+    UpdateRow(previous.row());
+    UpdateRow(current.row());
+}
+
+void CQX6xListView::focusInEvent(QFocusEvent *event)
+{
+    QTableView::focusInEvent(event);
+    UpdateRow(currentIndex().row());
+}
+
+void CQX6xListView::focusOutEvent(QFocusEvent *event)
+{
+    QTableView::focusOutEvent(event);
+    UpdateRow(currentIndex().row());
 }

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CQX6xListView: the list beside the folder tree. It shows what the tree selects: a folder's
-// elements, a configuration's parameters, or a burst's header and measurements.
+// elements, a configuration's parameters, or a burst's header and measurements. A table that
+// looks and answers the keys as a tree list does: a tree keeps an entry for every row, and a
+// burst can have millions.
 #pragma once
 
 #include "common/instrument_type.h"
 #include "qx6x/ui/qx6x_list_model.h"
 
-#include <QTreeView>
+#include <QTableView>
 #include <functional>
 #include <vector>
 
@@ -15,7 +17,7 @@ class CQX6x;
 class CQX6xDocument;
 class CQX6xTreeView;
 
-class CQX6xListView : public QTreeView {
+class CQX6xListView : public QTableView {
     Q_OBJECT
 public:
     using Layout = CQX6xListModel::Layout;
@@ -25,6 +27,8 @@ public:
     ~CQX6xListView() override;
 
     CQX6xListModel *Model() const { return m_model; }
+    // The column titles, where a tree list has them.
+    QHeaderView *header() const { return horizontalHeader(); }
     Layout CurrentLayout() const { return m_model->CurrentLayout(); }
     // The element the list shows: a folder, a configuration or a burst.
     CObjQX6x *ShownElement() const { return m_model->ShownElement(); }
@@ -45,9 +49,18 @@ signals:
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    // Home and End go to the first and last rows; Left and Right scroll, the rows stay selected.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    // The current row has its focus frame around the whole row.
+    void paintEvent(QPaintEvent *event) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    int RowHeight(bool icons) const;
     void SetColumnWidths();
+    void UpdateRow(int row);
     // Where the widths of the columns shown now are kept: the folder's, or the two of
     // parameters and measurements.
     QString ColumnsKey() const;

@@ -7,6 +7,7 @@
 #include "framework/modal.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QPixmap>
@@ -108,6 +109,8 @@ inline void Screenshot(QWidget *widget, const QString &name)
     const QString folder = qEnvironmentVariable("KELVANE_SCREENSHOTS");
     if (folder.isEmpty())
         return;
+    // As the screen would show it: with the layouts and scroll bars the window had posted.
+    QApplication::processEvents();
     QDir().mkpath(folder);
     widget->grab().save(folder + u'/' + name + QStringLiteral(".png"));
 }

@@ -20,9 +20,11 @@
 #include <QMimeData>
 #include <QPrinter>
 #include <QProcess>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 
 using F = CQX6xFrame;
 using Layout = CQX6xListView::Layout;
@@ -71,6 +73,7 @@ private slots:
     void savesAndReopensTheDocument();
     void printsTheSelectedDescription();
     void deleteAndF2FromTheKeyboard();
+    void keysMoveThroughTheRowsAsInATreeList();
     void layoutIsRememberedFromOneRunToTheNext();
 };
 
@@ -584,6 +587,82 @@ void QX6xWindowTest::deleteAndF2FromTheKeyboard()
     QVERIFY(list->isAncestorOf(editor));
     for (int id : {int(F::ID_RENAME), int(F::ID_NEW_FOLDER), int(F::ID_SEND_PROGRAMMING), 57602})
         QVERIFY(!run.app.MainFrame()->Action(id)->statusTip().isEmpty());
+}
+
+// The list answers the keys as a tree list does: Home and End reach the first and last rows,
+// Shift extends the selection, Ctrl+A takes every row, and Left and Right scroll without
+// moving off the selected rows. Its rows are as high as its first.
+void QX6xWindowTest::keysMoveThroughTheRowsAsInATreeList()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CRep &root = frame->Document()->Doc().Root();
+    auto burst = std::make_unique<CBurst>();
+    burst->name = "Long";
+    burst->measDelay = 0.5;
+    constexpr std::size_t kMeasurements = 400;
+    burst->SetMeasurements(std::vector<double>(kMeasurements, 0.0125),
+                           std::vector<std::uint8_t>(kMeasurements, 2),
+                           std::vector<std::uint8_t>(kMeasurements, 4));
+    CBurst *shown = burst.get();
+    root.Add(std::move(burst));
+    frame->Document()->Changed();
+    run.app.MainFrame()->show();
+    run.app.MainFrame()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(run.app.MainFrame()));
+    frame->Tree()->SelectElement(shown);
+    // The window lays the list out before the user's first key.
+    QApplication::processEvents();
+
+    CQX6xListView *list = frame->List();
+    QCOMPARE(list->CurrentLayout(), Layout::BurstMeasurements);
+    const int rows = RowCount(list);
+    const auto selected = [list] {
+        QList<int> rows;
+        for (const QModelIndex &index : list->selectionModel()->selectedRows())
+            rows << index.row();
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    };
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    QCOMPARE(list->currentIndex().row(), rows - 1);
+    QCOMPARE(selected(), QList<int>({rows - 1}));
+    QTest::keyClick(list, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(list, Qt::Key_Up, Qt::ShiftModifier);
+    const QList<int> three = {rows - 3, rows - 2, rows - 1};
+    QCOMPARE(selected(), three);
+    Screenshot(frame, QStringLiteral("window-burst-selected"));
+
+    list->setColumnWidth(0, list->viewport()->width());
+    QScrollBar *bar = list->horizontalScrollBar();
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(list, Qt::Key_Right);
+    QVERIFY(bar->value() > 0);
+    QCOMPARE(list->currentIndex().row(), rows - 3);
+    QCOMPARE(selected(), three);
+    QTest::keyClick(list, Qt::Key_Left);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(list->currentIndex().row(), rows - 3);
+    QCOMPARE(selected(), three);
+
+    QTest::keyClick(list, Qt::Key_Home);
+    QCOMPARE(selected(), QList<int>({0}));
+    QTest::keyClick(list, Qt::Key_PageDown, Qt::ShiftModifier);
+    const int page = list->currentIndex().row();
+    QVERIFY(page > 1);
+    QCOMPARE(selected().size(), page + 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(selected(), QList<int>({page + 1}));
+    QTest::keyClick(list, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(selected().size(), rows);
+
+    // A burst's first row has no icon, a folder's has: each list has the height of its first.
+    const QAbstractItemView *view = list;
+    QCOMPARE(list->rowHeight(rows - 1), view->sizeHintForRow(0));
+    frame->Tree()->SelectElement(&root);
+    QCOMPARE(list->CurrentLayout(), Layout::FolderContents);
+    QCOMPARE(list->rowHeight(0), view->sizeHintForRow(0));
 }
 
 // Closed and started again, the program gives the family window the tree's width and the

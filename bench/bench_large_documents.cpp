@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The family window on documents of 10 bursts of 10,000 and of 1,000,000 measurements, each
-// written by the core's own writer: opening the file in the window, showing a burst (selecting
-// it in the tree, until the list is painted), scrolling the list to its end, and graphing it
-// (the graph window on the burst's folder), and saving it again (in a process of its own, its
-// peak counted from the loaded document on; the file must come out byte for byte the same).
-// Each document is measured in a child process of its own, so that its peak memory (VmHWM) is
-// the program's and not the writer's; so is `kelvane --plot` of the whole document to a picture.
+// written by the core's own writer: opening the file in the window, showing its folder again,
+// showing a burst (selecting it in the tree, until the list is painted), scrolling the list to
+// its end, and graphing it (the graph window on the burst's folder), and saving it again (in a
+// process of its own, its peak counted from the loaded document on; the file must come out
+// byte for byte the same). Each document is measured in a child process of its own, so that
+// its peak memory (VmHWM) is the program's and not the writer's; so is `kelvane --plot` of the
+// whole document to a picture.
 // Goals: showing a burst of 100 times the measurements takes at most 2 times as long, and the
 // peak with the burst shown and its graph open stays within 2.5 times the file's size.
 #include "family_bench.h"
@@ -136,17 +137,23 @@ int Measure(int argc, char **argv)
     Settle(frame);
     std::printf("open %.9f\n", timer.nsecsElapsed() / 1e9);
 
-    // The best of three bursts, each shown after the folder.
+    // The best of three bursts, each shown after the folder, and of two showings of the folder
+    // after a burst.
     CRep &root = document->Doc().Root();
-    double show = 1e300;
+    double show = 1e300, folder = 1e300;
     for (std::size_t b = 3; b-- > 0;) {
+        timer.restart();
         frame.Tree()->SelectElement(&root);
         Settle(frame);
+        // The first time round, the folder is on screen already.
+        if (b < 2)
+            folder = std::min(folder, timer.nsecsElapsed() / 1e9);
         timer.restart();
         frame.Tree()->SelectElement(root.GetAt(b));
         Settle(frame);
         show = std::min(show, timer.nsecsElapsed() / 1e9);
     }
+    std::printf("folder %.9f\n", folder);
     std::printf("show %.9f\n", show);
     std::printf("rows %d\n", frame.List()->model()->rowCount());
     std::printf("peak-shown %.0f\n", PeakBytes());
@@ -206,8 +213,9 @@ Figures RunChild(const char *self, const char *option, const QString &path,
 // The window's figures, the save's and the plot's, together.
 Figures Run(const char *self, const QString &path)
 {
-    Figures figures = RunChild(self, kChildOption, path,
-                               {"open", "show", "rows", "peak-shown", "scroll", "graph", "peak-graph"});
+    Figures figures =
+        RunChild(self, kChildOption, path,
+                 {"open", "folder", "show", "rows", "peak-shown", "scroll", "graph", "peak-graph"});
     figures.merge(RunChild(self, kSaveOption, path, {"loaded", "save", "peak-save"}));
     figures.merge(RunChild(self, kPlotOption, path, {"peak-plot"}));
     if (!SameBytes(path, path + QStringLiteral(".saved")))
@@ -240,9 +248,10 @@ int main(int argc, char **argv)
     std::printf("large documents: %d bursts of %d and of %d measurements (%.1f MB and %.1f MB)\n",
                 kBursts, kSmall, kLarge, smallBytes / 1e6, largeBytes / 1e6);
     std::printf("  %-22s %12s %12s %8s\n", "", "small", "large", "ratio");
-    for (const auto &[name, what] : {std::pair("open", "open"), std::pair("show", "show a burst"),
-                                     std::pair("scroll", "scroll to its end"),
-                                     std::pair("graph", "graph it"), std::pair("save", "save")})
+    for (const auto &[name, what] :
+         {std::pair("open", "open"), std::pair("folder", "show the folder again"),
+          std::pair("show", "show a burst"), std::pair("scroll", "scroll to its end"),
+          std::pair("graph", "graph it"), std::pair("save", "save")})
         std::printf("  %-22s %9.2f ms %9.2f ms %8.2f%s\n", what, a[name] * 1e3, b[name] * 1e3,
                     b[name] / a[name], std::string(name) == "show" ? "  (limit 2)" : "");
     std::printf("  %-22s %12.0f %12.0f\n", "rows of the list", a["rows"], b["rows"]);

@@ -4,6 +4,7 @@
 #include "qx50/instrument_records.h"
 
 #include <algorithm>
+#include <iterator>
 
 int CQX50Doc::AddView(ViewUpdate update)
 {
@@ -40,6 +41,17 @@ void CQX50Doc::AddObjectFromRecords(std::string name, std::uint8_t objectNumber,
 {
     m_objects.emplace_back(std::move(name));
     AddTestsFromRecords(m_objects, objectNumber, records, count);
+    touched(true);
+}
+
+void CQX50Doc::AddObjects(std::vector<CDut> objects)
+{
+    if (m_objects.empty()) {
+        m_objects = std::move(objects);
+    } else {
+        m_objects.insert(m_objects.end(), std::make_move_iterator(objects.begin()),
+                         std::make_move_iterator(objects.end()));
+    }
     touched(true);
 }
 

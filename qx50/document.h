@@ -45,6 +45,8 @@ public:
     // A new object named `name` holding one test per 18-byte instrument record.
     void AddObjectFromRecords(std::string name, std::uint8_t objectNumber,
                               const std::uint8_t *records, std::size_t count);
+    // Appends objects made elsewhere (off the user-interface thread, say), in one change.
+    void AddObjects(std::vector<CDut> objects);
     bool ClearObjectTests(std::size_t object);
     bool RemoveTests(std::size_t object, std::vector<std::size_t> tests);
     bool AppendTests(std::size_t object, const std::vector<CTest> &tests);

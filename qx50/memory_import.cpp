@@ -104,12 +104,21 @@ std::string ImportedObjectName(int number)
     return std::string(LoadString(IDS_OBJECT)) + suffix;
 }
 
+std::vector<CDut> DocumentObjects(const std::vector<ImportedObject> &objects)
+{
+    std::vector<CDut> made;
+    made.reserve(objects.size());
+    for (const ImportedObject &object : objects) {
+        made.emplace_back(ImportedObjectName(object.number));
+        AddTestsFromRecords(made, static_cast<std::uint8_t>(object.number), object.records.data(),
+                            object.TestCount());
+    }
+    return made;
+}
+
 void AddImportedObjects(CQX50Doc &doc, const std::vector<ImportedObject> &objects)
 {
-    for (const ImportedObject &object : objects)
-        doc.AddObjectFromRecords(ImportedObjectName(object.number),
-                                 static_cast<std::uint8_t>(object.number), object.records.data(),
-                                 object.TestCount());
+    doc.AddObjects(DocumentObjects(objects));
 }
 
 std::string CountChangesText(const std::vector<CountChange> &changes)

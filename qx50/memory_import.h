@@ -76,6 +76,8 @@ MemoryImport ImportMemory(const MemoryLink &link, const ObjectTable &listed,
 
 // "Object  n°<n>", the name an imported object takes (document bytes).
 std::string ImportedObjectName(int number);
+// The document's objects the imported ones become, named as ImportedObjectName says.
+std::vector<CDut> DocumentObjects(const std::vector<ImportedObject> &objects);
 // Appends the imported objects to the document.
 void AddImportedObjects(CQX50Doc &doc, const std::vector<ImportedObject> &objects);
 // One line per changed object, e.g. "Object 4: 12 tests listed, 10 read." (plain ASCII).

@@ -7,10 +7,11 @@
 #include <QApplication>
 #include <QString>
 
-MemoryImport ReadMemoryWithProgress(CInstrumentSession &session, QWidget *parent,
-                                    const ObjectTable &listed, const ObjectTable &selected)
+MemoryRead ReadMemoryWithProgress(CInstrumentSession &session, QWidget *parent,
+                                  const ObjectTable &listed, const ObjectTable &selected)
 {
-    MemoryImport import;
+    MemoryRead read;
+    MemoryImport &import = read.import;
     session.CallWithProgress(
         parent, QApplication::translate("CQX50Document", "Reading the instrument memory..."),
         [&](const CInstrumentSession::Progress &progress) {
@@ -30,9 +31,12 @@ MemoryImport ReadMemoryWithProgress(CInstrumentSession &session, QWidget *parent
                         progress.Report(at.done, at.total);
                     return !progress.IsCancelled();
                 });
+            read.objects = DocumentObjects(import.objects);
+            if (import.outcome == MemoryImport::Outcome::Completed && progress.IsCancelled())
+                import.outcome = MemoryImport::Outcome::Cancelled;
             if (import.outcome == MemoryImport::Outcome::Cancelled)
                 QX50RemLoc(0);
             return import.code;
         });
-    return import;
+    return read;
 }

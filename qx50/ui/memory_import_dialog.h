@@ -5,9 +5,20 @@
 
 #include "qx50/memory_import.h"
 
+#include <vector>
+
 class CInstrumentSession;
 class QWidget;
 
-// Runs the import; after a Cancel the instrument is back in local operation.
-MemoryImport ReadMemoryWithProgress(CInstrumentSession &session, QWidget *parent,
-                                    const ObjectTable &listed, const ObjectTable &selected);
+struct MemoryRead {
+    MemoryImport import;
+    // The document's objects made of import.objects, ready to be taken over.
+    std::vector<CDut> objects;
+};
+
+// Runs the import and makes the document's objects of what it read, both on the session thread
+// with the dialog still up, so that the user-interface thread only takes them over. A Cancel
+// that comes once the last record is read still counts. After a Cancel the instrument is back
+// in local operation.
+MemoryRead ReadMemoryWithProgress(CInstrumentSession &session, QWidget *parent,
+                                  const ObjectTable &listed, const ObjectTable &selected);

@@ -46,8 +46,9 @@ bool CQX50Document::ReadFromMemory(const MemoryChoice &choice)
         return false;
 
     QWidget *parent = m_services.MainFrame();
-    MemoryImport import =
+    MemoryRead read =
         ReadMemoryWithProgress(m_services.Session(), parent, choice.tests, choice.selected);
+    const MemoryImport &import = read.import;
     if (!import.changes.empty())
         MessageBoxText(parent,
                        tr("The instrument memory changed since it was listed:\n%1")
@@ -90,7 +91,7 @@ bool CQX50Document::ReadFromMemory(const MemoryChoice &choice)
     // would only stand for a read that gave nothing.
     if (import.objects.empty())
         return false;
-    AddImportedObjects(m_doc, import.objects);
+    m_doc.AddObjects(std::move(read.objects));
     SetModifiedFlag(true);
     // Once the window shows the objects, the user names the file at once.
     QTimer::singleShot(0, this, [this] { DoSave(m_services.MainFrame(), QString()); });

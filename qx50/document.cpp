@@ -46,12 +46,8 @@ void CQX50Doc::AddObjectFromRecords(std::string name, std::uint8_t objectNumber,
 
 void CQX50Doc::AddObjects(std::vector<CDut> objects)
 {
-    if (m_objects.empty()) {
-        m_objects = std::move(objects);
-    } else {
-        m_objects.insert(m_objects.end(), std::make_move_iterator(objects.begin()),
-                         std::make_move_iterator(objects.end()));
-    }
+    m_objects.insert(m_objects.end(), std::make_move_iterator(objects.begin()),
+                     std::make_move_iterator(objects.end()));
     touched(true);
 }
 

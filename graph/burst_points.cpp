@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 BurstMeasurements::BurstMeasurements(const CBurst &burst)
@@ -110,13 +111,21 @@ BurstPoints PlotPoints(const CBurst &burst)
     }
     const BurstMeasurements measurements(burst);
     points.points.reserve(static_cast<qsizetype>(count));
-    for (int k = 0; k < measurements.Count(); ++k) {
-        double time = 0;
-        double value = 0;
-        if (measurements.At(k, time, value))
-            points.points.push_back(QCPGraphData(time, value));
-        else
-            ++points.skipped;
+    // Read a block at a time: the graph of a folder reads every measurement of its bursts
+    // before it first shows.
+    std::array<double, 4096> values{};
+    const int total = measurements.Count();
+    for (int first = 0; first < total; first += static_cast<int>(values.size())) {
+        const int size = std::min(static_cast<int>(values.size()), total - first);
+        measurements.CopyValues(first, size, values.data());
+        for (int i = 0; i < size; ++i) {
+            const double time = measurements.Time(first + i);
+            const double value = values[static_cast<std::size_t>(i)];
+            if (BurstMeasurements::IsPoint(time, value))
+                points.points.push_back(QCPGraphData(time, value));
+            else
+                ++points.skipped;
+        }
     }
     return points;
 }

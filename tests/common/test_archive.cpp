@@ -283,15 +283,11 @@ ArchiveSource Trickle(std::string_view bytes, std::size_t step)
     };
 }
 
-TEST(Archive, APulledSourceReadsLikeTheWholeBytes)
+// Writes one of everything to `w`, a block larger than any slice among them.
+void WriteOneOfEach(ArchiveWriter &w, const std::string &block)
 {
-    const std::string text(300, 't');
-    std::string block(700 * 1024, '\0');  // larger than a slice
-    for (std::size_t i = 0; i < block.size(); ++i)
-        block[i] = static_cast<char>(i * 31 % 251);
-    ArchiveWriter w;
     w.writeU8(7);
-    w.writeString(text);
+    w.writeString(std::string(300, 't'));
     w.writeBytes(block);
     w.writeDouble(-2.5);
     w.writeCount(70000);
@@ -299,6 +295,16 @@ TEST(Archive, APulledSourceReadsLikeTheWholeBytes)
     w.writeObjectTag(&object, "CThing", 1);
     w.writeObjectTag(&object, "CThing", 1);
     w.writeU32(0xCAFEBABE);
+}
+
+TEST(Archive, APulledSourceReadsLikeTheWholeBytes)
+{
+    const std::string text(300, 't');
+    std::string block(700 * 1024, '\0');  // larger than a slice
+    for (std::size_t i = 0; i < block.size(); ++i)
+        block[i] = static_cast<char>(i * 31 % 251);
+    ArchiveWriter w;
+    WriteOneOfEach(w, block);
     const std::string &bytes = w.bytes();
 
     for (std::size_t step : {std::size_t{1}, std::size_t{7}, std::size_t{4096}, bytes.size()}) {
@@ -342,20 +348,6 @@ TEST(Archive, APulledSourceShorterThanItsSizeIsAnError)
     ArchiveReader r(Trickle(cut, 1000), cut.size());
     EXPECT_THROW(r.requireItems(cut.size(), 2, "items"), ArchiveError);
     EXPECT_NO_THROW(r.requireItems(cut.size() / 2, 2, "items"));
-}
-
-// Writes one of everything to `w`, a block larger than any slice among them.
-void WriteOneOfEach(ArchiveWriter &w, const std::string &block)
-{
-    w.writeU8(7);
-    w.writeString(std::string(300, 't'));
-    w.writeBytes(block);
-    w.writeDouble(-2.5);
-    w.writeCount(70000);
-    int object = 0;
-    w.writeObjectTag(&object, "CThing", 1);
-    w.writeObjectTag(&object, "CThing", 1);
-    w.writeU32(0xCAFEBABE);
 }
 
 TEST(Archive, ASinkGetsTheWholeBytesInSlices)

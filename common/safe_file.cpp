@@ -177,12 +177,6 @@ bool OutputFile::Commit(std::string &error)
     return true;
 }
 
-bool WriteFileSafely(const std::string &path, std::string_view bytes, std::string &error)
-{
-    OutputFile file;
-    return file.Open(path, error) && file.Write(bytes, error) && file.Commit(error);
-}
-
 InputFile::~InputFile()
 {
     if (m_handle >= 0)
@@ -223,23 +217,5 @@ bool InputFile::Read(char *into, std::size_t size, std::size_t &got, std::string
             return false;
         }
     }
-}
-
-bool ReadFileBytes(const std::string &path, std::string &bytes, std::string &error)
-{
-    InputFile file;
-    if (!file.Open(path, error))
-        return false;
-    std::string data;
-    data.reserve(static_cast<std::size_t>(file.Size()));
-    char buffer[65536];
-    std::size_t got = 0;
-    do {
-        if (!file.Read(buffer, sizeof buffer, got, error))
-            return false;
-        data.append(buffer, got);
-    } while (got != 0);
-    bytes = std::move(data);
-    return true;
 }
 #endif

@@ -7,7 +7,6 @@
 #include "qx6x/value_texts.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <bit>
 #include <cmath>
@@ -68,13 +67,9 @@ SeriesStats CBurst::ValueStats(std::size_t first, std::size_t last) const
     if (first > last || last > m_measurements.size())
         throw std::out_of_range("a burst's measurements were asked for past its last");
     SeriesStats stats;
-    // The values are stored as bytes; they are added a cache-sized run at a time.
-    std::array<double, 1024> run{};
-    for (std::size_t k = first; k < last; k += run.size()) {
-        const std::size_t n = std::min(run.size(), last - k);
-        CopyValues(k, n, run.data());
-        stats.AddRange(run.data(), n);
-    }
+    ForEachValueRun(first, last, [&stats](std::size_t, const double *values, std::size_t n) {
+        stats.AddRange(values, n);
+    });
     return stats;
 }
 

@@ -6,6 +6,7 @@
 #include "common/series_stats.h"
 #include "qx6x/obj_qx6x.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -43,6 +44,18 @@ public:
     // Measurements first to first + count - 1 in ohms into `out`; throws std::out_of_range
     // past the last.
     void CopyValues(std::size_t first, std::size_t count, double *out) const;
+    // The values of measurements first to last - 1 in ohms, read from their stored form a
+    // cache-sized run at a time: `add(k, values, n)` gets those of measurements k to k + n - 1.
+    template <class Add>
+    void ForEachValueRun(std::size_t first, std::size_t last, Add add) const
+    {
+        std::array<double, 1024> run{};
+        for (std::size_t k = first; k < last; k += run.size()) {
+            const std::size_t n = std::min(run.size(), last - k);
+            CopyValues(k, n, run.data());
+            add(k, run.data(), n);
+        }
+    }
     // Changes whenever the measurements are replaced and is never the same for two bursts
     // made apart, so that what was read from a burst is known to be stale even when the
     // allocator hands a freed burst's or array's memory out again.

@@ -7,7 +7,6 @@
 #include "qx6x/value_texts.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 bool HasTimeBase(const CBurst &burst)
@@ -50,26 +49,6 @@ IndexRange IndexesIn(const CBurst &burst, const TimeWindow &window)
     return {first, std::max(first, last)};
 }
 
-namespace {
-
-constexpr std::size_t kRun = 1024;
-
-// Measurements the size of the processor's cache, read from the burst's stored form one run
-// at a time: `add(first, values, count)` gets the values of measurements first to
-// first + count - 1 in ohms.
-template <class Add>
-void ForEachRun(const CBurst &burst, const IndexRange &range, Add add)
-{
-    std::array<double, kRun> run{};
-    for (std::size_t k = range.first; k < range.last; k += run.size()) {
-        const std::size_t n = std::min(run.size(), range.last - k);
-        burst.CopyValues(k, n, run.data());
-        add(k, run.data(), n);
-    }
-}
-
-}  // namespace
-
 BurstStats SummariseBurst(const CBurst &burst, const TimeWindow &window)
 {
     BurstStats stats;
@@ -94,10 +73,11 @@ std::optional<double> DisplaySlope(const CBurst &burst, const TimeWindow &window
         return std::nullopt;
     // The line is fitted in ohms: the unit scales its slope and nothing else.
     LineFit fit;
-    ForEachRun(burst, IndexesIn(burst, window),
-               [&](std::size_t first, const double *values, std::size_t n) {
-                   fit.AddSteps(burst.TimeAt(first), burst.measDelay, values, n);
-               });
+    const IndexRange range = IndexesIn(burst, window);
+    burst.ForEachValueRun(range.first, range.last,
+                          [&](std::size_t first, const double *values, std::size_t n) {
+                              fit.AddSteps(burst.TimeAt(first), burst.measDelay, values, n);
+                          });
     const std::optional<double> slope = fit.Slope();
     return slope ? std::optional(*slope / qx6x::UnitMultiplier(burst.displayUnit)) : std::nullopt;
 }

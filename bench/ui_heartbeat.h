@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the user-interface thread goes without answering: a 5 ms timer notes the longest
-// gap between two of its ticks. The program's windows are up before any transfer, so a first
+// How long the user-interface thread goes without answering: a precise 1 ms timer notes the
+// longest gap between two of its ticks, so that a silence is overstated by at most a millisecond. The program's windows are up before any transfer, so a first
 // progress dialog is shown here and the one-time cost of loading fonts and styles stays out
 // of what is measured.
 #pragma once
@@ -20,7 +20,8 @@ public:
             warmUp.show();
             QApplication::processEvents();
         }
-        m_timer.setInterval(5);
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(1);
         QObject::connect(&m_timer, &QTimer::timeout,
                          [this] { m_longest = std::max(m_longest, m_beat.restart()); });
         m_beat.start();

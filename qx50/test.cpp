@@ -24,6 +24,9 @@ constexpr RangeRow kRangeTable[] = {
     {3, "Ohm", true},   {2, "Ohm", true},   {1, "Ohm", true},
 };
 
+// Exact, where std::pow costs as much as the rest of a figure.
+constexpr double kPowersOfTen[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+
 constexpr std::size_t kCommentOffset = 38;
 constexpr std::size_t kCommentField = CTest::kCommentMax + 1;
 
@@ -145,7 +148,7 @@ std::optional<double> CTest::MeasureOhms() const
     if (row == nullptr || HasMeasureError())
         return std::nullopt;
     // One division by an exact power of ten: the digits keep every decimal they were given.
-    double scale = std::pow(10.0, static_cast<double>(row->decimals));
+    double scale = kPowersOfTen[row->decimals];
     if (!row->ohm)
         scale *= 1000.0;
     return static_cast<double>(Measured()) / scale;

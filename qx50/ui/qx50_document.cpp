@@ -93,8 +93,10 @@ bool CQX50Document::ReadFromMemory(const MemoryChoice &choice)
         return false;
     m_doc.AddObjects(std::move(read.objects));
     SetModifiedFlag(true);
-    // Once the window shows the objects, the user names the file at once.
-    QTimer::singleShot(0, this, [this] { DoSave(m_services.MainFrame(), QString()); });
+    // Once the window shows the objects, the user names the file at once. A timer rather than a
+    // queued call: queued calls go before paints, and the window would stay blank behind the
+    // dialog until it closed.
+    QTimer::singleShot(1, this, [this] { DoSave(m_services.MainFrame(), QString()); });
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "common/codepage.h"
 #include "common/string_table.h"
+#include "framework/column_repaint.h"
 #include "framework/document_text.h"
 #include "framework/message_box.h"
 #include "framework/modal.h"
@@ -71,6 +72,7 @@ CQX50ListView::CQX50ListView(CQX50Document *document, CQX50TreeView *tree, QWidg
       m_model(new CQX50ListModel(Titles(), this))
 {
     setObjectName(QStringLiteral("CQX50ListView"));
+    PaintColumnResizesAtOnce(*this);
     setModel(m_model);
     setAccessibleName(tr("Tests of the selected object"));
     setRootIsDecorated(false);

@@ -2,6 +2,7 @@
 #include "qx50/ui/qx50_stats_panel.h"
 
 #include "common/codepage.h"
+#include "framework/column_repaint.h"
 #include "qx50/object_stats.h"
 #include "qx50/ui/object_statistics.h"
 #include "qx50/ui/qx50_document.h"
@@ -14,6 +15,7 @@ CQX50StatsPanel::CQX50StatsPanel(CQX50Document *document, CQX50TreeView *tree, Q
     : QTreeWidget(parent), m_document(document), m_tree(tree)
 {
     setObjectName(QStringLiteral("statistics"));
+    PaintColumnResizesAtOnce(*this);
     setAccessibleName(tr("Statistics of the objects"));
     setRootIsDecorated(false);
     setItemsExpandable(false);

@@ -3,6 +3,7 @@
 
 #include "common/codepage.h"
 #include "common/string_table.h"
+#include "framework/column_repaint.h"
 #include "framework/document_text.h"
 #include "framework/message_box.h"
 #include "framework/strings.h"
@@ -22,6 +23,7 @@
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -57,12 +59,47 @@ private:
     Rename m_rename;
 };
 
+// The style reads its icons from image files each time it is asked: once per program is enough.
+QIcon StyleIcon(QStyle::StandardPixmap which)
+{
+    static std::map<QStyle::StandardPixmap, QIcon> icons;
+    auto [icon, added] = icons.try_emplace(which);
+    if (added)
+        icon->second = QApplication::style()->standardIcon(which);
+    return icon->second;
+}
+
+long MeasureErrors(const CDut &object)
+{
+    const auto &tests = object.GetTests();
+    return std::count_if(tests.begin(), tests.end(),
+                         [](const CTest &test) { return test.HasMeasureError(); });
+}
+
+// An object's item: its tooltip, the object's figures, is made when it is asked for, so that a
+// document of many objects opens without summing every object's tests first.
+class ObjectItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+
+    QVariant data(int column, int role) const override
+    {
+        if (role != Qt::ToolTipRole || column != 0)
+            return QTreeWidgetItem::data(column, role);
+        auto *tree = static_cast<CQX50TreeView *>(treeWidget());
+        const auto object = QTreeWidgetItem::data(0, kObjectRole).toULongLong();
+        return tree ? tree->ObjectToolTip(object) : QString();
+    }
+};
+
 }  // namespace
 
 CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent)
-    : QTreeWidget(parent), m_document(document)
+    : QTreeWidget(parent), m_document(document),
+      m_rootIcon(StyleIcon(QStyle::SP_ComputerIcon)), m_objectIcon(StyleIcon(QStyle::SP_FileIcon))
 {
     setObjectName(QStringLiteral("CQX50TreeView"));
+    PaintColumnResizesAtOnce(*this);
     setAccessibleName(tr("Objects of the document"));
     setHeaderHidden(true);
     setColumnCount(1);
@@ -73,7 +110,6 @@ CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent)
         },
         this));
     setIconSize(QSize(16, 16));
-    header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     header()->setStretchLastSection(false);
     connect(this, &QTreeWidget::currentItemChanged, this, &CQX50TreeView::OnCurrentItemChanged);
     m_viewId = m_document->Doc().AddView([this] { Rebuild(); });
@@ -93,36 +129,25 @@ void CQX50TreeView::Rebuild()
     m_rebuilding = true;
     clear();
     m_root = new QTreeWidgetItem(this, {AppString(IDS_QX50_TITLE)});
-    m_root->setIcon(0, style()->standardIcon(QStyle::SP_ComputerIcon));
-    const QIcon objectIcon = style()->standardIcon(QStyle::SP_FileIcon);
+    m_root->setIcon(0, m_rootIcon);
     const auto &objects = m_document->Doc().GetObjects();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const QString name = FromDoc(objects[i].GetName());
-        const auto &tests = objects[i].GetTests();
-        const auto errors = std::count_if(tests.begin(), tests.end(),
-                                          [](const CTest &test) { return test.HasMeasureError(); });
-        QString count = tr(" (%1 tests)").arg(tests.size());
+        const long errors = MeasureErrors(objects[i]);
+        QString count = tr(" (%1 tests)").arg(objects[i].GetTests().size());
         // Failed measurements are counted apart, so that an object is not taken for measured
         // in full from its tree label.
         if (errors > 0)
             count.insert(count.size() - 1,
                          errors == 1 ? tr(", 1 error") : tr(", %1 errors").arg(errors));
-        auto *item = new QTreeWidgetItem(m_root, {name + count});
-        item->setIcon(0, errors > 0 ? MeasurementErrorIcon() : objectIcon);
-        QString tip = ObjectStatisticsText(SummariseObject(objects[i]));
-        if (errors > 0)
-            tip = tr("%1 of the %2 tests of this object are measurement errors "
-                     "(\"Err\" in the Measure column): the instrument could not "
-                     "measure them.")
-                      .arg(errors)
-                      .arg(tests.size()) +
-                  QStringLiteral("\n\n") + tip;
-        item->setToolTip(0, tip);
+        auto *item = new ObjectItem(m_root, {name + count});
+        item->setIcon(0, errors > 0 ? MeasurementErrorIcon() : m_objectIcon);
         item->setData(0, kObjectRole, QVariant::fromValue<qulonglong>(i));
         item->setData(0, kNameRole, name);
         item->setFlags(item->flags() | Qt::ItemIsEditable);
     }
     m_root->setExpanded(true);
+    FitLabels();
     m_rebuilding = false;
 
     if (m_object && *m_object >= objects.size())
@@ -132,6 +157,38 @@ void CQX50TreeView::Rebuild()
     // Selecting the item that is current already notifies nothing: tell the list ourselves.
     m_object.reset();
     setCurrentItem(chosen ? chosen : m_root);
+}
+
+void CQX50TreeView::FitLabels()
+{
+    // Measured once per change of the labels: a header fitting itself to its contents measures
+    // every label again on each layout, and a window lays out several times as it opens.
+    m_labelsWidth = sizeHintForColumn(0);
+    header()->resizeSection(0, m_labelsWidth);
+}
+
+void CQX50TreeView::changeEvent(QEvent *event)
+{
+    QTreeWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        FitLabels();
+}
+
+QString CQX50TreeView::ObjectToolTip(std::size_t object) const
+{
+    if (!m_document || object >= m_document->Doc().GetObjects().size())
+        return {};
+    const CDut &dut = m_document->Doc().GetObjects()[object];
+    const long errors = MeasureErrors(dut);
+    const QString figures = ObjectStatisticsText(SummariseObject(dut));
+    if (errors == 0)
+        return figures;
+    return tr("%1 of the %2 tests of this object are measurement errors "
+              "(\"Err\" in the Measure column): the instrument could not "
+              "measure them.")
+               .arg(errors)
+               .arg(dut.GetTests().size()) +
+           QStringLiteral("\n\n") + figures;
 }
 
 void CQX50TreeView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
@@ -147,7 +204,7 @@ void CQX50TreeView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditH
 
 int CQX50TreeView::LabelsWidth() const
 {
-    return sizeHintForColumn(0) + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return m_labelsWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void CQX50TreeView::SelectObject(std::size_t object)

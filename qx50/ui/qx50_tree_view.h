@@ -31,6 +31,10 @@ public:
     // The width the widest label needs, with room for the vertical scroll bar.
     int LabelsWidth() const;
 
+    // What an object's item says when the pointer rests on it: its figures, and its measurement
+    // errors if any.
+    QString ObjectToolTip(std::size_t object) const;
+
     // Deletes and re-inserts every item, then selects the remembered object again.
     void Rebuild();
 
@@ -42,8 +46,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void FitLabels();
     void OnCurrentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
 
     // The document may go before its last window when both are deleted later.
@@ -54,4 +60,7 @@ private:
     // A name confirmed in the label editor, applied once the editor has closed.
     std::optional<std::pair<std::size_t, std::string>> m_pendingRename;
     QTreeWidgetItem *m_root = nullptr;
+    int m_labelsWidth = 0;
+    QIcon m_rootIcon;
+    QIcon m_objectIcon;
 };

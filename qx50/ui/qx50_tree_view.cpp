@@ -95,8 +95,7 @@ public:
 }  // namespace
 
 CQX50TreeView::CQX50TreeView(CQX50Document *document, QWidget *parent)
-    : QTreeWidget(parent), m_document(document),
-      m_rootIcon(StyleIcon(QStyle::SP_ComputerIcon)), m_objectIcon(StyleIcon(QStyle::SP_FileIcon))
+    : QTreeWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("CQX50TreeView"));
     PaintColumnResizesAtOnce(*this);
@@ -129,7 +128,8 @@ void CQX50TreeView::Rebuild()
     m_rebuilding = true;
     clear();
     m_root = new QTreeWidgetItem(this, {AppString(IDS_QX50_TITLE)});
-    m_root->setIcon(0, m_rootIcon);
+    m_root->setIcon(0, StyleIcon(QStyle::SP_ComputerIcon));
+    const QIcon objectIcon = StyleIcon(QStyle::SP_FileIcon);
     const auto &objects = m_document->Doc().GetObjects();
     for (std::size_t i = 0; i < objects.size(); ++i) {
         const QString name = FromDoc(objects[i].GetName());
@@ -141,7 +141,7 @@ void CQX50TreeView::Rebuild()
             count.insert(count.size() - 1,
                          errors == 1 ? tr(", 1 error") : tr(", %1 errors").arg(errors));
         auto *item = new ObjectItem(m_root, {name + count});
-        item->setIcon(0, errors > 0 ? MeasurementErrorIcon() : m_objectIcon);
+        item->setIcon(0, errors > 0 ? MeasurementErrorIcon() : objectIcon);
         item->setData(0, kObjectRole, QVariant::fromValue<qulonglong>(i));
         item->setData(0, kNameRole, name);
         item->setFlags(item->flags() | Qt::ItemIsEditable);

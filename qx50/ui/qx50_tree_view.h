@@ -61,6 +61,4 @@ private:
     std::optional<std::pair<std::size_t, std::string>> m_pendingRename;
     QTreeWidgetItem *m_root = nullptr;
     int m_labelsWidth = 0;
-    QIcon m_rootIcon;
-    QIcon m_objectIcon;
 };

@@ -12,12 +12,14 @@
 #include "qx50/instrument_records.h"
 #include "qx50/ui/qx50_document.h"
 #include "qx50/ui/qx50_frame.h"
+#include "qx50/ui/qx50_list_view.h"
 #include "qx50/ui/qx50_registration.h"
 #include "qx50com.h"
 #include "qxsim/simulator.h"
 
 #include <QDir>
 #include <QMdiArea>
+#include <functional>
 #include <memory>
 
 // One test record of the simulator, a little different for every object and test.
@@ -58,6 +60,33 @@ inline std::vector<CTest> ExpectedTests(const qxsim::Memory &memory, int object)
     AddTestsFromRecords(objects, static_cast<std::uint8_t>(object), bytes.data(),
                         memory.at(object).size());
     return objects.front().GetTests();
+}
+
+// Counts the paints of the widgets which says it watches, from anywhere in the program.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::function<bool(const QObject *)> which) : m_which(std::move(which))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_which(watched))
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    std::function<bool(const QObject *)> m_which;
+};
+
+// The list area of a QX50 window: what a document's tests cost to paint.
+inline bool IsTestListArea(const QObject *object)
+{
+    return object->parent() && qobject_cast<const CQX50ListView *>(object->parent()) &&
+           static_cast<const CQX50ListView *>(object->parent())->viewport() == object;
 }
 
 struct QX50Run {

@@ -70,9 +70,14 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
         QString savedAs;
+        // The user names the file with the objects in sight: the window is painted first.
+        PaintCounter listPaints(IsTestListArea);
+        int paintedWhenAsked = 0;
         run.user.onDialog = [&](QDialog &d) {
-            if (auto *files = qobject_cast<QFileDialog *>(&d))
+            if (auto *files = qobject_cast<QFileDialog *>(&d)) {
                 savedAs = files->windowTitle();
+                paintedWhenAsked = listPaints.count;
+            }
             return int(QDialog::Rejected);
         };
         CQX50Document *document = NewDocument(run, dialog.Choice());
@@ -87,6 +92,7 @@ private slots:
         QVERIFY(objects[1].GetTests() == ExpectedTests(memory, 12));
         QVERIFY(document->IsModified());
         QTRY_COMPARE(savedAs, QStringLiteral("Save As"));
+        QCOMPARE(paintedWhenAsked, 1);
         QCOMPARE(run.Frames().size(), std::size_t(1));
         run.app.MainFrame()->resize(1100, 520);
         run.Frames().front()->showMaximized();

@@ -20,10 +20,12 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QToolTip>
@@ -423,6 +425,37 @@ private slots:
         QCOMPARE(row(0), (QStringList{"Empty", "0", "0", "0", "0", "0", "", "", "", "", "", ""}));
         QCOMPARE(row(1).mid(1), first.mid(1));
         Screenshot(w.frame, QStringLiteral("statistics-panel"));
+    }
+
+    // A new window sizes its columns as it lays itself out: it still paints its list once, and
+    // a column the user widens later is painted and scrolled to at once.
+    void aNewWindowPaintsItsListOnce()
+    {
+        StandAloneServices services;
+        CQX50Document document(services);
+        document.Doc().AddObject(std::string(40, 'W'));
+        QMainWindow main;
+        auto *area = new QMdiArea;
+        main.setCentralWidget(area);
+        main.resize(900, 600);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        PaintCounter listPaints(IsTestListArea);
+        auto *frame = new CQX50Frame(&document);
+        area->addSubWindow(frame);
+        frame->show();
+        QTRY_COMPARE(listPaints.count, 1);
+        QTest::qWait(100);
+        QCOMPARE(listPaints.count, 1);
+        // The tree fits its longest label.
+        QVERIFY(frame->Tree()->columnWidth(0) >=
+                frame->Tree()->fontMetrics().horizontalAdvance(std::string(40, 'W').c_str()));
+
+        QScrollBar *across = frame->List()->horizontalScrollBar();
+        const int range = across->maximum();
+        frame->List()->setColumnWidth(2, frame->List()->columnWidth(2) + 300);
+        QCOMPARE(across->maximum(), range + 300);
+        QTRY_COMPARE(listPaints.count, 2);
     }
 
     // Typed or pasted, a character the file cannot hold never reaches the document as "?": the

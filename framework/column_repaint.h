@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A tree view repaints what a column's resize uncovered a moment later, from a timer of its own.
-// A new window sizes its columns as it lays itself out, so every such view would paint once
-// with the window and once more, whole, right after. Column resizes are painted with the
-// window's next paint instead.
+// Qt's tree and table views repaint what a column's resize uncovered a moment later, from a
+// timer of their own. A window sizes its columns as it lays itself out, and a list sizes them
+// again for what it shows, so every such view would paint once with the window and once more,
+// whole, right after. Column resizes are painted with the window's next paint instead.
 #pragma once
 
+class QTableView;
 class QTreeView;
 
 // Call before the view's columns are first sized.
 void PaintColumnResizesAtOnce(QTreeView &view);
+void PaintColumnResizesAtOnce(QTableView &view);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "qx6x/ui/qx6x_list_view.h"
 
+#include "framework/column_repaint.h"
 #include "framework/window_layout.h"
 #include "qx6x/qx6x.h"
 #include "qx6x/ui/label_delegate.h"
@@ -41,6 +42,7 @@ CQX6xListView::CQX6xListView(CQX6xDocument *document, CQX6xTreeView *tree,
       m_model(new CQX6xListModel(std::move(instrument), this))
 {
     setObjectName(QStringLiteral("CQX6xListView"));
+    PaintColumnResizesAtOnce(*this);
     setModel(m_model);
     setAccessibleName(tr("Contents of the selected folder"));
     setShowGrid(false);
@@ -129,6 +131,9 @@ void CQX6xListView::Refill()
     m_settingWidths = false;
     if (CurrentLayout() == Layout::FolderContents && m_sortColumn >= 0)
         m_model->sort(m_sortColumn, m_sortOrder);
+    // Laid out now rather than from the view's own timer, which would paint every row a second
+    // time right after the window's next paint.
+    doItemsLayout();
 }
 
 QString CQX6xListView::ColumnsKey() const

@@ -2,6 +2,7 @@
 #include "qx6x/ui/qx6x_tree_view.h"
 
 #include "common/codepage.h"
+#include "framework/column_repaint.h"
 #include "qx6x/ui/element_icons.h"
 #include "qx6x/ui/label_delegate.h"
 #include "qx6x/ui/qx6x_document.h"
@@ -21,6 +22,7 @@ CQX6xTreeView::CQX6xTreeView(CQX6xDocument *document, QWidget *parent)
     : QTreeWidget(parent), m_document(document)
 {
     setObjectName(QStringLiteral("CQX6xTreeView"));
+    PaintColumnResizesAtOnce(*this);
     setAccessibleName(tr("Folders of the document"));
     setHeaderHidden(true);
     setColumnCount(1);

@@ -103,6 +103,26 @@ inline void SelectRows(QAbstractItemView *view, std::initializer_list<int> rows)
                                        QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
+// Counts the paints of the widgets which says it watches, from anywhere in the program.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::function<bool(const QObject *)> which) : m_which(std::move(which))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && m_which(watched))
+            ++count;
+        return false;
+    }
+
+    int count = 0;
+
+private:
+    std::function<bool(const QObject *)> m_which;
+};
+
 // Saves a picture of a window when KELVANE_SCREENSHOTS names a folder.
 inline void Screenshot(QWidget *widget, const QString &name)
 {

@@ -19,7 +19,6 @@
 
 #include <QDir>
 #include <QMdiArea>
-#include <functional>
 #include <memory>
 
 // One test record of the simulator, a little different for every object and test.
@@ -61,26 +60,6 @@ inline std::vector<CTest> ExpectedTests(const qxsim::Memory &memory, int object)
                         memory.at(object).size());
     return objects.front().GetTests();
 }
-
-// Counts the paints of the widgets which says it watches, from anywhere in the program.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(std::function<bool(const QObject *)> which) : m_which(std::move(which))
-    {
-        QCoreApplication::instance()->installEventFilter(this);
-    }
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_which(watched))
-            ++count;
-        return false;
-    }
-
-    int count = 0;
-
-private:
-    std::function<bool(const QObject *)> m_which;
-};
 
 // The list area of a QX50 window: what a document's tests cost to paint.
 inline bool IsTestListArea(const QObject *object)

@@ -74,6 +74,7 @@ private slots:
     void printsTheSelectedDescription();
     void deleteAndF2FromTheKeyboard();
     void keysMoveThroughTheRowsAsInATreeList();
+    void choosingInTheTreePaintsTheListOnce();
     void layoutIsRememberedFromOneRunToTheNext();
 };
 
@@ -667,6 +668,35 @@ void QX6xWindowTest::keysMoveThroughTheRowsAsInATreeList()
 
 // Closed and started again, the program gives the family window the tree's width and the
 // column widths the user left, a folder's apart from a burst's.
+// The list lays itself out and sizes its columns for each element chosen: it still paints
+// once, and a column the user widens is painted and scrolled to at once.
+void QX6xWindowTest::choosingInTheTreePaintsTheListOnce()
+{
+    QX6xRun run;
+    CQX6xFrame *frame = run.Frame();
+    CRep &root = frame->Document()->Doc().Root();
+    CObjQX6x *burst = root.Add(SmallBurst());
+    frame->Document()->Changed();
+    run.app.MainFrame()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(run.app.MainFrame()));
+    CQX6xListView *list = frame->List();
+    PaintCounter listPaints([list](const QObject *o) { return o == list->viewport(); });
+    for (CObjQX6x *element : {burst, static_cast<CObjQX6x *>(&root)}) {
+        const int before = listPaints.count;
+        frame->Tree()->SelectElement(element);
+        QTRY_COMPARE(listPaints.count, before + 1);
+        QTest::qWait(100);
+        QCOMPARE(listPaints.count, before + 1);
+    }
+
+    QScrollBar *across = list->horizontalScrollBar();
+    const int range = across->maximum();
+    const int before = listPaints.count;
+    list->setColumnWidth(0, list->columnWidth(0) + list->viewport()->width());
+    QVERIFY(across->maximum() > range);
+    QTRY_COMPARE(listPaints.count, before + 1);
+}
+
 void QX6xWindowTest::layoutIsRememberedFromOneRunToTheNext()
 {
     TempSettings store;

@@ -159,11 +159,14 @@ int main(int argc, char **argv)
     const qint64 librarySilence = heartbeat.LongestMs();
 
     // The program's import, as the user runs it. The dialog's last report comes as the read
-    // returns: what follows is the new window.
+    // returns: what follows is the new window. Reports come on the user-interface thread: each
+    // one is a beat, and the silence after the last one is the window's.
     qint64 transferSilence = 0;
     QElapsedTimer sinceLastReport;
     QObject::connect(&session, &CInstrumentSession::ProgressChanged, [&] {
-        transferSilence = heartbeat.LongestMs();
+        heartbeat.Beat();
+        transferSilence = std::max(transferSilence, heartbeat.LongestMs());
+        heartbeat.Restart();
         sinceLastReport.start();
     });
     qint64 windowSilence = -1;

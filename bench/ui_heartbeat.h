@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the user-interface thread goes without answering: a precise 1 ms timer notes the
-// longest gap between two of its ticks, so that a silence is overstated by at most a millisecond. The program's windows are up before any transfer, so a first
-// progress dialog is shown here and the one-time cost of loading fonts and styles stays out
-// of what is measured.
+// longest gap between two of its ticks, so that a silence is overstated by at most a millisecond.
+// The program's windows are up before any transfer, so a first progress dialog is shown here and
+// the one-time cost of loading fonts and styles stays out of what is measured.
 #pragma once
 
 #include <QApplication>

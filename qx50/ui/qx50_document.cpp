@@ -94,8 +94,8 @@ bool CQX50Document::ReadFromMemory(const MemoryChoice &choice)
     m_doc.AddObjects(std::move(read.objects));
     SetModifiedFlag(true);
     // Once the window shows the objects, the user names the file at once. A timer rather than a
-    // queued call: queued calls go before paints, and the window would stay blank behind the
-    // dialog until it closed.
+    // queued call: queued calls go before paints, and the window would be painted only once the
+    // dialog had been built.
     QTimer::singleShot(1, this, [this] { DoSave(m_services.MainFrame(), QString()); });
     return true;
 }

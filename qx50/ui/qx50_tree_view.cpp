@@ -163,8 +163,7 @@ void CQX50TreeView::FitLabels()
 {
     // Measured once per change of the labels: a header fitting itself to its contents measures
     // every label again on each layout, and a window lays out several times as it opens.
-    m_labelsWidth = sizeHintForColumn(0);
-    header()->resizeSection(0, m_labelsWidth);
+    header()->resizeSection(0, sizeHintForColumn(0));
 }
 
 void CQX50TreeView::changeEvent(QEvent *event)
@@ -204,7 +203,7 @@ void CQX50TreeView::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditH
 
 int CQX50TreeView::LabelsWidth() const
 {
-    return m_labelsWidth + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    return columnWidth(0) + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
 }
 
 void CQX50TreeView::SelectObject(std::size_t object)

@@ -60,5 +60,4 @@ private:
     // A name confirmed in the label editor, applied once the editor has closed.
     std::optional<std::pair<std::size_t, std::string>> m_pendingRename;
     QTreeWidgetItem *m_root = nullptr;
-    int m_labelsWidth = 0;
 };
